@@ -1,0 +1,5 @@
+#include "sim/derived_data.h"
+namespace trox {
+DerivedDataHooks derivedDataHooks;
+void discardDerivedData() {}
+}  // namespace trox

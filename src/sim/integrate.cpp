@@ -1,0 +1,4 @@
+#include "sim/integrate.h"
+namespace trox {
+void integrate(float) {}
+}  // namespace trox

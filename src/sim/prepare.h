@@ -1,0 +1,61 @@
+// Preparation of the model for simulation: the evaluation order, the state
+// numbering and each block's auxIndex, built once and reused until the model changes.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace trox {
+
+// One block in evaluation order. params is the block's own array (blocks with
+// memory write into it), not a copy.
+struct OrderEntry {
+  uint8_t type = 0;
+  int16_t block = 0;
+  int16_t firstState = 0;  // 1-based index into the state vector; 0 = no states
+  int16_t input1 = 0;
+  int16_t input2 = 0;
+  float* params = nullptr;
+  int16_t paramCount = 0;
+  int16_t nb = 0;  // type 1: numerator and denominator degree; 0 otherwise
+  int16_t na = 0;
+};
+
+// A block that owns states, in the order the blocks got their positions.
+struct StateBlockEntry {
+  int16_t block = 0;
+  int16_t firstState = 0;
+  int16_t position = 0;  // 1-based position in the evaluation order
+};
+
+struct PreparedModel {
+  std::vector<OrderEntry> evalOrder;  // position p is evalOrder[p - 1]
+  std::vector<StateBlockEntry> stateBlockList;
+  int stateCount = 0;
+  bool modelPrepared = false;
+};
+
+extern PreparedModel preparedModel;
+
+// Frees the prepared data and clears modelPrepared.
+void resetPreparedModel();
+
+// Checks every input, orders the blocks and numbers the states. True when the
+// prepared data is valid for the current model; false after reporting an error
+// (15 empty model, 17 first input missing, 18 second input missing, 19 loop).
+bool prepareModel();
+
+// Degrees of a transfer-function block from its parameters: nb is p1 rounded,
+// na = (paramCount - nb - 5) / 2. False when they make no usable layout
+// (p1 not a small integer, nb < 0, na < 0 or nb > na); such a block then owns
+// no states, feeds through and outputs 0.
+bool transferDegrees(const float* params, int paramCount, int& nb, int& na);
+
+// States owned by a block of this type with these parameters (na for type 1).
+int blockStateCount(int type, const float* params, int paramCount);
+
+// True when the block's output depends on its states only: ready as an input
+// before it has a position.
+bool readyByType(int type, const float* params, int paramCount);
+
+}  // namespace trox

@@ -1,0 +1,5 @@
+#include "sim/random.h"
+namespace trox {
+float nextRandom() { return 0; }
+void resetRandom() {}
+}  // namespace trox

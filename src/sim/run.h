@@ -1,0 +1,65 @@
+// The simulation run: setting up, the interval loop with recording into the
+// result store, the halving of the points and the elapsed-time display.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "sim/result_store.h"
+
+namespace trox {
+
+// The limit of a block output's magnitude; above it the run stops.
+constexpr float overflowLimit = 1.0e20f;
+
+struct RunState {
+  float simTime = 0;         // current time t
+  float recordInterval = 0;  // time between two recorded points
+  int16_t graphLength = 100;  // points per block in a plain run (setting, at most 500)
+  int16_t pointCount = 0;     // points recorded so far in each series
+  int16_t recordedCount = 0;  // series in the result store; 0 = not set up
+  bool runStarted = false;    // a run completed at least one interval
+  bool graphsCompressed = false;  // points were halved since the windows were drawn
+  bool optimiserRun = false;  // nothing recorded or shown
+  bool diskMode = false;
+  int16_t diskRecordCount = 0;
+  int16_t runError = 0;  // 0; n > 0 block n overflowed; -1 ESC or Fehlberg failure; -2 Kutta-Merson failure
+  bool runChecks = true;  // false during the fast run commands
+  std::vector<float> blockOutputs;  // indexed by block number, element 0 unused
+  std::vector<float> workArea;      // V vectors of stateCount reals: x, dx, scratch
+  int workVectors = 0;              // V the work area was made for
+  ResultStore resultStore;
+};
+
+extern RunState runState;
+
+// Frees every buffer and puts the run state as at program start.
+void resetRunState();
+
+// Work vector k (0 = state vector x, 1 = derivative vector dx) of the work area.
+float* workVector(int k);
+
+// Frees the outputs, the work area and the result store (sizes become 0).
+void releaseRunBuffers();
+
+// The result menu's run commands: F3 fresh, F9 continue; fast = Alt-F3 / Alt-F9.
+void startRun(bool fresh, bool fast);
+
+// Sets up a run; graphMode records into the result store. False after an error.
+bool initRun(bool graphMode);
+
+// The interval loop from simTime to tK, then the elapsed time and the signal.
+void runSimulation();
+
+// Halves the stored points and doubles the record interval.
+void compressGraphs();
+
+// The recorded series of block (1-based): rows = pointCount valid points at
+// times t0 + i * recordInterval; null with rows = 0 when nothing is recorded.
+const float* resultColumn(int block, int& rows);
+
+// " Время счета= hh:mm:ss.cc" in CP866 for an elapsed time in hundredths
+// (size >= 32 bytes, zero-terminated).
+void formatElapsedTime(int32_t hundredths, char* text, int size);
+
+}  // namespace trox

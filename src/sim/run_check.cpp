@@ -1,0 +1,4 @@
+#include "sim/run_check.h"
+namespace trox {
+void runCheck() {}
+}  // namespace trox
