@@ -1,0 +1,98 @@
+#include "ui/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+namespace trox {
+namespace {
+
+struct Case {
+  float x;
+  const char* text;
+};
+
+void expectTexts(const Case* cases, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    EXPECT_EQ(formatNumber(cases[i].x), cases[i].text) << "x = " << cases[i].x;
+  }
+}
+
+TEST(NumberText, DocumentedExamplesAndEdgeCases) {
+  const Case cases[] = {
+      {1.5f, " 1.500000000"},         {-0.0025f, "-0.002500000"},
+      {123.456f, " 123.4560000"},     {12345678.0f, " 1.23457E+07"},
+      {0.0000015f, " 0.000001500"},   {1.0e-7f, " 1.00000E-07"},
+      {1000000.0f, " 1000000.000"},   {10000000.0f, " 1.00000E+07"},
+      {0.9999999f, " 1.000000000"},   {-123456789.0f, "-1.23457E+08"},
+      {0.0f, " 0.0"},                 {-0.0f, " 0.0"},
+  };
+  expectTexts(cases, std::size(cases));
+}
+
+TEST(NumberText, LayoutChangesAtExponentBoundaries) {
+  const Case cases[] = {
+      {1.2345678e-7f, " 1.23457E-07"},  // e = -7: exponent form
+      {9.9999943e-7f, " 9.99999E-07"},
+      {9.9999988e-7f, " 0.000001000"},  // carry from e = -7 to -6
+      {1.2345678e-6f, " 0.000001234"},  // e = -6: cut, not rounded
+      {0.12345679f, " 0.123457000"},    // e = -1
+      {123456.7f, " 123457.0000"},      // e = 5: no fraction digits left
+      {999999.94f, " 1000000.000"},     // carry from e = 5 to 6 clears d6
+      {1234567.0f, " 1234567.000"},     // e = 6: seven digits, all true
+      {1234567.5f, " 1234568.000"},     // e = 6 rounds at d6
+      {-8765432.0f, "-8765432.000"},
+      {0.99999994f, " 1.000000000"},    // largest float below 1
+  };
+  expectTexts(cases, std::size(cases));
+}
+
+TEST(NumberText, RoundsHalfUpOnTheSeventhDigit) {
+  const Case cases[] = {
+      {1.0000050f, " 1.000010000"},  // d6 = 5 rounds up
+      {1.0000049f, " 1.000000000"},  // d6 = 4 does not
+      {-2.9999996f, "-3.000000000"},
+      {99.999951f, " 100.0000000"},  // carry adds an integer digit
+  };
+  expectTexts(cases, std::size(cases));
+}
+
+TEST(NumberText, ExtremesOfTheFloatRange) {
+  const Case cases[] = {
+      {1.0e37f, " 1.00000E+37"},  // the stand-in for infinity, 9.9999999E+36 before rounding
+      {-1.0e37f, "-1.00000E+37"},
+      {std::numeric_limits<float>::max(), " 3.40282E+38"},
+      {std::numeric_limits<float>::min(), " 1.17549E-38"},
+      {std::numeric_limits<float>::denorm_min(), " 1.40130E-45"},
+      {-std::numeric_limits<float>::denorm_min(), "-1.40130E-45"},
+  };
+  expectTexts(cases, std::size(cases));
+}
+
+TEST(NumberText, NonFiniteValuesGiveBlankPaddedWords) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {inf, " INF        "},
+      {-inf, "-INF        "},
+      {std::numeric_limits<float>::quiet_NaN(), " NAN        "},
+      {-std::numeric_limits<float>::quiet_NaN(), " NAN        "},
+  };
+  expectTexts(cases, std::size(cases));
+}
+
+TEST(NumberText, EveryNonZeroTextHasTwelveCharacters) {
+  // Sweeps the exponent range so that no layout ever exceeds or falls short.
+  for (int e = -45; e <= 38; ++e) {
+    for (float mantissa : {1.0f, 4.99999f, 9.999999f}) {
+      const float x = mantissa * std::pow(10.0f, static_cast<float>(e));
+      if (x == 0 || !std::isfinite(x)) continue;
+      EXPECT_EQ(formatNumber(x).size(), 12u) << "x = " << x;
+      EXPECT_EQ(formatNumber(-x).size(), 12u) << "x = " << -x;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace trox
