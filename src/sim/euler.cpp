@@ -1,0 +1,41 @@
+// Heun's predictor-corrector: an Euler predictor, a trapezoidal corrector.
+#include "sim/euler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/numeric.h"
+#include "sim/evaluate.h"
+#include "sim/prepare.h"
+#include "sim/run.h"
+#include "sim/run_check.h"
+#include "sim/settings.h"
+#include "sim/step_guard.h"
+
+namespace trox {
+
+void integrateEuler(float tEnd) {
+  const int n = preparedModel.stateCount;
+  float* x = workVector(0);
+  float* dx = workVector(1);
+  float* p = workVector(2);
+  float* f1 = workVector(3);
+  const float h = simSettings.fixedStep;
+  float& t = runState.simTime;
+  while (t != tEnd) {
+    const float d = tEnd - t;
+    const float hs = signOf(std::min(std::fabs(h), std::fabs(d)), d);
+    if (stepStalls(t, hs, tEnd)) return;
+    for (int i = 0; i < n; ++i) p[i] = toStored(x[i] + double(hs) * dx[i]);
+    evaluateModel(t + hs, p, f1);
+    const float half = hs / 2;
+    for (int i = 0; i < n; ++i) x[i] = toStored(x[i] + double(half) * (double(dx[i]) + f1[i]));
+    t = t + hs;
+    if (std::fabs(tEnd - t) < std::fabs(1.0e-5f * t)) t = tEnd;
+    evaluateModel(t, x, dx);
+    runCheck();
+    if (runState.runError != 0) return;
+  }
+}
+
+}  // namespace trox

@@ -1,0 +1,115 @@
+// Kutta-Merson's method: five stages, the difference of the fourth- and
+// fifth-stage estimates against the tolerance, halving a refused step and
+// doubling after a step whose error was small everywhere.
+#include "sim/kutta_merson.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/engine_host.h"
+#include "model/numeric.h"
+#include "sim/evaluate.h"
+#include "sim/prepare.h"
+#include "sim/run.h"
+#include "sim/run_check.h"
+#include "sim/settings.h"
+
+namespace trox {
+
+void integrateKuttaMerson(float tEnd) {
+  const int n = preparedModel.stateCount;
+  float* x = workVector(0);
+  float* f0 = workVector(1);
+  float* s = workVector(2);   // stage states, then the fifth-order estimate x5
+  float* fa = workVector(3);  // f1, then f3
+  float* fb = workVector(4);  // f2, then f4
+  float* s4 = workVector(5);
+  const float tol = simSettings.errorTolerance;
+  float& t = runState.simTime;
+
+  bool justHalved = true;
+  bool last = false;
+  float d = tEnd - t;
+  float h = std::fabs(d);
+  for (int i = 0; i < n; ++i) {
+    const float c = toStored(1.0e-9 + std::fabs(x[i]) * double(tol));
+    const float e = std::fabs(f0[i]);
+    const double h2 = double(h) * h;
+    if (e * h2 * h2 > c) h = toStored(std::pow(double(c) / e, 0.25));
+  }
+  h = std::max(h, toStored(3.0e-6 * std::max(std::fabs(t), std::fabs(d))));
+  h = signOf(h, d);
+
+  for (;;) {
+    d = tEnd - t;
+    const float eps = toStored(3.0e-6 * std::fabs(t));
+    if (std::fabs(d) <= eps) {
+      for (int i = 0; i < n; ++i) x[i] = toStored(x[i] + double(d) * f0[i]);
+      t = tEnd;
+      evaluateModel(t, x, f0);
+      runCheck();
+      return;
+    }
+    if (2 * std::fabs(h) >= std::fabs(d)) {
+      if (std::fabs(d) > std::fabs(h)) {
+        h = d / 2;
+      } else {
+        last = true;
+        h = d;
+      }
+    }
+    bool allSmall;
+    for (;;) {
+      const double h3 = double(h) / 3, h6 = double(h) / 6, h8 = double(h) / 8, h2 = double(h) / 2;
+      for (int i = 0; i < n; ++i) s[i] = toStored(x[i] + h3 * f0[i]);
+      evaluateModel(toStored(t + h3), s, fa);
+      for (int i = 0; i < n; ++i) s[i] = toStored(x[i] + h6 * (double(f0[i]) + fa[i]));
+      evaluateModel(toStored(t + h3), s, fb);
+      for (int i = 0; i < n; ++i) s[i] = toStored(x[i] + h8 * (f0[i] + 3.0 * fb[i]));
+      evaluateModel(toStored(t + h2), s, fa);
+      for (int i = 0; i < n; ++i) s4[i] = toStored(x[i] + h2 * (f0[i] - 3.0 * fb[i] + 4.0 * fa[i]));
+      evaluateModel(t + h, s4, fb);
+      for (int i = 0; i < n; ++i) s[i] = toStored(x[i] + h6 * (f0[i] + 4.0 * fa[i] + fb[i]));
+      runCheck();
+      if (runState.runError != 0) return;
+
+      allSmall = true;
+      bool refused = false;
+      for (int i = 0; i < n; ++i) {
+        const float e = std::fabs(s[i] - s4[i]);
+        if (e > tol) {
+          refused = true;
+          break;
+        }
+        if (e > 0.2 * tol) allSmall = false;
+      }
+      if (!refused) break;
+      last = false;
+      justHalved = true;
+      h = h / 2;
+      if (!(std::fabs(h) > 2 * eps)) {
+        engineHost.reportError(24);
+        runState.runError = -2;
+        return;
+      }
+    }
+
+    evaluateModel(t + h, s, f0);
+    t = t + h;
+    std::copy(s, s + n, x);
+    if (allSmall) {
+      if (!justHalved) h = 2 * h;
+      justHalved = false;
+    }
+    if (last) {
+      d = tEnd - t;
+      if (d == 0) return;
+      for (int i = 0; i < n; ++i) x[i] = toStored(x[i] + double(d) * f0[i]);
+      t = tEnd;
+      evaluateModel(t, x, f0);
+      return;
+    }
+  }
+}
+
+}  // namespace trox

@@ -1,0 +1,10 @@
+// Kutta-Merson's method with step control against the error tolerance (method 1).
+#pragma once
+
+namespace trox {
+
+// Advances runState.simTime to tEnd (stateCount > 0); returns early when the
+// run check sets runError.
+void integrateKuttaMerson(float tEnd);
+
+}  // namespace trox

@@ -1,0 +1,55 @@
+// The classic fourth-order Runge-Kutta method. Four work vectors suffice: the
+// derivative vector gathers f0 + 2 f1 + 2 f2 as the stages go, and is
+// recomputed at the end of the step anyway.
+#include "sim/rk4.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/numeric.h"
+#include "sim/evaluate.h"
+#include "sim/prepare.h"
+#include "sim/run.h"
+#include "sim/run_check.h"
+#include "sim/settings.h"
+#include "sim/step_guard.h"
+
+namespace trox {
+
+void integrateRungeKutta(float tEnd) {
+  const int n = preparedModel.stateCount;
+  float* x = workVector(0);
+  float* dx = workVector(1);
+  float* s = workVector(2);
+  float* k = workVector(3);
+  const float h = simSettings.fixedStep;
+  float& t = runState.simTime;
+  while (t != tEnd) {
+    const float d = tEnd - t;
+    float hs = std::min(h, d);
+    if (d < 0) hs = std::max(h, d);
+    if (stepStalls(t, hs, tEnd)) return;
+    const float half = hs / 2;
+    for (int i = 0; i < n; ++i) s[i] = toStored(x[i] + double(half) * dx[i]);
+    evaluateModel(t + half, s, k);
+    for (int i = 0; i < n; ++i) {
+      s[i] = toStored(x[i] + double(half) * k[i]);
+      dx[i] = toStored(dx[i] + 2.0 * k[i]);
+    }
+    evaluateModel(t + half, s, k);
+    for (int i = 0; i < n; ++i) {
+      s[i] = toStored(x[i] + double(hs) * k[i]);
+      dx[i] = toStored(dx[i] + 2.0 * k[i]);
+    }
+    evaluateModel(t + hs, s, k);
+    const double sixth = double(hs) / 6;
+    for (int i = 0; i < n; ++i) x[i] = toStored(x[i] + sixth * (double(dx[i]) + k[i]));
+    t = t + hs;
+    if (std::fabs(tEnd - t) < std::fabs(1.0e-5f * t)) t = tEnd;
+    evaluateModel(t, x, dx);
+    runCheck();
+    if (runState.runError != 0) return;
+  }
+}
+
+}  // namespace trox

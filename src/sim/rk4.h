@@ -1,0 +1,10 @@
+// The classic fourth-order Runge-Kutta method with the fixed step (method 3).
+#pragma once
+
+namespace trox {
+
+// Advances runState.simTime to tEnd (stateCount > 0); returns early when the
+// run check sets runError.
+void integrateRungeKutta(float tEnd);
+
+}  // namespace trox
