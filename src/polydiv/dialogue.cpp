@@ -31,6 +31,7 @@ void reportFault(const PolyDivConsole& console, const std::string& message) {
 bool readLine(const PolyDivConsole& console, std::string& line) {
   console.out->flush();
   if (!std::getline(*console.in, line)) {
+    *console.out << '\n';  // the prompt still waits on its line
     reportFault(console, "Ошибка: ввод закончился раньше, чем были введены все числа.");
     return false;
   }
