@@ -1,0 +1,96 @@
+// The direct search on plain functions: steps, bounds, convergence, stop answers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "opt_test_support.h"
+
+namespace trox::test {
+namespace {
+
+class DirectSearchTest : public ::testing::Test {
+ protected:
+  void SetUp() override { resetAll(); }
+};
+
+float bowl(const float* x) { return (x[0] - 1.5f) * (x[0] - 1.5f) + (x[1] + 2) * (x[1] + 2); }
+float risingLine(const float* x) { return x[0]; }
+float valley(const float* x) {
+  // A narrow diagonal valley that exploration alone crosses slowly.
+  const float along = x[0] + x[1] - 1;
+  const float across = x[0] - x[1] - 3;
+  return along * along + 10 * across * across;
+}
+
+TEST_F(DirectSearchTest, FirstStepIsAFifthOfTheStartingValueOr02) {
+  struct Case {
+    float start;
+    float firstStep;
+  };
+  const Case cases[] = {{0, 0.2f}, {5, 1}, {-2, 0.4f}, {1e-12f, 0.2f}};
+  for (const Case& c : cases) {
+    resetAll();
+    // Rising goal: the step up fails, so the second explored point is a step down.
+    usePlainGoal(risingLine, {-100}, {100}, {c.start});
+    plainGoal.stopAfter = 3;
+    directSearch();
+    ASSERT_EQ(plainGoal.points.size(), 4u) << "start " << c.start;
+    EXPECT_EQ(plainGoal.points[0][0], c.start) << "start " << c.start;
+    EXPECT_FLOAT_EQ(plainGoal.points[1][0], c.start + c.firstStep) << "start " << c.start;
+    EXPECT_FLOAT_EQ(plainGoal.points[2][0], c.start - c.firstStep) << "start " << c.start;
+  }
+}
+
+TEST_F(DirectSearchTest, ConvergesOnABowl) {
+  usePlainGoal(bowl, {-5, -5}, {5, 5}, {0, 0});
+  directSearch();
+  EXPECT_NEAR(optimisationRun.best[0], 1.5f, 0.15f);
+  EXPECT_NEAR(optimisationRun.best[1], -2, 0.15f);
+}
+
+TEST_F(DirectSearchTest, PatternMovesFollowAValley) {
+  usePlainGoal(valley, {-10, -10}, {10, 10}, {-4, 4});
+  directSearch();
+  EXPECT_LT(optimisationRun.bestValue, valley(std::array<float, 2>{-4, 4}.data()) / 100);
+}
+
+TEST_F(DirectSearchTest, PointsOutsideTheBoundsCostNoEvaluation) {
+  // The optimum lies beyond the upper bound of both parameters and the range
+  // of the second is a single point, so many explored points fall outside.
+  usePlainGoal(bowl, {-1, -0.5f}, {1, -0.5f}, {0, -0.5f});
+  directSearch();
+  ASSERT_FALSE(plainGoal.points.empty());
+  for (const Point& p : plainGoal.points) {
+    EXPECT_GE(p[0], -1);
+    EXPECT_LE(p[0], 1);
+    EXPECT_EQ(p[1], -0.5f);
+  }
+  EXPECT_EQ(optimisationRun.evaluations, int32_t(plainGoal.points.size()));
+  EXPECT_NEAR(optimisationRun.best[0], 1, 0.15f);
+  EXPECT_EQ(optimisationRun.best[1], -0.5f);
+}
+
+TEST_F(DirectSearchTest, ReturnsWhenAnEvaluationAnswersStop) {
+  for (int stopAfter : {0, 1, 5, 12}) {
+    resetAll();
+    usePlainGoal(bowl, {-5, -5}, {5, 5}, {0, 0});
+    plainGoal.stopAfter = stopAfter;
+    directSearch();
+    EXPECT_EQ(plainGoal.points.size(), size_t(stopAfter + 1)) << "stop after " << stopAfter;
+  }
+}
+
+TEST_F(DirectSearchTest, StepsAreHalvedTwiceWithTheDefaultInterval) {
+  // Rising goal started at the lower bound: nothing ever improves, so the
+  // search only explores with the steps 0.2, 0.1 and 0.05 (the steps down are
+  // outside the bounds and cost nothing) and ends.
+  usePlainGoal(risingLine, {0}, {10}, {0});
+  directSearch();
+  ASSERT_EQ(plainGoal.points.size(), 4u);
+  EXPECT_FLOAT_EQ(plainGoal.points[1][0], 0.2f);
+  EXPECT_FLOAT_EQ(plainGoal.points[2][0], 0.1f);
+  EXPECT_FLOAT_EQ(plainGoal.points[3][0], 0.05f);
+}
+
+}  // namespace
+}  // namespace trox::test
