@@ -17,6 +17,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace trox {
 namespace {
@@ -51,16 +52,19 @@ std::string formatNumber(float x) {
   if (x == 0) return " 0.0";
   if (!std::isfinite(x)) return specialText(x);
 
-  // "d.ddddddde+XX": the exact float widened to double converts exactly as the float.
+  // "d.dddddddE+XX": the float widened to double keeps its exact value, so the
+  // digits are those of the float itself.
   char buffer[32];
   const std::to_chars_result converted =
       std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(x)),
                     std::chars_format::scientific, digitCount - 1);
-  *converted.ptr = '\0';
   char digits[digitCount];
   digits[0] = buffer[0];
   for (int i = 1; i < digitCount; ++i) digits[i] = buffer[i + 1];
-  int e = std::atoi(buffer + digitCount + 2);
+  const char* exponent = buffer + digitCount + 2;  // past "e"
+  if (*exponent == '+') ++exponent;
+  int e = 0;
+  std::from_chars(exponent, converted.ptr, e);
 
   const int lastShown = e == 6 ? 6 : 5;
   if (digits[lastShown + 1] >= '5' && roundUpAt(digits, lastShown)) ++e;
