@@ -52,7 +52,7 @@ std::string formatNumber(float x) {
   if (x == 0) return " 0.0";
   if (!std::isfinite(x)) return specialText(x);
 
-  // "d.dddddddE+XX": the float widened to double keeps its exact value, so the
+  // "d.ddddddde+XX": the float widened to double keeps its exact value, so the
   // digits are those of the float itself.
   char buffer[32];
   const std::to_chars_result converted =
@@ -61,7 +61,7 @@ std::string formatNumber(float x) {
   char digits[digitCount];
   digits[0] = buffer[0];
   for (int i = 1; i < digitCount; ++i) digits[i] = buffer[i + 1];
-  const char* exponent = buffer + digitCount + 2;  // past "e"
+  const char* exponent = buffer + digitCount + 2;  // the exponent after "e"
   if (*exponent == '+') ++exponent;
   int e = 0;
   std::from_chars(exponent, converted.ptr, e);
