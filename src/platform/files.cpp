@@ -1,0 +1,198 @@
+// Record files, file operations with their failure seam, own directory, free memory, printer.
+#include "platform/files.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+
+namespace trox {
+
+FilesState files;
+
+namespace {
+
+bool shouldFail(FileOp op) {
+  int& left = files.failAfter[static_cast<int>(op)];
+  if (left < 0) return false;
+  if (left == 0) return true;
+  --left;
+  return false;
+}
+
+std::string findPrintCommand() {
+  // Fixed commands only: no text of the user ever reaches the command line.
+  if (access("/usr/bin/lp", X_OK) == 0) return "/usr/bin/lp -s";
+  if (access("/usr/bin/lpr", X_OK) == 0) return "/usr/bin/lpr";
+  return {};
+}
+
+uint32_t machineFreeMemory() {
+  std::ifstream meminfo("/proc/meminfo");
+  std::string key;
+  unsigned long long kb = 0;
+  while (meminfo >> key >> kb) {
+    if (key == "MemAvailable:") {
+      unsigned long long bytes = kb * 1024;
+      return bytes > 0xFFFFFFFFull ? 0xFFFFFFFFu : uint32_t(bytes);
+    }
+    meminfo.ignore(256, '\n');
+  }
+  return 0xFFFFFFFFu;
+}
+
+}  // namespace
+
+void resetFiles() {
+  std::string directory = files.programDirectory;
+  files = FilesState{};
+  files.programDirectory = directory;
+  files.printCommand = findPrintCommand();
+}
+
+void failFileOp(FileOp op, int successes) { files.failAfter[static_cast<int>(op)] = successes; }
+
+const std::string& programDirectory() {
+  if (files.programDirectory.empty()) {
+    char path[4096];
+    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    std::string exe = length > 0 ? std::string(path, size_t(length)) : std::string("./");
+    files.programDirectory = exe.substr(0, exe.rfind('/') + 1);
+  }
+  return files.programDirectory;
+}
+
+uint32_t largestFreeBlock() {
+  uint32_t total = files.memoryBudgetSet ? files.memoryBudget : machineFreeMemory();
+  return total > files.memoryInUse ? total - files.memoryInUse : 0;
+}
+
+void setMemoryBudget(uint32_t bytes) {
+  files.memoryBudgetSet = true;
+  files.memoryBudget = bytes;
+}
+
+void useMemory(uint32_t bytes) { files.memoryInUse += bytes; }
+
+void releaseMemory(uint32_t bytes) {
+  files.memoryInUse = bytes > files.memoryInUse ? 0 : files.memoryInUse - bytes;
+}
+
+bool openRecordFile(RecordFile& file, const std::string& path, uint32_t recordSize, FileMode mode) {
+  if (file.handle != nullptr) closeRecordFile(file);
+  if (shouldFail(FileOp::open) || recordSize == 0) return false;
+  const char* how = mode == FileMode::read     ? "rb"
+                    : mode == FileMode::update ? "r+b"
+                    : mode == FileMode::create ? "w+b"
+                                               : "ab";
+  file.handle = std::fopen(path.c_str(), how);
+  file.recordSize = recordSize;
+  return file.handle != nullptr;
+}
+
+bool closeRecordFile(RecordFile& file) {
+  if (file.handle == nullptr) return false;
+  bool ok = std::fclose(file.handle) == 0;
+  file.handle = nullptr;
+  return ok;
+}
+
+bool isOpen(const RecordFile& file) { return file.handle != nullptr; }
+
+bool seekRecord(RecordFile& file, uint32_t record) {
+  if (file.handle == nullptr) return false;
+  return std::fseek(file.handle, long(record) * long(file.recordSize), SEEK_SET) == 0;
+}
+
+uint32_t recordPosition(RecordFile& file) {
+  if (file.handle == nullptr) return 0;
+  long at = std::ftell(file.handle);
+  return at < 0 ? 0 : uint32_t(at / long(file.recordSize));
+}
+
+uint32_t recordCount(RecordFile& file) {
+  if (file.handle == nullptr) return 0;
+  long at = std::ftell(file.handle);
+  std::fseek(file.handle, 0, SEEK_END);
+  long end = std::ftell(file.handle);
+  std::fseek(file.handle, at, SEEK_SET);
+  return end < 0 ? 0 : uint32_t(end / long(file.recordSize));
+}
+
+bool atEof(RecordFile& file) {
+  if (file.handle == nullptr) return true;
+  long at = std::ftell(file.handle);
+  std::fseek(file.handle, 0, SEEK_END);
+  long end = std::ftell(file.handle);
+  std::fseek(file.handle, at, SEEK_SET);
+  return end - at < long(file.recordSize);
+}
+
+bool readRecord(RecordFile& file, void* data) {
+  std::memset(data, 0, file.recordSize);
+  if (file.handle == nullptr || shouldFail(FileOp::read)) return false;
+  // The position must move on between reads and writes of a file opened for both.
+  std::fseek(file.handle, 0, SEEK_CUR);
+  return std::fread(data, 1, file.recordSize, file.handle) == file.recordSize;
+}
+
+bool writeRecord(RecordFile& file, const void* data) {
+  return writeBytes(file, data, file.recordSize);
+}
+
+bool writeBytes(RecordFile& file, const void* data, uint32_t bytes) {
+  if (file.handle == nullptr || shouldFail(FileOp::write)) return false;
+  std::fseek(file.handle, 0, SEEK_CUR);
+  return std::fwrite(data, 1, bytes, file.handle) == bytes && std::fflush(file.handle) == 0;
+}
+
+bool writeText(RecordFile& file, std::string_view text) {
+  return writeBytes(file, text.data(), uint32_t(text.size()));
+}
+
+bool readLine(RecordFile& file, std::string& line) {
+  line.clear();
+  if (file.handle == nullptr || shouldFail(FileOp::read)) return false;
+  int ch = std::fgetc(file.handle);
+  if (ch == EOF) return false;
+  while (ch != EOF && ch != '\n') {
+    if (ch != '\r') line += char(ch);
+    ch = std::fgetc(file.handle);
+  }
+  return true;
+}
+
+bool fileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+bool createFile(const std::string& path) {
+  if (shouldFail(FileOp::open)) return false;
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return false;
+  return std::fclose(f) == 0;
+}
+
+bool renameFile(const std::string& from, const std::string& to) {
+  if (shouldFail(FileOp::rename)) return false;
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool removeFile(const std::string& path) {
+  if (shouldFail(FileOp::remove)) return false;
+  return std::remove(path.c_str()) == 0;
+}
+
+bool printText(std::string_view text) {
+  if (shouldFail(FileOp::print)) return false;
+  if (!files.printCommand.empty()) {
+    std::FILE* pipe = popen(files.printCommand.c_str(), "w");
+    if (pipe == nullptr) return false;
+    bool written = std::fwrite(text.data(), 1, text.size(), pipe) == text.size();
+    return pclose(pipe) == 0 && written;
+  }
+  std::FILE* out = std::fopen(files.printerFile.c_str(), "ab");
+  if (out == nullptr) return false;
+  bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  return std::fclose(out) == 0 && written;
+}
+
+}  // namespace trox

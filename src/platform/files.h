@@ -1,0 +1,85 @@
+// Files and system services: record files of fixed size, create/rename/remove with a failure
+// seam for tests, the program's own directory, the largest free memory block, the printer.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace trox {
+
+// File operations that a test can make fail (see failFileOp).
+enum class FileOp : uint8_t { open, read, write, rename, remove, print, count };
+
+struct FilesState {
+  std::string programDirectory;  // with a trailing '/', set by runPlatform from argv[0]
+  bool memoryBudgetSet = false;
+  uint32_t memoryBudget = 0;     // the --memory figure
+  uint32_t memoryInUse = 0;      // taken by useMemory, given back by releaseMemory
+  // Per operation: successes left before it starts failing; -1 never fails.
+  int failAfter[static_cast<int>(FileOp::count)] = {-1, -1, -1, -1, -1, -1};
+  // The printer: a fixed command fed on its standard input when installed, else a file.
+  std::string printCommand;      // empty: no print command
+  std::string printerFile = "lpt1.txt";
+};
+extern FilesState files;
+
+// Back to the start: no budget, no failures, print command looked up again.
+void resetFiles();
+// Makes op fail after `successes` more successful calls (0: the next call fails).
+void failFileOp(FileOp op, int successes = 0);
+
+// The directory of the program's own binary, with a trailing '/'.
+const std::string& programDirectory();
+
+// The largest free memory block: the --memory budget, else the free memory of the machine
+// capped to 32 bits; less what useMemory has taken.
+uint32_t largestFreeBlock();
+void setMemoryBudget(uint32_t bytes);
+void useMemory(uint32_t bytes);
+void releaseMemory(uint32_t bytes);
+
+enum class FileMode : uint8_t {
+  read,       // existing file, reading only
+  update,     // existing file, reading and writing
+  create,     // new or emptied file, reading and writing
+  append,     // text written at the end, created when missing
+};
+
+// A file of fixed-size records (record size 1 serves for text and bytes).
+struct RecordFile {
+  std::FILE* handle = nullptr;
+  uint32_t recordSize = 1;
+};
+
+bool openRecordFile(RecordFile& file, const std::string& path, uint32_t recordSize, FileMode mode);
+bool closeRecordFile(RecordFile& file);
+bool isOpen(const RecordFile& file);
+// Moves to record n (0-based); false on failure.
+bool seekRecord(RecordFile& file, uint32_t record);
+// Index of the record the next read or write touches.
+uint32_t recordPosition(RecordFile& file);
+uint32_t recordCount(RecordFile& file);
+// True when no whole record is left to read.
+bool atEof(RecordFile& file);
+// Reads one record; false on a short read (the rest of data is then zero).
+bool readRecord(RecordFile& file, void* data);
+bool writeRecord(RecordFile& file, const void* data);
+// Byte and text helpers on the same files.
+bool writeBytes(RecordFile& file, const void* data, uint32_t bytes);
+bool writeText(RecordFile& file, std::string_view text);
+// Reads a line without its CR/LF; false at the end of the file.
+bool readLine(RecordFile& file, std::string& line);
+
+bool fileExists(const std::string& path);
+// Creates an empty file (or empties an existing one).
+bool createFile(const std::string& path);
+bool renameFile(const std::string& from, const std::string& to);
+bool removeFile(const std::string& path);
+
+// Prints a page: pipes it to the print command when one is installed, else appends it to
+// printerFile in the current folder. False when either fails.
+bool printText(std::string_view text);
+
+}  // namespace trox

@@ -1,0 +1,45 @@
+// The headless automation backend: keys from a script, a virtual clock, PNG and text shots.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/keyboard.h"
+
+namespace trox {
+
+class Backend;
+struct Screen;
+
+enum class ScriptTokenKind : uint8_t { key, wait, shot };
+struct ScriptToken {
+  ScriptTokenKind kind = ScriptTokenKind::key;
+  BiosKey key;          // kind key
+  uint32_t waitMs = 0;  // kind wait
+};
+
+// Parses a key script: whitespace-separated key names (F1..F10, Alt-F1..Alt-F10, Up, Down,
+// Left, Right, Home, End, PgUp, PgDn, Ins, Del, Esc, Enter, Backspace), quoted UTF-8 strings
+// (typed characters, turned into CP866), wait:MS and shot. False with a message on a bad token.
+bool parseKeyScript(std::string_view text, std::vector<ScriptToken>& tokens, std::string& error);
+// The key of a script key name; false for an unknown name.
+bool scriptKeyByName(std::string_view name, BiosKey& key);
+
+struct HeadlessOptions {
+  std::string keysPath;     // the key script; empty: no keys
+  std::string shotsPrefix;  // empty: no screenshots
+};
+
+// Creates the headless backend (reading the script); nullptr with a message on failure.
+Backend* startHeadless(const HeadlessOptions& options, std::string& error);
+// Writes the current screen as the next shot (PREFIX-NNN.png, and .txt for the text screen).
+void writeHeadlessShot();
+
+// Writes the screen as a PNG file in real pixels (graphics) or 8 x 16 cells (text).
+bool writeScreenPng(const Screen& screen, const std::string& path);
+// Writes the text screen (page 0) as UTF-8, 25 lines with trailing blanks kept.
+bool writeScreenText(const Screen& screen, const std::string& path);
+
+}  // namespace trox
