@@ -1,0 +1,87 @@
+// Loading trox.pic. Each picture starts where the previous one ends, by the sizes of record
+// 96; the dimensions come from record 97, not from the image headers.
+#include "model/picture_file.h"
+
+#include <cassert>
+#include <cstdio>
+#include <utility>
+
+namespace trox {
+
+PictureStore pictures;
+
+void resetPictures() { pictures = PictureStore{}; }
+
+namespace {
+
+uint16_t word(const uint8_t* record, int n) {  // n from 1
+  return static_cast<uint16_t>(record[2 * (n - 1)] | (record[2 * (n - 1) + 1] << 8));
+}
+
+}  // namespace
+
+PictureFileResult parsePictures(const uint8_t* data, std::size_t bytes, PictureStore& store) {
+  if (bytes < pictureFileRecords * pictureRecordBytes) return PictureFileResult::tooShort;
+  PictureStore s;
+  s.glyphArea.assign(data, data + glyphAreaBytes);
+  s.initialCodePage = data[settingsRecord * pictureRecordBytes + codePageByte];
+  const uint8_t* area = data + pictureAreaRecord * pictureRecordBytes;
+  s.pictureArea.assign(area, area + pictureAreaBytes);
+  const uint8_t* sizes = data + pictureSizesRecord * pictureRecordBytes;
+  const uint8_t* dims = data + pictureDimensionsRecord * pictureRecordBytes;
+
+  s.blockOffset[1] = 0;
+  for (int t = 2; t <= 52; ++t) s.blockOffset[t] = s.blockOffset[t - 1] + word(sizes, t - 1);
+  s.cursorOffset[0] = s.blockOffset[52] + word(sizes, 52);
+  for (int k = 1; k < cursorPictureCount; ++k)
+    s.cursorOffset[k] = s.cursorOffset[k - 1] + word(sizes, 52 + k);
+  for (int t = 1; t <= 52; ++t) {
+    s.blockWidth[t] = dims[2 * t - 2];
+    s.blockHeight[t] = dims[2 * t - 1];
+  }
+  for (int k = 0; k < cursorPictureCount; ++k) {
+    s.cursorWidth[k] = dims[104 + 2 * k];
+    s.cursorHeight[k] = dims[105 + 2 * k];
+  }
+  // A picture reaching beyond the area would make put-image read outside it: refuse such a
+  // file. Cursor picture 4 has no stored size; at least its header must lie inside.
+  for (int t = 1; t <= 52; ++t)
+    if (s.blockOffset[t] + word(sizes, t) > pictureAreaBytes) return PictureFileResult::badSizes;
+  for (int k = 0; k < cursorPictureCount - 1; ++k)
+    if (s.cursorOffset[k] + word(sizes, 53 + k) > pictureAreaBytes)
+      return PictureFileResult::badSizes;
+  if (s.cursorOffset[4] + 4 > pictureAreaBytes) return PictureFileResult::badSizes;
+  s.loaded = true;
+  store = std::move(s);
+  return PictureFileResult::ok;
+}
+
+PictureFileResult loadPictures(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return PictureFileResult::missing;
+  std::vector<uint8_t> data(pictureFileRecords * pictureRecordBytes);
+  const std::size_t got = std::fread(data.data(), 1, data.size(), file);
+  std::fclose(file);
+  return parsePictures(data.data(), got, pictures);
+}
+
+const uint8_t* blockPicture(int t) {
+  assert(pictures.loaded && t >= 1 && t <= 52);
+  return pictures.pictureArea.data() + pictures.blockOffset[t];
+}
+uint8_t blockWidth(int t) { return pictures.blockWidth[t]; }
+uint8_t blockHeight(int t) { return pictures.blockHeight[t]; }
+
+const uint8_t* cursorPicture(int k) {
+  assert(pictures.loaded && k >= 0 && k < cursorPictureCount);
+  return pictures.pictureArea.data() + pictures.cursorOffset[k];
+}
+uint8_t cursorWidth(int k) { return pictures.cursorWidth[k]; }
+uint8_t cursorHeight(int k) { return pictures.cursorHeight[k]; }
+
+const uint8_t* glyphImage(uint8_t c) {
+  assert(pictures.loaded && c >= 1);
+  return pictures.glyphArea.data() + glyphImageBytes * (c - 1);
+}
+
+}  // namespace trox
