@@ -31,8 +31,13 @@ struct Search {
 
 // Tries a step up and, failing that, a step down along each coordinate in
 // turn; a failed direction keeps its reversed sign. False on stop.
+// When neither step helps, the coordinate gets back its value from before the
+// steps: taking the step off again in 32-bit reals can miss it by a unit in
+// the last place, which pushes a parameter whose range is a single point out
+// of its bounds for the rest of the search.
 bool explore(Search& s, int n) {
   for (int k = 0; k < n; ++k) {
+    const float before = s.next[k];
     s.next[k] = toStored(double(s.next[k]) + s.delta[k]);
     GoalAnswer answer = scorePoint(s.next);
     if (!answer.proceed) return false;
@@ -47,7 +52,7 @@ bool explore(Search& s, int n) {
     if (answer.value < s.newf) {
       s.newf = answer.value;
     } else {
-      s.next[k] = toStored(double(s.next[k]) - s.delta[k]);
+      s.next[k] = before;
     }
   }
   return true;

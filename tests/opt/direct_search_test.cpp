@@ -70,6 +70,18 @@ TEST_F(DirectSearchTest, PointsOutsideTheBoundsCostNoEvaluation) {
   EXPECT_EQ(optimisationRun.best[1], -0.5f);
 }
 
+TEST_F(DirectSearchTest, ParameterWithASinglePointRangeStaysOnIt) {
+  // Its failed steps up and down must put it back exactly, or every later
+  // point lies outside its range and the search stalls.
+  for (float fixed : {1.0f, 0.3f, -0.5f, 7.77f, 1e-3f}) {
+    resetAll();
+    usePlainGoal(bowl, {-5, fixed}, {5, fixed}, {0, fixed});
+    directSearch();
+    for (const Point& p : plainGoal.points) EXPECT_EQ(p[1], fixed) << "fixed " << fixed;
+    EXPECT_NEAR(optimisationRun.best[0], 1.5f, 0.15f) << "fixed " << fixed;
+  }
+}
+
 TEST_F(DirectSearchTest, ReturnsWhenAnEvaluationAnswersStop) {
   for (int stopAfter : {0, 1, 5, 12}) {
     resetAll();
