@@ -250,8 +250,9 @@ bool prepareModel() {
     entry.nb = entry.na = 0;
     if (node.type == 1) {
       int nb, na;
-      transferDegrees(entry.params, entry.paramCount, nb, na);
-      entry.nb = static_cast<int16_t>(nb);
+      // nb -1 marks a layout the equations cannot use.
+      const bool usable = transferDegrees(entry.params, entry.paramCount, nb, na);
+      entry.nb = static_cast<int16_t>(usable ? nb : -1);
       entry.na = static_cast<int16_t>(na);
     }
     if (node.type == 1 || fixedStateCount(node.type) > 0) {

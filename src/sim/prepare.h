@@ -17,7 +17,7 @@ struct OrderEntry {
   int16_t input2 = 0;
   float* params = nullptr;
   int16_t paramCount = 0;
-  int16_t nb = 0;  // type 1: numerator and denominator degree; 0 otherwise
+  int16_t nb = 0;  // type 1: numerator and denominator degree (nb -1: unusable layout)
   int16_t na = 0;
 };
 

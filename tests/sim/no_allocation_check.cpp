@@ -1,0 +1,73 @@
+// The hot loops allocate nothing: the global operator new is replaced here by
+// one that counts, and whole intervals of every method and a recorded run are
+// watched. A binary of its own, so that no other test runs with the counter.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "model/engine_host.h"
+#include "model/model_store.h"
+#include "sim/integrate.h"
+#include "sim/prepare.h"
+#include "sim/run.h"
+#include "sim/settings.h"
+#include "sim_test_support.h"
+
+namespace {
+std::atomic<long> allocationCount{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++allocationCount;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace trox {
+namespace {
+
+// A model that touches most kinds of block: states, memory, noise, tables, loops.
+void buildBusyModel() {
+  const int step = addBlock(13, {1});
+  const int noise = addBlock(22, {0, 1});
+  const int sum = addBlock(24, {}, step, 0);
+  const int lag = addBlock(3, {2, 0.5f, 0}, sum);
+  const int osc = addBlock(4, {1, 0.3f, 0.2f, 0, 0}, lag);
+  const int tf = addBlock(1, {1, 1, 1, 2, 1, 3, 2, 0, 0, 0}, osc);
+  modelStore.blocks[sum - 1].input2 = static_cast<int16_t>(addBlock(43, {-0.5f}, tf));
+  addBlock(40, {1e38f}, noise);
+  addBlock(48, {-0.5f, 0.5f, 0}, osc);
+  addBlock(52, {0, 1, 2, 0, 1, 0}, lag);
+  addBlock(17, {6.283185f});
+  addBlock(22, {1, 1});
+}
+
+TEST(HotLoops, AllocateNothingOverManySteps) {
+  for (int method = 1; method <= 4; ++method) {
+    resetSimulationForTest();
+    resetEngineHost();  // the recording test host would allocate
+    buildBusyModel();
+    simSettings.integrationMethod = static_cast<uint8_t>(method);
+    simSettings.fixedStep = 0.001f;
+    simSettings.errorTolerance = 1e-4f;
+    simSettings.tK = 5;
+    ASSERT_TRUE(prepareModel());
+    ASSERT_TRUE(initRun(true));
+    const long before = allocationCount.load();
+    runSimulation();
+    EXPECT_EQ(allocationCount.load() - before, 0) << "method " << method;
+    EXPECT_EQ(runState.runError, 0) << "method " << method;
+    EXPECT_EQ(runState.simTime, 5.0f) << "method " << method;
+    EXPECT_EQ(runState.pointCount, 100) << "method " << method;
+  }
+}
+
+}  // namespace
+}  // namespace trox

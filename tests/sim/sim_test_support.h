@@ -1,0 +1,47 @@
+// Fixtures of the simulation tests: models built in code and a scripted host
+// that records what the engine tells the user.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "model/key_code.h"
+
+namespace trox {
+
+struct TestHost {
+  std::vector<int> errors;          // reportError codes in order
+  std::vector<int> shownBlocks;     // showBlock calls
+  std::vector<int> infoBoxes;       // first records of infoBox calls
+  std::deque<KeyCode> keys;         // keys the keyboard will deliver
+  int keysAfterChecks = 0;          // keys become visible after this many key polls
+  int keyPolls = 0;                 // keyWaiting calls (one per run check)
+  std::vector<float> checkTimes;    // simTime at every key poll
+  bool recordCheckTimes = true;
+  std::vector<int32_t> clockReadings;  // successive clock values; the last repeats
+  size_t clockIndex = 0;
+  uint32_t freeBytes = UINT32_MAX;
+};
+
+extern TestHost testHost;
+
+// Puts every engine state back to program start and wires the engine host to testHost.
+void resetSimulationForTest();
+
+// Appends a block and returns its number.
+int addBlock(int type, std::initializer_list<float> params, int input1 = 0, int input2 = 0);
+int addBlock(int type, const std::vector<float>& params, int input1 = 0, int input2 = 0);
+
+// Prepares the model and sets up a run without recording (as optimisation
+// does); false when either fails.
+bool prepareForIntegration();
+
+// The current state vector element (1-based state index).
+float stateAt(int index);
+// The current output of block n.
+float outputOf(int block);
+
+}  // namespace trox
