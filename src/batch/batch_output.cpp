@@ -1,0 +1,27 @@
+// Number text and error lines of the batch commands.
+#include "batch/batch_output.h"
+
+#include <cstdio>
+
+#include "batch/batch_host.h"
+
+namespace trox {
+
+std::string csvNumber(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+  return text;
+}
+
+void printEngineError(std::ostream& err, const std::string& what) {
+  err << "error " << batchHost.lastError;
+  if (batchHost.shownBlock != 0) err << " block " << batchHost.shownBlock;
+  err << ": " << what << "\n";
+}
+
+int usageError(std::ostream& err, const std::string& what) {
+  err << "error: " << what << "\n";
+  return exitUsage;
+}
+
+}  // namespace trox

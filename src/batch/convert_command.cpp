@@ -1,0 +1,14 @@
+// convert IN OUT: a model file to its JSON form and back, by extension.
+#include "batch/batch_output.h"
+#include "batch/commands.h"
+#include "batch/model_argument.h"
+
+namespace trox {
+
+int runConvert(const std::string& in, const std::string& out, std::ostream& err) {
+  if (!loadModelArgument(in, err)) return exitModel;
+  if (!writeModelArgument(out, err)) return exitModel;
+  return exitSuccess;
+}
+
+}  // namespace trox

@@ -1,0 +1,92 @@
+// Reading and writing the model in either of its two forms.
+#include "batch/model_argument.h"
+
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "batch/model_json.h"
+#include "model/model_file.h"
+#include "model/model_store.h"
+#include "sim/derived_data.h"
+
+namespace trox {
+namespace {
+
+bool fileError(std::ostream& err, const std::string& name, const std::string& why) {
+  err << "error 1 file " << name << ": " << why << "\n";
+  return false;
+}
+
+bool loadJson(const std::string& name, std::ostream& err) {
+  std::ifstream in(name, std::ios::binary);
+  if (!in) return fileError(err, name, "cannot open");
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return fileError(err, name, "read error");
+  std::vector<BlockNode> blocks;
+  std::vector<LinkSegment> links;
+  std::string problem;
+  if (!modelFromJson(text.str(), blocks, links, problem)) {
+    return fileError(err, name, "bad model: " + problem);
+  }
+  clearModel();
+  modelStore.blocks = std::move(blocks);
+  modelStore.links = std::move(links);
+  return true;
+}
+
+}  // namespace
+
+bool isJsonName(const std::string& name) {
+  if (name.size() < 5) return false;
+  std::string tail = name.substr(name.size() - 5);
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail == ".json";
+}
+
+bool loadModelArgument(const std::string& name, std::ostream& err) {
+  if (isJsonName(name)) {
+    if (!loadJson(name, err)) return false;
+  } else {
+    switch (loadModelFile(name)) {
+      case LoadOutcome::loaded:
+        break;
+      case LoadOutcome::cannotOpen:
+        return fileError(err, name, "cannot open");
+      case LoadOutcome::badFile:
+        return fileError(err, name, "bad model file");
+    }
+  }
+  discardDerivedData();
+  return true;
+}
+
+bool writeModelArgument(const std::string& name, std::ostream& err) {
+  if (!isJsonName(name)) {
+    if (modelStore.blocks.empty()) return fileError(err, name, "a model without blocks");
+    if (!modelFitsFile()) return fileError(err, name, "the model exceeds the file's counts");
+    if (!saveModelFile(name)) return fileError(err, name, "cannot write");
+    return true;
+  }
+  // Written beside the target and renamed into place, so a failure keeps the old file.
+  const std::string temporary = name + ".$$$";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << modelJsonText(modelJson());
+    out.close();
+    if (!out) {
+      std::remove(temporary.c_str());
+      return fileError(err, name, "cannot write");
+    }
+  }
+  if (std::rename(temporary.c_str(), name.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return fileError(err, name, "cannot write");
+  }
+  return true;
+}
+
+}  // namespace trox

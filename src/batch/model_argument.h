@@ -1,0 +1,23 @@
+// MODEL arguments of the batch commands: a model file (.TRX) or its JSON form
+// (.json), told apart by the extension.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace trox {
+
+// True when the name ends in ".json" (any case).
+bool isJsonName(const std::string& name);
+
+// Replaces the model in memory by the named file and discards the derived
+// data. On failure writes "error 1 file <name>: <why>" to err and returns
+// false, the model unchanged.
+bool loadModelArgument(const std::string& name, std::ostream& err);
+
+// Writes the model in memory to the named file in the form its extension
+// says (a .TRX through Save, with its backup rule). On failure writes
+// "error 1 file <name>: <why>" and returns false.
+bool writeModelArgument(const std::string& name, std::ostream& err);
+
+}  // namespace trox
