@@ -1,8 +1,8 @@
 // Coordinate descent: one line search per parameter in turn, sweep after sweep,
 // until the best value of the first parameter settles.
-#include "opt/optimisation.h"
-
 #include <cmath>
+
+#include "opt/optimisation.h"
 
 namespace trox {
 namespace {

@@ -2,9 +2,9 @@
 // each coordinate in turn, makes pattern moves along the improving direction,
 // and halves the steps until the step length falls below the interval.
 // Points outside the bounds are scored infinite without a simulation run.
-#include "opt/optimisation.h"
-
 #include <cmath>
+
+#include "opt/optimisation.h"
 
 namespace trox {
 namespace {

@@ -1,11 +1,10 @@
 // One evaluation of the goal: a complete simulation run at the trial point,
 // its elapsed time, the count and the best point so far.
-#include "opt/optimisation.h"
-
 #include <cstdio>
 
 #include "model/engine_host.h"
 #include "opt/opt_progress.h"
+#include "opt/optimisation.h"
 #include "sim/run.h"
 
 namespace trox {
@@ -22,7 +21,8 @@ std::string elapsedStepText(int32_t startHundredths, int32_t endHundredths) {
                 int(e / 100 % 60), int(e % 100));
   // " Время счета текущего шага: "
   std::string text =
-      " \x82\xE0\xA5\xAC\xEF \xE1\xE7\xA5\xE2\xA0 \xE2\xA5\xAA\xE3\xE9\xA5\xA3\xAE \xE8\xA0\xA3\xA0: ";
+      " \x82\xE0\xA5\xAC\xEF \xE1\xE7\xA5\xE2\xA0 \xE2\xA5\xAA\xE3\xE9\xA5\xA3\xAE "
+      "\xE8\xA0\xA3\xA0: ";
   return text + digits;
 }
 
@@ -39,8 +39,9 @@ GoalAnswer evaluateGoal() {
 
   optProgress.elapsedTime(elapsedStepText(start, end).c_str());
   const std::vector<float>& outputs = runState.blockOutputs;
-  const float f = run.goalBlock > 0 && size_t(run.goalBlock) < outputs.size() ? outputs[run.goalBlock]
-                                                                               : infiniteValue;
+  const float f = run.goalBlock > 0 && size_t(run.goalBlock) < outputs.size()
+                      ? outputs[run.goalBlock]
+                      : infiniteValue;
   return recordEvaluation(f);
 }
 

@@ -3,9 +3,9 @@
 //
 // Points and goal values are held as 32-bit reals; each expression is evaluated
 // in double and rounded when it is stored, so every build gives the same points.
-#include "opt/optimisation.h"
-
 #include <cmath>
+
+#include "opt/optimisation.h"
 
 namespace trox {
 namespace {
@@ -68,7 +68,8 @@ LineAnswer lineMinimum(float a, float b, float tol, int k) {
       d = stored(double(c) * e);
     }
 
-    const float u = std::fabs(d) >= tol1 ? stored(double(x) + d) : stored(double(x) + signOf(tol1, d));
+    const float u =
+        std::fabs(d) >= tol1 ? stored(double(x) + d) : stored(double(x) + signOf(tol1, d));
     run.trial[k] = u;
     answer = run.goal();
     if (!answer.proceed) return {x, false};

@@ -1,7 +1,6 @@
 // Monte Carlo search: uniform random trial points inside the bounds until the
 // user stops it; it has no stopping rule of its own.
 #include "opt/optimisation.h"
-
 #include "sim/random.h"
 
 namespace trox {

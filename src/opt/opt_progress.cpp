@@ -11,7 +11,7 @@ void quietEvaluation(int32_t, float, float) {}
 void quietRunEnd() {}
 void quietSummary(int32_t, int32_t, float) {}
 
-constexpr OptProgress quietProgress{noDialog,         noDialog,        quietRunStart, quietElapsedTime,
+constexpr OptProgress quietProgress{noDialog,        noDialog,    quietRunStart, quietElapsedTime,
                                     quietEvaluation, quietRunEnd, quietSummary};
 
 }  // namespace

@@ -33,9 +33,9 @@ enum OptMethod : int16_t {
 };
 
 struct OptimisationSettings {
-  int16_t goalBlock = 0;      // block whose output is minimised; 0 = none chosen
-  int16_t optParamCount = 0;  // valid entries of OptParamTable, 0 to 10
-  float uncertaintyInterval = 0.1f;  // tolerance of the search
+  int16_t goalBlock = 0;                     // block whose output is minimised; 0 = none chosen
+  int16_t optParamCount = 0;                 // valid entries of OptParamTable, 0 to 10
+  float uncertaintyInterval = 0.1f;          // tolerance of the search
   int16_t optMethod = optCoordinateDescent;  // another value runs no method
   std::array<OptParamEntry, maxOptParams> OptParamTable{};
 };
@@ -70,8 +70,8 @@ struct OptimisationRun {
   std::array<float, maxOptParams> upper{};
   std::array<float, maxOptParams> best{};  // parameter values of the best evaluation
   float bestValue = infiniteValue;
-  int32_t evaluations = 0;   // completed goal evaluations
-  int32_t improvements = 0;  // evaluations that lowered bestValue
+  int32_t evaluations = 0;              // completed goal evaluations
+  int32_t improvements = 0;             // evaluations that lowered bestValue
   GoalAnswer (*goal)() = evaluateGoal;  // evaluates at trial; tests may put a plain function here
 };
 

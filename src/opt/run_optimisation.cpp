@@ -1,10 +1,9 @@
 // The F3 command of the optimisation screen: from the checks of the goal and
 // the parameter table to the best values written back and the summary.
-#include "opt/optimisation.h"
-
 #include "model/engine_host.h"
 #include "model/model_store.h"
 #include "opt/opt_progress.h"
+#include "opt/optimisation.h"
 #include "sim/derived_data.h"
 #include "sim/prepare.h"
 #include "sim/run.h"
@@ -89,10 +88,17 @@ void runOptimisation() {
   startRun();
 
   switch (s.optMethod) {
-    case optCoordinateDescent: coordinateDescent(); break;
-    case optDirectSearch: directSearch(); break;
-    case optMonteCarlo: monteCarlo(); break;
-    default: break;
+    case optCoordinateDescent:
+      coordinateDescent();
+      break;
+    case optDirectSearch:
+      directSearch();
+      break;
+    case optMonteCarlo:
+      monteCarlo();
+      break;
+    default:
+      break;
   }
 
   optProgress.runEnd();

@@ -16,7 +16,9 @@ class CoordinateDescentTest : public ::testing::Test {
 float separable(const float* x) { return (x[0] - 1.5f) * (x[0] - 1.5f) + (x[1] + 2) * (x[1] + 2); }
 float constantGoal(const float*) { return 2; }
 // Coupled: the first parameter follows the second, which is pulled towards -8.
-float coupledNegative(const float* x) { return (x[0] - x[1]) * (x[0] - x[1]) + (x[1] + 8) * (x[1] + 8); }
+float coupledNegative(const float* x) {
+  return (x[0] - x[1]) * (x[0] - x[1]) + (x[1] + 8) * (x[1] + 8);
+}
 float zeroOptimum(const float* x) { return x[0] * x[0] + (x[1] - 0.5f) * (x[1] - 0.5f); }
 
 // Evaluations of one line search of the constant goal over [0, 10].

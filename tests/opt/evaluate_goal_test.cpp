@@ -11,7 +11,8 @@ namespace trox::test {
 namespace {
 
 const std::string stepPrefix =
-    " \x82\xE0\xA5\xAC\xEF \xE1\xE7\xA5\xE2\xA0 \xE2\xA5\xAA\xE3\xE9\xA5\xA3\xAE \xE8\xA0\xA3\xA0: ";
+    " \x82\xE0\xA5\xAC\xEF \xE1\xE7\xA5\xE2\xA0 \xE2\xA5\xAA\xE3\xE9\xA5\xA3\xAE "
+    "\xE8\xA0\xA3\xA0: ";
 
 TEST(ElapsedStepText, FormatsHoursMinutesSecondsAndHundredths) {
   struct Case {
@@ -19,10 +20,9 @@ TEST(ElapsedStepText, FormatsHoursMinutesSecondsAndHundredths) {
     const char* shown;
   };
   const Case cases[] = {
-      {0, 72000, "00:12:00.00"},                    // twelve minutes
-      {100, 407, "00:00:03.07"},
-      {360000, 360000 + 372345, "01:02:03.45"},
-      {8639999, 50, "00:00:00.00"},                 // crossed midnight
+      {0, 72000, "00:12:00.00"},  // twelve minutes
+      {100, 407, "00:00:03.07"},    {360000, 360000 + 372345, "01:02:03.45"},
+      {8639999, 50, "00:00:00.00"},  // crossed midnight
       {0, 8639999, "23:59:59.99"},
   };
   for (const Case& c : cases) {

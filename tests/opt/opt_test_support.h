@@ -27,7 +27,7 @@ using Point = std::vector<float>;
 // simulation would give them.
 struct PlainGoal {
   float (*fn)(const float* x) = nullptr;
-  int stopAfter = -1;  // calls answered before the next one answers stop; -1 = never
+  int stopAfter = -1;         // calls answered before the next one answers stop; -1 = never
   std::vector<Point> points;  // every point evaluated, stopped calls included
   std::array<float, maxOptParams> cells{};
 };
@@ -38,7 +38,8 @@ inline GoalAnswer evaluatePlain() {
   OptimisationRun& run = optimisationRun;
   for (int i = 0; i < run.n; ++i) *run.param[i] = run.trial[i];
   plainGoal.points.emplace_back(run.trial.begin(), run.trial.begin() + run.n);
-  if (plainGoal.stopAfter >= 0 && int(plainGoal.points.size()) > plainGoal.stopAfter) return {0, false};
+  if (plainGoal.stopAfter >= 0 && int(plainGoal.points.size()) > plainGoal.stopAfter)
+    return {0, false};
   return recordEvaluation(plainGoal.fn(run.trial.data()));
 }
 
@@ -57,7 +58,7 @@ struct Records {
   float summaryBest = 0;
   int goalChoices = 0;
   int tableEdits = 0;
-  int goalRuns = 0;          // calls of evaluateGoal through countingGoal
+  int goalRuns = 0;           // calls of evaluateGoal through countingGoal
   std::vector<Point> trials;  // trial point of each of those calls
 };
 
@@ -127,7 +128,8 @@ inline void usePlainGoal(float (*fn)(const float*), const Point& lower, const Po
   run.bestValue = infiniteValue;
 }
 
-inline int addBlock(int16_t type, std::vector<float> params, int16_t input1 = 0, int16_t input2 = 0) {
+inline int addBlock(int16_t type, std::vector<float> params, int16_t input1 = 0,
+                    int16_t input2 = 0) {
   BlockNode block;
   block.type = type;
   block.input1 = input1;

@@ -19,7 +19,9 @@ class RunOptimisationTest : public ::testing::Test {
   }
 };
 
-int countOf(int code) { return int(std::count(records.errors.begin(), records.errors.end(), code)); }
+int countOf(int code) {
+  return int(std::count(records.errors.begin(), records.errors.end(), code));
+}
 
 TEST_F(RunOptimisationTest, EachMethodFindsTheKnownOptimum) {
   struct Case {
@@ -28,8 +30,8 @@ TEST_F(RunOptimisationTest, EachMethodFindsTheKnownOptimum) {
     float tolerance;
   };
   // The direct search ends with steps of a twentieth of the starting value (8).
-  const Case cases[] = {{optCoordinateDescent, -1, 0.1f}, {optDirectSearch, -1, 0.4f},
-                        {optMonteCarlo, 300, 0.15f}};
+  const Case cases[] = {
+      {optCoordinateDescent, -1, 0.1f}, {optDirectSearch, -1, 0.4f}, {optMonteCarlo, 300, 0.15f}};
   for (const Case& c : cases) {
     resetAll();
     useQuickRuns();
