@@ -1,0 +1,27 @@
+// The graphics screen's framed window: save, clear, double frame.
+#include "ui/framed_window.h"
+
+#include "platform/graphics.h"
+#include "ui/screen_state.h"
+
+namespace trox {
+
+SavedImage openFramedWindow(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  const ScreenState& s = screenState;
+  if (x1 > s.maxX || x2 > s.maxX || y1 > s.maxY || y2 > s.maxY) return SavedImage{};
+  SavedImage saved = saveArea(x1, y1, x2, y2);
+  if (!saved.exists()) return saved;
+  setViewPort(x1, y1, x2, y2, true);
+  clearViewPort();
+  setViewPort(0, 0, s.maxX, s.maxY, true);
+  rectangle(x1, y1, x2, y2);
+  rectangle(int16_t(x1 + 5), int16_t(y1 + 2), int16_t(x2 - 5), int16_t(y2 - 2));
+  return saved;
+}
+
+void closeFramedWindow(SavedImage& saved, int16_t x1, int16_t y1) {
+  putSaved(saved, x1, y1, copyPut);
+  releaseImage(saved);
+}
+
+}  // namespace trox

@@ -1,0 +1,15 @@
+// The key reader: one BIOS key turned into the abstract KeyCode of the key table.
+#pragma once
+
+#include <cstdint>
+
+#include "model/key_code.h"
+
+namespace trox {
+
+// The code a key maps to: ch is the character, or 0 for an extended key with its scan code.
+KeyCode keyCodeOf(uint8_t ch, uint8_t scan);
+// Waits for and reads one key; sets screenState.lastKeyChar to the character or scan code.
+KeyCode readKeyCode();
+
+}  // namespace trox
