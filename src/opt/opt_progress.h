@@ -18,9 +18,9 @@
 namespace trox {
 
 struct OptProgress {
-  // Step 1 of a run without a goal block, after error 39: the goal-block choice.
+  // A run without a goal block, after error 39: the goal-block choice.
   void (*chooseGoalBlock)();
-  // Step 2 of a run without parameters, after error 40: the parameter table.
+  // A run without parameters, after error 40: the parameter table.
   void (*editParamTable)();
   // The run starts: menu word "Cчeт" inverted, clear the progress panel, draw
   // optTableHeading and optEscHint.

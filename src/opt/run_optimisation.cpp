@@ -35,8 +35,9 @@ void dropStaleReferences() {
   }
 }
 
-// Steps 4 and 6 to 8: references, bounds and the starting point.
-void startRun() {
+// References, bounds and the starting point. The goal seam survives, so a
+// test's counting goal stays in force.
+void beginSearch() {
   const OptimisationSettings& s = optimisationSettings;
   OptimisationRun& run = optimisationRun;
   GoalAnswer (*goal)() = run.goal;
@@ -85,7 +86,7 @@ void runOptimisation() {
   if (!initRun(false)) return;
 
   optProgress.runStart();
-  startRun();
+  beginSearch();
 
   switch (s.optMethod) {
     case optCoordinateDescent:
