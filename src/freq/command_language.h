@@ -48,10 +48,10 @@ bool convertNumberText(std::string_view text, float& value, int& failPosition);
 // Operand references: 1 .. blockCount a block, -1 .. -10 slot M0 .. M9, 0 a number.
 struct Operand {
   int reference = 0;
-  float number = 0;      // the value when reference is 0
-  int next = 0;          // 1-based position after the operand
-  int errorCode = 0;     // 0, or 31, 32, 33
-  int errorPosition = 0; // 1-based position to mark
+  float number = 0;       // the value when reference is 0
+  int next = 0;           // 1-based position after the operand
+  int errorCode = 0;      // 0, or 31, 32, 33
+  int errorPosition = 0;  // 1-based position to mark
 };
 
 // Reads the operand at the 1-based position pos of a line without blanks,
@@ -70,10 +70,10 @@ struct CommandOutcome {
   TransferFunction function;  // plot or show
   int storedSlot = -1;        // slot 0 to 9 an assignment stored into, else -1
   int errorCode = 0;
-  int errorPosition = 0;      // 1-based in `text`; meaningful when marked
-  bool marked = false;        // 31 to 34: blink the character at errorPosition
-  bool nextLine = true;       // false only for an undefined slot shown with ?
-  std::string text;           // the line with its blanks removed
+  int errorPosition = 0;  // 1-based in `text`; meaningful when marked
+  bool marked = false;    // 31 to 34: blink the character at errorPosition
+  bool nextLine = true;   // false only for an undefined slot shown with ?
+  std::string text;       // the line with its blanks removed
 };
 
 // Executes one command line. Rebuilds tfLabels from the model first, so names

@@ -46,7 +46,8 @@ struct FrequencyResponse {
 
 // Fills out with n points (2 to 551) for w from omegaMin to omegaMax (both
 // finite and > 0), equally spaced in lg w. False, with out.count = 0, for
-// other arguments. Computes only: the wait box is the caller's.
+// other arguments. The coefficients must be finite, as everything here that
+// makes transfer functions guarantees. Computes only: the wait box is the caller's.
 bool frequencyResponse(const TransferFunction& w, int n, float omegaMin, float omegaMax,
                        ResponseMode mode, FrequencyResponse& out);
 

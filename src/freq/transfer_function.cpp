@@ -39,7 +39,8 @@ void setDen(TransferFunction& w, std::initializer_list<double> coefficients) {
 TransferFunction polynomialBlock(const BlockNode& block) {
   TransferFunction w;
   const float nbValue = paramAt(block, 0);
-  const float nbBounded = std::isnan(nbValue) ? 0.0f : std::clamp(nbValue, 0.0f, float(tfCapacity - 1));
+  const float nbBounded =
+      std::isnan(nbValue) ? 0.0f : std::clamp(nbValue, 0.0f, float(tfCapacity - 1));
   const int nb = static_cast<int>(std::lround(nbBounded));
   const int na = std::clamp((block.paramCount() - nb - 5) / 2, 0, tfCapacity - 1);
   const float k = paramAt(block, 1);
@@ -52,7 +53,9 @@ TransferFunction polynomialBlock(const BlockNode& block) {
 
 // A result coefficient beyond the 32-bit range is held at the largest 32-bit
 // real instead of becoming infinite, which would turn every later value into NaN.
-float storeCoefficient(double c) { return toStored(std::clamp(c, double(-FLT_MAX), double(FLT_MAX))); }
+float storeCoefficient(double c) {
+  return toStored(std::clamp(c, double(-FLT_MAX), double(FLT_MAX)));
+}
 
 // c = p * q; false when the product would exceed the combined limit.
 bool multiply(const float* p, int pCount, const float* q, int qCount, float* c, int& cCount) {
@@ -60,7 +63,8 @@ bool multiply(const float* p, int pCount, const float* q, int qCount, float* c, 
   cCount = pCount + qCount - 1;
   std::fill(c, c + cCount, 0.0f);
   for (int j = 0; j < pCount; ++j) {
-    for (int k = 0; k < qCount; ++k) c[j + k] = storeCoefficient(double(c[j + k]) + double(p[j]) * q[k]);
+    for (int k = 0; k < qCount; ++k)
+      c[j + k] = storeCoefficient(double(c[j + k]) + double(p[j]) * q[k]);
   }
   return true;
 }
@@ -86,24 +90,31 @@ bool combinePolynomials(const TransferFunction& w1, int op, const TransferFuncti
     case tfSubtract: {
       std::array<float, tfCombinedLimit> left{}, right{};
       int leftCount = 0, rightCount = 0;
-      if (!multiply(w1.num.data(), w1.numCount, w2.den.data(), w2.denCount, left.data(), leftCount) ||
-          !multiply(w1.den.data(), w1.denCount, w2.num.data(), w2.numCount, right.data(), rightCount) ||
+      if (!multiply(w1.num.data(), w1.numCount, w2.den.data(), w2.denCount, left.data(),
+                    leftCount) ||
+          !multiply(w1.den.data(), w1.denCount, w2.num.data(), w2.numCount, right.data(),
+                    rightCount) ||
           !addScaled(left.data(), leftCount, op == tfAdd ? 1.0f : -1.0f, right.data(), rightCount,
                      r.num.data(), numCount) ||
-          !multiply(w1.den.data(), w1.denCount, w2.den.data(), w2.denCount, r.den.data(), denCount)) {
+          !multiply(w1.den.data(), w1.denCount, w2.den.data(), w2.denCount, r.den.data(),
+                    denCount)) {
         return false;
       }
       break;
     }
     case tfMultiply:
-      if (!multiply(w1.num.data(), w1.numCount, w2.num.data(), w2.numCount, r.num.data(), numCount) ||
-          !multiply(w1.den.data(), w1.denCount, w2.den.data(), w2.denCount, r.den.data(), denCount)) {
+      if (!multiply(w1.num.data(), w1.numCount, w2.num.data(), w2.numCount, r.num.data(),
+                    numCount) ||
+          !multiply(w1.den.data(), w1.denCount, w2.den.data(), w2.denCount, r.den.data(),
+                    denCount)) {
         return false;
       }
       break;
     case tfDivide:
-      if (!multiply(w1.num.data(), w1.numCount, w2.den.data(), w2.denCount, r.num.data(), numCount) ||
-          !multiply(w1.den.data(), w1.denCount, w2.num.data(), w2.numCount, r.den.data(), denCount)) {
+      if (!multiply(w1.num.data(), w1.numCount, w2.den.data(), w2.denCount, r.num.data(),
+                    numCount) ||
+          !multiply(w1.den.data(), w1.denCount, w2.num.data(), w2.numCount, r.den.data(),
+                    denCount)) {
         return false;
       }
       break;
@@ -119,7 +130,8 @@ bool combinePolynomials(const TransferFunction& w1, int op, const TransferFuncti
 // cancelled or scaled, and zeros at the top stay and count.
 void cancelCommonS(TransferFunction& w) {
   int shift = 0;
-  while (w.num[shift] == 0 && w.den[shift] == 0 && w.numCount - shift > 1 && w.denCount - shift > 1) {
+  while (w.num[shift] == 0 && w.den[shift] == 0 && w.numCount - shift > 1 &&
+         w.denCount - shift > 1) {
     ++shift;
   }
   if (shift == 0) return;
@@ -202,8 +214,10 @@ TransferFunction constantTransferFunction(float c) {
 
 bool combineTransferFunctions(const TransferFunction& w1, int op, const TransferFunction& w2,
                               TransferFunction& result) {
-  assert(w1.numCount >= 1 && w1.numCount <= tfCapacity && w1.denCount >= 1 && w1.denCount <= tfCapacity);
-  assert(w2.numCount >= 1 && w2.numCount <= tfCapacity && w2.denCount >= 1 && w2.denCount <= tfCapacity);
+  assert(w1.numCount >= 1 && w1.numCount <= tfCapacity && w1.denCount >= 1 &&
+         w1.denCount <= tfCapacity);
+  assert(w2.numCount >= 1 && w2.numCount <= tfCapacity && w2.denCount >= 1 &&
+         w2.denCount <= tfCapacity);
   if (op < tfAdd || op > tfDivide) {
     assert(false && "operator code out of range");
     return false;

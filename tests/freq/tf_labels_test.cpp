@@ -16,8 +16,8 @@ TEST(TfLabelName, LettersSkipLAndMThenDigitsFollow) {
     int ordinal;
     const char* name;
   } cases[] = {
-      {1, "A "},  {11, "K "},  {12, "N "},  {24, "Z "},  {25, "A0"}, {35, "K0"},
-      {36, "N0"}, {48, "Z0"},  {49, "A1"},  {264, "Z9"}, {265, "  "}, {0, "  "},
+      {1, "A "},  {11, "K "}, {12, "N "}, {24, "Z "},  {25, "A0"},  {35, "K0"},
+      {36, "N0"}, {48, "Z0"}, {49, "A1"}, {264, "Z9"}, {265, "  "}, {0, "  "},
   };
   for (const Case& c : cases) EXPECT_EQ(text(tfLabelName(c.ordinal)), c.name) << c.ordinal;
 }
@@ -25,10 +25,10 @@ TEST(TfLabelName, LettersSkipLAndMThenDigitsFollow) {
 using TfLabelsTest = FreqTest;
 
 TEST_F(TfLabelsTest, OnlyTransferFunctionBlocksAreNamed) {
-  addBlock(3, {1, 1, 0});   // A
-  addBlock(13, {1});        // source: none
-  addBlock(11, {0});        // no transfer function: none
-  addBlock(43, {2});        // B
+  addBlock(3, {1, 1, 0});  // A
+  addBlock(13, {1});       // source: none
+  addBlock(11, {0});       // no transfer function: none
+  addBlock(43, {2});       // B
   EXPECT_EQ(buildTfLabels(), 2);
   ASSERT_EQ(tfLabels.labels.size(), 4u);
   EXPECT_EQ(text(tfLabels.labels[0]), "A ");

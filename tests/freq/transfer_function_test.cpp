@@ -28,8 +28,10 @@ void expectPolynomials(const TransferFunction& w, const Coefficients& num, const
                        const std::string& label) {
   ASSERT_EQ(w.numCount, static_cast<int>(num.size())) << label;
   ASSERT_EQ(w.denCount, static_cast<int>(den.size())) << label;
-  for (size_t k = 0; k < num.size(); ++k) EXPECT_FLOAT_EQ(w.num[k], num[k]) << label << " num " << k;
-  for (size_t k = 0; k < den.size(); ++k) EXPECT_FLOAT_EQ(w.den[k], den[k]) << label << " den " << k;
+  for (size_t k = 0; k < num.size(); ++k)
+    EXPECT_FLOAT_EQ(w.num[k], num[k]) << label << " num " << k;
+  for (size_t k = 0; k < den.size(); ++k)
+    EXPECT_FLOAT_EQ(w.den[k], den[k]) << label << " den " << k;
 }
 
 using BlockTransferFunction = FreqTest;
@@ -83,7 +85,14 @@ TEST_F(BlockTransferFunction, GarbageTypeOneParamsStayInBounds) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   const Coefficients cases[] = {
-      {}, {nan}, {inf, 1}, {-inf, 1}, {1e9f, 1, 1}, {-7, 1, 1, 1}, {3, 1}, {60, 1, 1, 1, 1, 1, 1, 1},
+      {},
+      {nan},
+      {inf, 1},
+      {-inf, 1},
+      {1e9f, 1, 1},
+      {-7, 1, 1, 1},
+      {3, 1},
+      {60, 1, 1, 1, 1, 1, 1, 1},
       Coefficients(400, 1.0f),
   };
   for (const Coefficients& params : cases) {
@@ -116,7 +125,7 @@ using CombineTransferFunctions = FreqTest;
 TEST_F(CombineTransferFunctions, OperatorsAndCancellation) {
   const TransferFunction integrator2 = tf({2}, {0, 1});  // type 2, K = 2
   const TransferFunction integrator3 = tf({3}, {0, 1});
-  const TransferFunction lag = tf({2}, {1, 0.5f});      // type 3, K = 2, T = 0.5
+  const TransferFunction lag = tf({2}, {1, 0.5f});  // type 3, K = 2, T = 0.5
   const TransferFunction lag1 = tf({1}, {1, 1});
   struct Case {
     const char* label;
@@ -131,7 +140,12 @@ TEST_F(CombineTransferFunctions, OperatorsAndCancellation) {
       {"sum of two lags", lag1, tfAdd, lag, {3, 2.5f}, {1, 1.5f, 0.5f}},
       {"two factors s go", tf({0, 0, 1}, {0, 0, 0, 2}), tfMultiply, tf({1}, {1}), {1}, {0, 2}},
       {"a one-coefficient numerator stays", tf({0}, {1}), tfMultiply, integrator2, {0}, {0, 1}},
-      {"M2=M1/2 scales the denominator", tf({6}, {0, 0, 1}), tfDivide, tf({2}, {1}), {6}, {0, 0, 2}},
+      {"M2=M1/2 scales the denominator",
+       tf({6}, {0, 0, 1}),
+       tfDivide,
+       tf({2}, {1}),
+       {6},
+       {0, 0, 2}},
   };
   for (const Case& c : cases) {
     TransferFunction result;
