@@ -111,12 +111,6 @@ bool pointValues(const TransferFunction& w, Real omega, ResponseMode mode, bool 
   return true;
 }
 
-// w = 10^lg w, formed as exp(ln 10 lg w), held to the finite 32-bit range.
-float omegaAt(float lgOmega) {
-  const double omega = std::exp(std::log(10.0) * lgOmega);
-  return omega > FLT_MAX ? FLT_MAX : toStored(omega);
-}
-
 // Adds 360 towards the previous angle while the two differ by more than 270.
 float continued(float angle, float previous) {
   while (std::fabs(angle - previous) > 270.0f) angle += signOf(360.0f, previous - angle);
@@ -124,6 +118,11 @@ float continued(float angle, float previous) {
 }
 
 }  // namespace
+
+float omegaOfLg(float lgOmega) {
+  const double omega = std::exp(std::log(10.0) * lgOmega);
+  return omega > FLT_MAX ? FLT_MAX : toStored(omega);
+}
 
 bool frequencyResponse(const TransferFunction& w, int n, float omegaMin, float omegaMax,
                        ResponseMode mode, FrequencyResponse& out) {
@@ -139,7 +138,7 @@ bool frequencyResponse(const TransferFunction& w, int n, float omegaMin, float o
   float lgOmega = log10(omegaMin);
   float previousN = 0, previousD = 0;
   for (int i = 0; i < n; ++i) {
-    const float omega = omegaAt(lgOmega);
+    const float omega = omegaOfLg(lgOmega);
     PointValues p;
     if (!pointValues<double>(w, omega, mode, false, p)) {
       pointValues<long double>(w, omega, mode, true, p);
@@ -161,6 +160,12 @@ bool frequencyResponse(const TransferFunction& w, int n, float omegaMin, float o
   }
   out.count = static_cast<int16_t>(n);
   return true;
+}
+
+bool frequencyResponseOverRange(const TransferFunction& w, int n, ResponseMode mode,
+                                FrequencyResponse& out) {
+  return frequencyResponse(w, n, omegaOfLg(frequencyRange.lgOmegaMin),
+                           omegaOfLg(frequencyRange.lgOmegaMax), mode, out);
 }
 
 ValueRange rangeOf(const float* values, int n) {

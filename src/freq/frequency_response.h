@@ -51,6 +51,14 @@ struct FrequencyResponse {
 bool frequencyResponse(const TransferFunction& w, int n, float omegaMin, float omegaMax,
                        ResponseMode mode, FrequencyResponse& out);
 
+// 10^lg as the grid forms it (exp(ln 10 lg)), held to the finite 32-bit range.
+float omegaOfLg(float lgOmega);
+
+// frequencyResponse over frequencyRange, its ends formed by omegaOfLg, so the
+// screen and the batch tool get the same figures.
+bool frequencyResponseOverRange(const TransferFunction& w, int n, ResponseMode mode,
+                                FrequencyResponse& out);
+
 struct ValueRange {
   float min = 0;
   float max = 0;
