@@ -1,9 +1,12 @@
 // The scripted host and the model builders of the simulation tests.
 #include "sim_test_support.h"
 
+#include <cmath>
+
 #include "model/engine_host.h"
 #include "model/model_store.h"
 #include "sim/evaluate.h"
+#include "sim/integrate.h"
 #include "sim/prepare.h"
 #include "sim/random.h"
 #include "sim/run.h"
@@ -74,6 +77,48 @@ int addBlock(int type, std::initializer_list<float> params, int input1, int inpu
 }
 
 bool prepareForIntegration() { return prepareModel() && initRun(false); }
+
+int buildPowerIntegral(int p) {
+  int signal;
+  if (p == 0) {
+    signal = addBlock(13, {1});
+  } else {
+    const int time = addBlock(20, {});
+    signal = time;
+    for (int k = 2; k <= p; ++k) signal = addBlock(25, {}, signal, time);
+  }
+  return addBlock(2, {1, 1}, signal);
+}
+
+int buildDecay() {
+  const int zero = addBlock(13, {0});
+  return addBlock(3, {1, 1, 1}, zero);
+}
+
+float integrateInSteps(int method, int steps, float tEnd) {
+  simSettings.integrationMethod = static_cast<uint8_t>(method);
+  simSettings.t0 = 0;
+  simSettings.tK = tEnd;
+  simSettings.fixedStep = tEnd / steps;
+  simSettings.errorTolerance = 1e30f;
+  if (!prepareForIntegration()) return NAN;
+  if (method == 3 || method == 4) {
+    integrate(tEnd);
+  } else {
+    for (int k = 1; k <= steps; ++k) integrate(static_cast<float>(double(tEnd) * k / steps));
+  }
+  return stateAt(1);
+}
+
+double observedOrder(int method, int (*build)(), int steps, float tEnd, double exact) {
+  double errors[2];
+  for (int k = 0; k < 2; ++k) {
+    resetSimulationForTest();
+    build();
+    errors[k] = std::fabs(integrateInSteps(method, steps << k, tEnd) - exact);
+  }
+  return std::log2(errors[0] / errors[1]);
+}
 
 float stateAt(int index) { return workVector(0)[index - 1]; }
 

@@ -39,6 +39,20 @@ int addBlock(int type, const std::vector<float>& params, int input1 = 0, int inp
 // does); false when either fails.
 bool prepareForIntegration();
 
+// A model whose integrator, the block returned, starts at 1 and integrates t^p.
+int buildPowerIntegral(int p);
+// A first-order lag x' = -x from x(0) = 1 (the block returned).
+int buildDecay();
+
+// Integrates the prepared model from 0 to tEnd in `steps` equal steps of the
+// method; the adaptive methods get a tolerance so loose that every step is
+// taken as it comes, one call of integrate per step. Returns state 1.
+float integrateInSteps(int method, int steps, float tEnd);
+
+// Observed order of a method on the model built by `build`: log2 of the ratio
+// of the errors of `steps` and 2 * `steps` steps against the exact value.
+double observedOrder(int method, int (*build)(), int steps, float tEnd, double exact);
+
 // The current state vector element (1-based state index).
 float stateAt(int index);
 // The current output of block n.
