@@ -145,7 +145,9 @@ void cancelCommonS(TransferFunction& w) {
 
 }  // namespace
 
-bool isTfBlockType(int type) { return (type >= 1 && type <= 10) || type == 12 || type == 43; }
+bool isTfBlockType(int type) {
+  return std::find(TfBlockTypes.begin(), TfBlockTypes.end(), type) != TfBlockTypes.end();
+}
 
 TransferFunction blockTransferFunction(int block) {
   const BlockNode& b = getBlock(block);

@@ -24,7 +24,10 @@ struct TransferFunction {
 // Operator codes of the combination, as the command language numbers them.
 enum TfOperator : uint8_t { tfAdd = 1, tfSubtract = 2, tfMultiply = 3, tfDivide = 4 };
 
-// The types that have a transfer function: 1 to 10, 12 and 43.
+// The block types that have a transfer function (type 11 has none).
+constexpr std::array<int8_t, 12> TfBlockTypes = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 43};
+
+// Whether the type is one of TfBlockTypes.
 bool isTfBlockType(int type);
 
 // The transfer function of block n (1-based) from its type and current params.
