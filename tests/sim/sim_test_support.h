@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -51,7 +52,7 @@ float integrateInSteps(int method, int steps, float tEnd);
 
 // Observed order of a method on the model built by `build`: log2 of the ratio
 // of the errors of `steps` and 2 * `steps` steps against the exact value.
-double observedOrder(int method, int (*build)(), int steps, float tEnd, double exact);
+double observedOrder(int method, const std::function<int()>& build, int steps, float tEnd, double exact);
 
 // The current state vector element (1-based state index).
 float stateAt(int index);

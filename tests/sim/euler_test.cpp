@@ -1,0 +1,35 @@
+#include "sim/euler.h"
+
+#include <gtest/gtest.h>
+
+#include "method_cases.h"
+#include "sim/run.h"
+#include "sim/settings.h"
+
+namespace trox {
+namespace {
+
+TEST(Euler, ObservedOrderIsTwo) { expectDeclaredOrder(methodEuler, 2, 32); }
+
+TEST(Euler, LastStepShrinksToIntervalEnd) {
+  const std::vector<float> ends = stepEnds(methodEuler, 0, 0.1f, 0.04f);
+  ASSERT_EQ(ends.size(), 3u);
+  EXPECT_FLOAT_EQ(ends[0], 0.04f);
+  EXPECT_FLOAT_EQ(ends[1], 0.08f);
+  EXPECT_EQ(ends[2], 0.1f);
+}
+
+TEST(Euler, ZeroStepIsStepFailureNotEndlessLoop) {
+  resetSimulationForTest();
+  buildDecay();
+  simSettings.integrationMethod = methodEuler;
+  ASSERT_TRUE(prepareForIntegration());
+  simSettings.fixedStep = 0;
+  integrate(1);
+  EXPECT_EQ(testHost.errors, std::vector<int>{24});
+  EXPECT_EQ(runState.runError, -1);
+  EXPECT_EQ(runState.simTime, 0.0f);
+}
+
+}  // namespace
+}  // namespace trox

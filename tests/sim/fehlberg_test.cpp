@@ -1,0 +1,59 @@
+#include "sim/fehlberg.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "method_cases.h"
+#include "sim/run.h"
+#include "sim/settings.h"
+
+namespace trox {
+namespace {
+
+TEST(Fehlberg, ObservedOrderIsFive) { expectDeclaredOrder(methodFehlberg, 5, 8); }
+
+TEST(Fehlberg, ZeroToleranceIsRaisedToMinimum) {
+  resetSimulationForTest();
+  buildDecay();
+  simSettings.integrationMethod = methodFehlberg;
+  simSettings.errorTolerance = 0;
+  ASSERT_TRUE(prepareForIntegration());
+  integrate(1);
+  EXPECT_EQ(simSettings.errorTolerance, 1e-9f);
+  EXPECT_EQ(runState.runError, 0);
+  EXPECT_NEAR(stateAt(1), std::exp(-1.0), 1e-6);
+}
+
+TEST(Fehlberg, StepTooSmallAtJumpReportsError) {
+  resetSimulationForTest();
+  buildJump(methodFehlberg);
+  simSettings.errorTolerance = 1e-9f;
+  ASSERT_TRUE(prepareForIntegration());
+  integrate(2);
+  EXPECT_EQ(testHost.errors, std::vector<int>{24});
+  EXPECT_EQ(runState.runError, -1);
+  EXPECT_NEAR(runState.simTime, 1.5f, 1e-3f);
+}
+
+TEST(Fehlberg, StepAfterRefusedStepDoesNotGrow) {
+  resetSimulationForTest();
+  buildJump(methodFehlberg);
+  simSettings.errorTolerance = 1e-4f;
+  ASSERT_TRUE(prepareForIntegration());
+  integrate(2);
+  ASSERT_EQ(runState.runError, 0);
+  EXPECT_NEAR(stateAt(1), 1.0, 1e-2);  // down by 0.5, up by 0.5
+  // Each step is checked at its start; a refused step is checked twice there.
+  const std::vector<float>& t = testHost.checkTimes;
+  int refusals = 0;
+  for (size_t k = 0; k + 3 < t.size(); ++k) {
+    if (t[k] != t[k + 1] || t[k + 1] == t[k + 2]) continue;
+    ++refusals;
+    EXPECT_LE(t[k + 3] - t[k + 2], (t[k + 2] - t[k + 1]) * 1.0001f) << "after refusal at " << t[k];
+  }
+  EXPECT_GT(refusals, 0);
+}
+
+}  // namespace
+}  // namespace trox

@@ -1,0 +1,46 @@
+#include "sim/kutta_merson.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "method_cases.h"
+#include "sim/run.h"
+#include "sim/settings.h"
+
+namespace trox {
+namespace {
+
+TEST(KuttaMerson, ObservedOrderIsFour) { expectDeclaredOrder(methodKuttaMerson, 4, 16); }
+
+TEST(KuttaMerson, TighterToleranceTakesMoreStepsAndErrsLess) {
+  int lastSteps = 0;
+  for (float tol : {1e-2f, 1e-3f, 1e-4f, 1e-5f}) {
+    resetSimulationForTest();
+    const int lag = addBlock(3, {1, 1, 0}, addBlock(16, {3}));  // lag driven by sin 3t
+    simSettings.integrationMethod = methodKuttaMerson;
+    simSettings.errorTolerance = tol;
+    ASSERT_TRUE(prepareForIntegration());
+    integrate(4);
+    // x' = sin 3t - x from 0: x = (sin 3t - 3 cos 3t + 3 e^-t) / 10.
+    const double exact = (std::sin(12.0) - 3 * std::cos(12.0) + 3 * std::exp(-4.0)) / 10;
+    EXPECT_NEAR(outputOf(lag), exact, 10 * tol) << "tolerance " << tol;
+    EXPECT_GT(testHost.keyPolls, lastSteps) << "tolerance " << tol;
+    lastSteps = testHost.keyPolls;
+  }
+}
+
+TEST(KuttaMerson, StepTooSmallReportsErrorAndStops) {
+  resetSimulationForTest();
+  buildJump(methodKuttaMerson);
+  simSettings.errorTolerance = 1e-9f;
+  ASSERT_TRUE(prepareForIntegration());
+  integrate(2);
+  EXPECT_EQ(testHost.errors, std::vector<int>{24});
+  EXPECT_EQ(runState.runError, -2);
+  EXPECT_NEAR(runState.simTime, 1.5f, 1e-3f);
+  EXPECT_LT(runState.simTime, 1.5f);
+}
+
+}  // namespace
+}  // namespace trox
