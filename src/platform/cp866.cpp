@@ -56,6 +56,7 @@ uint32_t cp866ToUnicode(uint8_t ch) {
 
 int unicodeToCp866(uint32_t cp) {
   if (cp < 128) return int(cp);
+  if (cp == 0x2302) return 127;
   if (cp >= 0x0410 && cp <= 0x043F) return int(128 + cp - 0x0410);
   if (cp >= 0x0440 && cp <= 0x044F) return int(224 + cp - 0x0440);
   for (int ch = 176; ch < 256; ++ch)

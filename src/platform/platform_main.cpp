@@ -1,36 +1,115 @@
 // The entry through the platform: option parsing, backend choice, the clean end of a session.
 #include "platform/platform_main.h"
 
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
 #include "platform/backend.h"
+#include "platform/files.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/speaker.h"
 
 namespace trox {
 
 namespace {
 
-void (*closeHandler)() = nullptr;
+struct PlatformOptions {
+  bool headless = false;
+  HeadlessOptions headlessOptions;
+  std::string soundLog;
+  bool memorySet = false;
+  uint32_t memoryBytes = 0;
+  SdlOptions sdlOptions;
+};
+
+bool parseNumber(const char* text, uint32_t& value) {
+  std::string_view s(text);
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  return !s.empty() && ec == std::errc() && end == s.data() + s.size();
+}
+
+void printUsage() {
+  std::fputs(
+      "usage: trox [--scale N]\n"
+      "       trox --headless [--keys FILE] [--shots PREFIX] [--sound-log FILE] [--memory BYTES]\n",
+      stderr);
+}
+
+bool parseOptions(int argc, char** argv, PlatformOptions& options) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg(argv[i]);
+    bool hasValue = i + 1 < argc;
+    uint32_t number = 0;
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--keys" && hasValue) {
+      options.headlessOptions.keysPath = argv[++i];
+    } else if (arg == "--shots" && hasValue) {
+      options.headlessOptions.shotsPrefix = argv[++i];
+    } else if (arg == "--sound-log" && hasValue) {
+      options.soundLog = argv[++i];
+    } else if (arg == "--memory" && hasValue && parseNumber(argv[i + 1], number)) {
+      options.memorySet = true;
+      options.memoryBytes = number;
+      ++i;
+    } else if (arg == "--scale" && hasValue && parseNumber(argv[i + 1], number) && number >= 1 &&
+               number <= 8) {
+      options.sdlOptions.scale = int(number);
+      ++i;
+    } else {
+      std::fprintf(stderr, "trox: unknown or incomplete option %s\n", argv[i]);
+      return false;
+    }
+  }
+  bool headlessOnly = !options.headlessOptions.keysPath.empty() ||
+                      !options.headlessOptions.shotsPrefix.empty() || options.memorySet;
+  if (headlessOnly && !options.headless) {
+    std::fputs("trox: --keys, --shots and --memory belong to --headless\n", stderr);
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
-int runPlatform(int, char**, int (*programMain)()) {
-  try {
-    return programMain();
-  } catch (const ProgramEnd& end) {
-    return end.exitCode;
+int runPlatform(int argc, char** argv, int (*programMain)()) {
+  PlatformOptions options;
+  if (!parseOptions(argc, argv, options)) {
+    printUsage();
+    return 2;
   }
-}
-
-void endProgram(int exitCode) {
-  backend().quit(exitCode);
-  throw ProgramEnd{exitCode};  // a backend's quit never returns; this keeps the promise regardless
-}
-
-void setCloseHandler(void (*handler)()) { closeHandler = handler; }
-
-void runCloseHandler() {
-  if (closeHandler != nullptr)
-    closeHandler();
-  else
-    endProgram(0);
+  resetFiles();
+  programDirectory();
+  if (options.memorySet) setMemoryBudget(options.memoryBytes);
+  std::string error;
+  Backend* chosen = nullptr;
+  if (options.headless) {
+    files.printCommand.clear();  // an automated session never reaches a real printer
+    chosen = startHeadless(options.headlessOptions, error);
+  } else {
+    chosen = startSdl(options.sdlOptions, error);
+  }
+  if (chosen == nullptr) {
+    std::fprintf(stderr, "trox: %s\n", error.c_str());
+    return 1;
+  }
+  setBackend(chosen);
+  if (!options.soundLog.empty()) setSoundLog(options.soundLog);
+  int exitCode = 0;
+  try {
+    exitCode = programMain();
+    backend().quit(exitCode);
+  } catch (const ProgramEnd& end) {
+    exitCode = end.exitCode;
+  }
+  backend().tone(0);
+  setBackend(nullptr);
+  if (!options.headless) stopSdl();
+  return exitCode;
 }
 
 }  // namespace trox

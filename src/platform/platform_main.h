@@ -1,6 +1,7 @@
 // The program's entry through the platform: options, backend choice, and the clean end.
 //
-// How the app wires in (library trox_platform_main):
+// How the app wires in (link trox_platform_main; endProgram and setCloseHandler are in
+// trox_platform, so the toolkit may call them without the backends):
 //   int troxMain();                                  // the program, written as for the old PC
 //   int main(int argc, char** argv) { return trox::runPlatform(argc, argv, troxMain); }
 // The program ends by returning from troxMain or by calling trox::endProgram(code), never by

@@ -28,14 +28,25 @@ bool parseKeyScript(std::string_view text, std::vector<ScriptToken>& tokens, std
 bool scriptKeyByName(std::string_view name, BiosKey& key);
 
 struct HeadlessOptions {
-  std::string keysPath;     // the key script; empty: no keys
+  std::string keysPath;     // the key script file; empty: scriptText is the script
+  std::string scriptText;   // the script itself (tests), used when keysPath is empty
   std::string shotsPrefix;  // empty: no screenshots
 };
 
-// Creates the headless backend (reading the script); nullptr with a message on failure.
+// Creates the headless backend (reading the script), a fresh session with the virtual clock
+// at its start; nullptr with a message on failure. There is one headless backend per process.
+//
+// Keys are handed over one at a time, when the program asks for a key (keyPressed, readKey)
+// and the queue is empty; a wait holds the next key back until the virtual clock has moved on
+// by its time (delays move it at once); a shot is taken when the program next asks for a key.
+// When the script is used up and the program asks for a key, the session ends with exit code
+// 0; the last screen is written as a shot in every end.
 Backend* startHeadless(const HeadlessOptions& options, std::string& error);
-// Writes the current screen as the next shot (PREFIX-NNN.png, and .txt for the text screen).
+// Writes the current screen as the next shot: PREFIX-001.png, PREFIX-002.png, ..., and for
+// the text screen PREFIX-NNN.txt as well. Nothing without a prefix.
 void writeHeadlessShot();
+// Shots written so far in this session.
+int headlessShotCount();
 
 // Writes the screen as a PNG file in real pixels (graphics) or 8 x 16 cells (text).
 bool writeScreenPng(const Screen& screen, const std::string& path);

@@ -11,6 +11,7 @@
 namespace trox {
 
 class Backend;
+struct Screen;
 
 struct SdlOptions {
   int scale = 1;                 // window of 640 x 400 times scale
@@ -21,10 +22,19 @@ struct SdlOptions {
 // display is available.
 Backend* startSdl(const SdlOptions& options, std::string& error);
 void stopSdl();
+// Draws the screen into the window now (present() skips frames that come too fast).
+void presentSdlFrame(const Screen& screen);
 
-// The key table: an SDL key code (as a plain integer) with the modifier state turned into a
-// BIOS key; false for keys that give nothing (typed text arrives separately).
-bool translateSdlKey(int32_t sdlKey, bool alt, bool ctrl, BiosKey& key);
+// Modifier state of a key press, as the key table needs it.
+struct KeyModifiers {
+  bool alt = false, ctrl = false, shift = false;
+  bool numLock = false;  // keypad digits type digits (as text) instead of moving
+};
+
+// The key table: an SDL key code (as a plain integer) with its modifiers turned into a BIOS
+// key; false for keys that give nothing here (typed text arrives as text input). Ctrl-F1..F10
+// give Alt-F1..F10 as well, since desktops keep some Alt-F keys for themselves.
+bool translateSdlKey(int32_t sdlKey, KeyModifiers modifiers, BiosKey& key);
 // The SDL key code of a key name as SDL spells it ("F1", "Up", "Escape", ...).
 int32_t sdlKeyFromName(const char* name);
 // Typed text (UTF-8 of one text-input event) turned into CP866 characters, each a BiosKey.

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform_test_support.h"
+
+namespace trox {
+namespace {
+
+std::string readWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(Files, RecordFileSeeksReadsAndKnowsItsEnd) {
+  resetPlatformForTest();
+  std::string path = tempPath("records.dat");
+  RecordFile file;
+  ASSERT_TRUE(openRecordFile(file, path, 4, FileMode::create));
+  for (char c : {'a', 'b', 'c'}) {
+    char record[4] = {c, c, c, c};
+    ASSERT_TRUE(writeRecord(file, record));
+  }
+  EXPECT_EQ(recordCount(file), 3u);
+  ASSERT_TRUE(seekRecord(file, 1));
+  EXPECT_EQ(recordPosition(file), 1u);
+  char record[4];
+  ASSERT_TRUE(readRecord(file, record));
+  EXPECT_EQ(std::memcmp(record, "bbbb", 4), 0);
+  EXPECT_FALSE(atEof(file));
+  ASSERT_TRUE(readRecord(file, record));
+  EXPECT_TRUE(atEof(file));
+  EXPECT_FALSE(readRecord(file, record));
+  EXPECT_EQ(record[0], 0) << "a short read leaves zeros";
+  ASSERT_TRUE(seekRecord(file, 0));
+  ASSERT_TRUE(writeRecord(file, "zzzz"));
+  EXPECT_TRUE(closeRecordFile(file));
+  EXPECT_EQ(readWhole(path), "zzzzbbbbcccc");
+}
+
+TEST(Files, PartialLastRecordCountsAsEnd) {
+  resetPlatformForTest();
+  std::string path = tempPath("partial.dat");
+  std::ofstream(path, std::ios::binary) << "abcdefg";
+  RecordFile file;
+  ASSERT_TRUE(openRecordFile(file, path, 4, FileMode::read));
+  EXPECT_EQ(recordCount(file), 1u);
+  char record[4];
+  EXPECT_TRUE(readRecord(file, record));
+  EXPECT_TRUE(atEof(file));
+  closeRecordFile(file);
+  EXPECT_FALSE(openRecordFile(file, tempPath("missing.dat"), 4, FileMode::read));
+}
+
+TEST(Files, TextLinesWithCrLf) {
+  resetPlatformForTest();
+  std::string path = tempPath("lines.txt");
+  RecordFile file;
+  ASSERT_TRUE(openRecordFile(file, path, 1, FileMode::create));
+  ASSERT_TRUE(writeText(file, "one\r\ntwo\nthree"));
+  closeRecordFile(file);
+  ASSERT_TRUE(openRecordFile(file, path, 1, FileMode::read));
+  std::string line;
+  std::vector<std::string> lines;
+  while (readLine(file, line)) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three"}));
+  closeRecordFile(file);
+}
+
+TEST(Files, FailureSeamFailsAfterGivenSuccesses) {
+  resetPlatformForTest();
+  std::string path = tempPath("seam.dat");
+  RecordFile file;
+  ASSERT_TRUE(openRecordFile(file, path, 2, FileMode::create));
+  failFileOp(FileOp::write, 1);
+  EXPECT_TRUE(writeRecord(file, "ab"));
+  EXPECT_FALSE(writeRecord(file, "cd"));
+  EXPECT_FALSE(writeRecord(file, "ef")) << "the failure lasts (a full disk stays full)";
+  closeRecordFile(file);
+  struct Case {
+    FileOp op;
+    bool (*call)(const std::string&);
+  } cases[] = {
+      {FileOp::open, [](const std::string& p) { return createFile(p); }},
+      {FileOp::rename, [](const std::string& p) { return renameFile(p, p + ".bak"); }},
+      {FileOp::remove, [](const std::string& p) { return removeFile(p); }},
+  };
+  for (const Case& c : cases) {
+    resetPlatformForTest();
+    ASSERT_TRUE(createFile(path));
+    failFileOp(c.op);
+    EXPECT_FALSE(c.call(path)) << "op " << int(c.op);
+    EXPECT_TRUE(fileExists(path)) << "op " << int(c.op);
+  }
+  resetPlatformForTest();
+  EXPECT_TRUE(renameFile(path, path + ".bak"));
+  EXPECT_FALSE(fileExists(path));
+  EXPECT_TRUE(removeFile(path + ".bak"));
+}
+
+TEST(Files, MemoryBudgetIsTheLargestFreeBlock) {
+  resetPlatformForTest();
+  EXPECT_GT(largestFreeBlock(), 0u);
+  setMemoryBudget(20000);
+  EXPECT_EQ(largestFreeBlock(), 20000u);
+  useMemory(16004);
+  EXPECT_EQ(largestFreeBlock(), 3996u);
+  useMemory(16004);
+  EXPECT_EQ(largestFreeBlock(), 0u);
+  releaseMemory(16004);
+  releaseMemory(16004);
+  releaseMemory(5);
+  EXPECT_EQ(largestFreeBlock(), 20000u);
+}
+
+TEST(Files, PrinterWithoutCommandAppendsToFile) {
+  resetPlatformForTest();
+  files.printerFile = tempPath("printer.txt");
+  removeFile(files.printerFile);
+  EXPECT_TRUE(printText("page 1\r\n"));
+  EXPECT_TRUE(printText("page 2\r\n"));
+  EXPECT_EQ(readWhole(files.printerFile), "page 1\r\npage 2\r\n");
+  failFileOp(FileOp::print);
+  EXPECT_FALSE(printText("lost"));
+}
+
+TEST(Files, ProgramDirectoryEndsWithSlash) {
+  const std::string& dir = programDirectory();
+  ASSERT_FALSE(dir.empty());
+  EXPECT_EQ(dir.back(), '/');
+}
+
+}  // namespace
+}  // namespace trox

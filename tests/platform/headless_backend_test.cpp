@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/clock.h"
+#include "platform/headless/headless_backend.h"
+#include "platform_test_support.h"
+
+namespace trox {
+namespace {
+
+void startSession(const std::string& script, const std::string& shots = {}) {
+  resetPlatformForTest();
+  std::string error;
+  Backend* headless = startHeadless(HeadlessOptions{{}, script, shots}, error);
+  ASSERT_NE(headless, nullptr) << error;
+  setBackend(headless);
+}
+
+TEST(HeadlessBackend, KeysAreHandedOverOneAtATime) {
+  startSession("\"ab\" F2");
+  EXPECT_TRUE(keyPressed());
+  EXPECT_EQ(keyboard.queue.count, 1) << "only one key handed over";
+  flushKeys();  // a program that flushes loses nothing of the script
+  EXPECT_EQ(readKey(), 'b');
+  EXPECT_EQ(readKey(), 0);
+  EXPECT_EQ(readKey(), 60);
+  EXPECT_THROW(keyPressed(), ProgramEnd) << "script used up while the program asks for a key";
+}
+
+TEST(HeadlessBackend, WaitHoldsTheNextKeyForVirtualTime) {
+  startSession("wait:100 Enter");
+  uint64_t start = backend().nowMs();
+  int polls = 0;
+  while (!keyPressed()) {
+    delayMs(20);
+    ++polls;
+  }
+  EXPECT_EQ(polls, 5);
+  EXPECT_EQ(backend().nowMs() - start, 100u);
+  EXPECT_EQ(readKey(), 13);
+}
+
+TEST(HeadlessBackend, ReadKeyLetsVirtualTimePassUntilTheKeyIsDue) {
+  startSession("wait:1000 Esc");
+  uint64_t start = backend().nowMs();
+  EXPECT_EQ(readKey(), 27);
+  EXPECT_GE(backend().nowMs() - start, 1000u);
+}
+
+TEST(HeadlessBackend, TrailingWaitLetsTheProgramRunBeforeTheEnd) {
+  startSession("Esc wait:500");
+  EXPECT_EQ(readKey(), 27);
+  uint64_t start = backend().nowMs();
+  try {
+    for (;;) {
+      keyPressed();
+      delayMs(20);
+    }
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.exitCode, 0);
+  }
+  EXPECT_EQ(backend().nowMs() - start, 500u);
+}
+
+TEST(HeadlessBackend, ShotsAreNumberedAndTheLastScreenIsWritten) {
+  std::string prefix = tempPath("headless_shot");
+  for (int i = 1; i <= 3; ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%s-%03d.png", prefix.c_str(), i);
+    std::remove(name);
+  }
+  startSession("shot Esc", prefix);
+  writeText("Hello");
+  EXPECT_EQ(readKey(), 27);
+  EXPECT_EQ(headlessShotCount(), 1);
+  initGraph(cgaDriver, cgaHiMode);
+  EXPECT_THROW(readKey(), ProgramEnd);
+  EXPECT_EQ(headlessShotCount(), 2);
+  std::ifstream text(prefix + "-001.txt");
+  std::string firstLine;
+  std::getline(text, firstLine);
+  EXPECT_EQ(firstLine, "Hello" + std::string(75, ' '));
+  EXPECT_TRUE(fileExists(prefix + "-001.png"));
+  EXPECT_TRUE(fileExists(prefix + "-002.png"));
+  EXPECT_FALSE(fileExists(prefix + "-002.txt")) << "no text dump of the graphics screen";
+}
+
+TEST(HeadlessBackend, QuitEndsWithTheProgramsExitCode) {
+  startSession("F1");
+  try {
+    backend().quit(3);
+    FAIL() << "quit returned";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.exitCode, 3);
+  }
+}
+
+TEST(HeadlessBackend, MissingOrBadScriptIsRefused) {
+  std::string error;
+  EXPECT_EQ(startHeadless(HeadlessOptions{tempPath("no_such_script.keys"), {}, {}}, error), nullptr);
+  EXPECT_NE(error.find("no_such_script"), std::string::npos);
+  EXPECT_EQ(startHeadless(HeadlessOptions{{}, "Bogus", {}}, error), nullptr);
+  EXPECT_NE(error.find("Bogus"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace trox
