@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "run_batch.h"
+
+namespace trox {
+namespace {
+
+TEST(BatchMain, UsageErrorsExit2WithoutOutput) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"run"},
+      {"simulate"},
+      {"simulate", "m.json", "extra"},
+      {"simulate", "m.json", "--points", "1"},
+      {"simulate", "m.json", "--points", "501"},
+      {"simulate", "m.json", "--points", "many"},
+      {"simulate", "m.json", "--method", "0"},
+      {"simulate", "m.json", "--method", "5"},
+      {"simulate", "m.json", "--format", "xml"},
+      {"simulate", "m.json", "--blocks", "0"},
+      {"simulate", "m.json", "--blocks", "3"},
+      {"simulate", "m.json", "--blocks", "1,,2"},
+      {"simulate", "m.json", "--blocks", "1,"},
+      {"simulate", "m.json", "--blocks", "b1"},
+      {"simulate", "m.json", "--colour"},
+      {"convert", "m.json"},
+      {"info"},
+  };
+  const auto dir = testDirectory();
+  writeFileText(dir / "m.json",
+                R"({"blocks":[{"type":13,"params":[1]},{"type":43,"input1":1,"params":[1]}]})");
+  for (const auto& arguments : cases) {
+    std::string label;
+    for (const std::string& a : arguments) label += a + " ";
+    const BatchResult result = runBatch(arguments, dir);
+    EXPECT_EQ(result.exitCode, 2) << label;
+    EXPECT_TRUE(result.out.empty()) << label;
+    EXPECT_EQ(result.err.rfind("error", 0), 0u) << label << ": " << result.err;
+  }
+}
+
+TEST(BatchMain, HelpListsCommands) {
+  const BatchResult result = runBatch({"--help"}, testDirectory());
+  EXPECT_EQ(result.exitCode, 0);
+  for (const char* command : {"simulate", "freq", "optimise", "convert", "info"}) {
+    EXPECT_NE(result.out.find(command), std::string::npos) << command;
+  }
+}
+
+}  // namespace
+}  // namespace trox
