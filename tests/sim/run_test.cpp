@@ -1,0 +1,351 @@
+#include "sim/run.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/model_store.h"
+#include "sim/derived_data.h"
+#include "sim/prepare.h"
+#include "sim/run_view.h"
+#include "sim/settings.h"
+#include "sim_test_support.h"
+
+namespace trox {
+namespace {
+
+// What the run showed through its view.
+struct ViewLog {
+  std::vector<std::string> calls;
+  std::vector<std::string> timeBoxTexts;
+  int redraws = 0;
+  int offers = 0;
+  int offeredSeries = 0, offeredBlocks = 0;
+  bool acceptDiskMode = false;
+  float endTime = 0;
+};
+ViewLog viewLog;
+
+void installViewLog() {
+  viewLog = ViewLog{};
+  runView.showRunLabel = [](bool, bool, bool inverted) {
+    viewLog.calls.push_back(inverted ? "label on" : "label off");
+  };
+  runView.showStopHint = [](bool shown) { viewLog.calls.push_back(shown ? "hint on" : "hint off"); };
+  runView.showEndTime = [](float tK) { viewLog.endTime = tK; };
+  runView.drawEmptyWindows = [] { viewLog.calls.push_back("empty windows"); };
+  runView.redrawWindows = [] { ++viewLog.redraws; };
+  runView.openTimeBox = [](const char* text) {
+    viewLog.timeBoxTexts.push_back(text);
+    viewLog.calls.push_back("time box");
+  };
+  runView.closeTimeBox = [] { viewLog.calls.push_back("time box closed"); };
+  runView.offerDiskMode = [](int series, int blocks) {
+    ++viewLog.offers;
+    viewLog.offeredSeries = series;
+    viewLog.offeredBlocks = blocks;
+    return viewLog.acceptDiskMode;
+  };
+}
+
+class RunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetSimulationForTest();
+    installViewLog();
+  }
+  // Block 1 is the time itself, block 2 an integrator of 1 (a ramp from 0).
+  void buildClock() {
+    addBlock(20, {});
+    addBlock(2, {1, 0}, addBlock(13, {1}));
+  }
+  std::vector<float> series(int block) {
+    int rows = 0;
+    const float* points = resultColumn(block, rows);
+    return points == nullptr ? std::vector<float>{} : std::vector<float>(points, points + rows);
+  }
+};
+
+TEST_F(RunTest, PlainRunRecordsGraphLengthPoints) {
+  buildClock();
+  startRun(true, false);
+  EXPECT_EQ(runState.recordInterval, 1.0f / 99);
+  EXPECT_EQ(runState.simTime, 1.0f);
+  const std::vector<float> time = series(1);
+  ASSERT_EQ(time.size(), 100u);
+  for (int i = 0; i < 100; ++i) EXPECT_NEAR(time[i], i / 99.0, 1e-5) << "point " << i;
+  EXPECT_EQ(time[99], 1.0f);
+  const std::vector<float> ramp = series(3);
+  EXPECT_NEAR(ramp[99], 1.0, 1e-5);
+  EXPECT_EQ(viewLog.redraws, 99);
+  EXPECT_TRUE(runState.runStarted);
+  EXPECT_EQ(testHost.errors, std::vector<int>{-1});  // the completion signal
+  const std::vector<std::string> calls = {"label on", "empty windows", "hint on", "time box",
+                                          "hint off", "time box closed", "label off"};
+  EXPECT_EQ(viewLog.calls, calls);
+}
+
+TEST_F(RunTest, ContinueAtEndDoublesEndTimeAndKeepsEvenPoints) {
+  buildClock();
+  startRun(true, false);
+  const std::vector<float> first = series(1);
+  startRun(false, false);
+  EXPECT_EQ(simSettings.tK, 2.0f);
+  EXPECT_EQ(viewLog.endTime, 2.0f);
+  EXPECT_EQ(runState.recordInterval, 2 * (1.0f / 99));
+  EXPECT_EQ(runState.simTime, 2.0f);
+  const std::vector<float> second = series(1);
+  ASSERT_EQ(second.size(), 100u);
+  for (int j = 0; j < 50; ++j) EXPECT_EQ(second[j], first[2 * j]) << "point " << j;
+  // The intervals go on from t = 1, whose point the halving dropped.
+  for (int i = 50; i < 99; ++i) EXPECT_NEAR(second[i], 1 + (i - 49) * 2 / 99.0, 1e-5) << "point " << i;
+  EXPECT_EQ(second[99], 2.0f);
+}
+
+TEST_F(RunTest, EscapeThenContinueFinishesWithoutHalving) {
+  buildClock();
+  simSettings.integrationMethod = methodRungeKutta;
+  simSettings.fixedStep = 0.02f;  // one step per interval
+  testHost.keys = {keyEsc};
+  testHost.keysAfterChecks = 40;
+  startRun(true, false);
+  EXPECT_EQ(runState.runError, -1);
+  EXPECT_TRUE(testHost.errors.empty());  // no completion signal after ESC
+  EXPECT_EQ(viewLog.timeBoxTexts.size(), 1u);
+  EXPECT_TRUE(runState.runStarted);
+  const float stoppedAt = runState.simTime;
+  EXPECT_NEAR(stoppedAt, 41 / 99.0, 1e-5);  // the 41st step
+  const int pointsBefore = runState.pointCount;
+  EXPECT_EQ(pointsBefore, 41);  // t0 and the 40 intervals before the stop
+
+  startRun(false, false);
+  EXPECT_EQ(runState.runError, 0);
+  EXPECT_EQ(simSettings.tK, 1.0f);
+  EXPECT_EQ(runState.recordInterval, 1.0f / 99);
+  EXPECT_FALSE(runState.graphsCompressed);
+  EXPECT_EQ(runState.simTime, 1.0f);
+  // The interval that ESC ended was not recorded: one point fewer than a plain run.
+  const std::vector<float> time = series(1);
+  ASSERT_EQ(time.size(), 99u);
+  EXPECT_NEAR(time[pointsBefore], stoppedAt + 1.0f / 99, 1e-5);
+  EXPECT_EQ(time.back(), 1.0f);
+  EXPECT_EQ(testHost.errors, std::vector<int>{-1});
+}
+
+TEST_F(RunTest, OverflowInFirstIntervalThenContinueStartsAnew) {
+  const int growth = addBlock(2, {1, 1}, 1);  // x' = x from 1
+  const int gain = addBlock(43, {1e19f}, growth);
+  simSettings.tK = 5;
+  runState.graphLength = 2;  // one interval
+  runState.optimiserRun = false;
+  testHost.keys = {keyF6};
+  testHost.keysAfterChecks = 1000000;  // the key waits for the blinking block
+  startRun(true, false);
+  EXPECT_EQ(testHost.errors, std::vector<int>{26});
+  EXPECT_EQ(testHost.shownBlocks, std::vector<int>{gain});
+  EXPECT_TRUE(testHost.keys.empty());  // the key that ended the blinking was read
+  EXPECT_FALSE(runState.runStarted);
+  EXPECT_TRUE(viewLog.timeBoxTexts.empty());
+  EXPECT_LT(runState.simTime, 5.0f);
+
+  modelStore.blocks[gain - 1].params[0] = 1;  // a value change keeps the prepared data
+  testHost.errors.clear();
+  startRun(false, false);
+  EXPECT_EQ(testHost.errors, std::vector<int>{-1});
+  EXPECT_EQ(runState.simTime, 5.0f);
+  const std::vector<float> output = series(gain);
+  ASSERT_EQ(output.size(), 2u);
+  EXPECT_EQ(output[0], 1.0f);  // recorded anew from t0
+  EXPECT_NEAR(output[1], std::exp(5.0), 0.02 * std::exp(5.0));  // tolerance 0.01 over one interval
+}
+
+TEST_F(RunTest, ElapsedTimeText) {
+  struct Case { int32_t hundredths; const char* clock; } cases[] = {
+      {372345, "01:02:03.45"}, {0, "00:00:00.00"}, {8639999, "23:59:59.99"}, {6000, "00:01:00.00"},
+  };
+  for (const Case& c : cases) {
+    char text[40];
+    formatElapsedTime(c.hundredths, text, sizeof text);
+    EXPECT_EQ(std::string(text), std::string(" \x82\xe0\xa5\xac\xef \xe1\xe7\xa5\xe2\xa0= ") + c.clock);
+  }
+}
+
+TEST_F(RunTest, TimeBoxShowsClockDifference) {
+  struct Case { int32_t start, end; const char* clock; } cases[] = {
+      {100, 100 + 372345, "01:02:03.45"},
+      {8639000, 50, "00:00:00.00"},  // crossed midnight
+  };
+  for (const Case& c : cases) {
+    resetSimulationForTest();
+    installViewLog();
+    buildClock();
+    testHost.clockReadings = {c.start, c.end};
+    startRun(true, false);
+    ASSERT_EQ(viewLog.timeBoxTexts.size(), 1u);
+    const std::string& text = viewLog.timeBoxTexts[0];
+    EXPECT_EQ(text.substr(text.size() - 11), c.clock);
+  }
+}
+
+TEST_F(RunTest, DiskModeOfferDeclinedFailsRunStart) {
+  buildClock();
+  testHost.freeBytes = 1000;  // work area fits, 3 series of 101 points do not
+  startRun(true, false);
+  EXPECT_EQ(viewLog.offers, 1);
+  EXPECT_EQ(viewLog.offeredSeries, 2);
+  EXPECT_EQ(viewLog.offeredBlocks, 3);
+  EXPECT_EQ(runState.recordedCount, 0);
+  EXPECT_FALSE(runState.runStarted);
+  EXPECT_TRUE(viewLog.timeBoxTexts.empty());
+  EXPECT_EQ(runState.simTime, 0.0f);
+  int rows = -1;
+  EXPECT_EQ(resultColumn(1, rows), nullptr);
+  EXPECT_EQ(rows, 0);
+}
+
+TEST_F(RunTest, DiskModeAcceptedRunsWithoutMemoryStore) {
+  buildClock();
+  testHost.freeBytes = 1000;
+  viewLog.acceptDiskMode = true;
+  startRun(true, false);
+  EXPECT_TRUE(runState.diskMode);
+  EXPECT_EQ(runState.diskRecordCount, 0);
+  EXPECT_EQ(runState.simTime, 1.0f);
+  EXPECT_EQ(runState.pointCount, 100);
+  EXPECT_TRUE(series(1).empty());
+}
+
+TEST_F(RunTest, WorkAreaThatDoesNotFitReportsError20) {
+  buildClock();
+  testHost.freeBytes = 40;  // (7 x 1 + 3) x 4 bytes is not less
+  startRun(true, false);
+  EXPECT_EQ(testHost.errors, std::vector<int>{20});
+  EXPECT_FALSE(runState.runStarted);
+}
+
+TEST_F(RunTest, OptimiserRunRecordsAndShowsNothing) {
+  buildClock();
+  ASSERT_TRUE(prepareModel());
+  runState.optimiserRun = true;
+  ASSERT_TRUE(initRun(false));
+  EXPECT_EQ(runState.recordInterval, 1.0f);
+  runSimulation();
+  EXPECT_EQ(runState.simTime, 1.0f);
+  EXPECT_NEAR(outputOf(3), 1.0, 1e-5);
+  EXPECT_TRUE(testHost.errors.empty());
+  EXPECT_TRUE(viewLog.calls.empty());
+  EXPECT_EQ(viewLog.redraws, 0);
+  EXPECT_TRUE(runState.optimiserRun);
+
+  testHost.keys = {keyEsc};
+  ASSERT_TRUE(initRun(false));
+  runSimulation();
+  EXPECT_EQ(runState.runError, -1);
+  EXPECT_FALSE(runState.optimiserRun);  // tells the optimiser to stop
+  EXPECT_LT(runState.simTime, 1.0f);
+}
+
+TEST_F(RunTest, FastRunIgnoresKeysAndRestoresChecks) {
+  buildClock();
+  testHost.keys = {keyEsc};
+  startRun(true, true);
+  EXPECT_EQ(runState.runError, 0);
+  EXPECT_EQ(runState.simTime, 1.0f);
+  EXPECT_EQ(testHost.keyPolls, 0);
+  EXPECT_TRUE(runState.runChecks);
+
+  resetSimulationForTest();
+  startRun(true, true);  // empty model: preparation fails
+  EXPECT_EQ(testHost.errors, std::vector<int>{15});
+  EXPECT_TRUE(runState.runChecks);
+}
+
+TEST_F(RunTest, GraphLengthBelowTwoGivesOneInterval) {
+  buildClock();
+  runState.graphLength = 1;
+  startRun(true, false);
+  EXPECT_EQ(runState.recordInterval, 1.0f);
+  EXPECT_EQ(series(1), (std::vector<float>{0, 1}));
+}
+
+TEST_F(RunTest, ContinuedRunKeepsLengthOfItsStore) {
+  buildClock();
+  startRun(true, false);
+  runState.graphLength = 10;
+  startRun(false, false);
+  EXPECT_EQ(runState.resultStore.graphLength, 100);
+  EXPECT_EQ(series(1).size(), 100u);
+  EXPECT_EQ(runState.simTime, 2.0f);
+}
+
+TEST_F(RunTest, BackwardRunStepsDownInTime) {
+  buildClock();
+  simSettings.integrationMethod = methodRungeKutta;
+  simSettings.t0 = 2;
+  simSettings.tK = 0;
+  startRun(true, false);
+  EXPECT_LT(simSettings.fixedStep, 0);
+  EXPECT_EQ(runState.simTime, 0.0f);
+  const std::vector<float> time = series(1);
+  ASSERT_EQ(time.size(), 100u);
+  EXPECT_EQ(time.front(), 2.0f);
+  EXPECT_EQ(time.back(), 0.0f);
+  EXPECT_NEAR(series(3).back(), -2.0, 1e-5);  // the ramp runs back from 0
+}
+
+TEST_F(RunTest, StartSetsStatesMemoriesAndWindows) {
+  const int source = addBlock(13, {1});
+  const int link = addBlock(4, {1, 1, 0.5f, 3, 4}, source);
+  const int tf = addBlock(1, {0, 1, 1, 1, 2, 3, 9, 5, 6}, source);  // na 2: Y0 9 unused
+  const int minimum = addBlock(40, {-7}, source);
+  const int maximum = addBlock(41, {7}, source);
+  modelStore.resultBlock[0] = 9;
+  modelStore.resultBlock[1] = -2;
+  ASSERT_TRUE(prepareModel());
+  ASSERT_TRUE(initRun(true));
+  const StateBlockEntry& linkStates = preparedModel.stateBlockList[0];
+  const StateBlockEntry& tfStates = preparedModel.stateBlockList[1];
+  ASSERT_EQ(linkStates.block, link);
+  ASSERT_EQ(tfStates.block, tf);
+  EXPECT_EQ(stateAt(linkStates.firstState), 3);
+  EXPECT_EQ(stateAt(linkStates.firstState + 1), 4);
+  EXPECT_EQ(stateAt(tfStates.firstState), 5);
+  EXPECT_EQ(stateAt(tfStates.firstState + 1), 6);
+  EXPECT_EQ(outputOf(minimum), 1);  // memories start from the extremes
+  EXPECT_EQ(outputOf(maximum), 1);
+  EXPECT_EQ(modelStore.resultBlock[0], 0);
+  EXPECT_EQ(modelStore.resultBlock[1], 0);
+}
+
+TEST_F(RunTest, MethodChangedBeforeContinueStillFinishes) {
+  buildClock();
+  simSettings.integrationMethod = methodRungeKutta;
+  testHost.keys = {keyEsc};
+  testHost.keysAfterChecks = 10;
+  startRun(true, false);
+  ASSERT_EQ(runState.runError, -1);
+  simSettings.integrationMethod = methodFehlberg;  // needs more work vectors
+  startRun(false, false);
+  EXPECT_EQ(runState.runError, 0);
+  EXPECT_EQ(runState.simTime, 1.0f);
+  EXPECT_NEAR(outputOf(3), 1.0, 1e-5);
+}
+
+TEST_F(RunTest, CompressKeepsEvenPointsAndDoublesInterval) {
+  buildClock();
+  startRun(true, false);
+  const std::vector<float> before = series(1);
+  runState.graphsCompressed = false;
+  compressGraphs();
+  EXPECT_EQ(runState.pointCount, 50);
+  EXPECT_EQ(runState.recordInterval, 2.0f / 99);
+  EXPECT_TRUE(runState.graphsCompressed);
+  const std::vector<float> after = series(1);
+  ASSERT_EQ(after.size(), 50u);
+  for (int j = 0; j < 50; ++j) EXPECT_EQ(after[j], before[2 * j]);
+}
+
+}  // namespace
+}  // namespace trox
