@@ -31,6 +31,7 @@ bool escWaiting() {
 KeyCode readEsc() {
   if (!batchHost.escPending) return keyOther;
   batchHost.escPending = false;
+  batchHost.escDelivered = true;
   return keyEsc;
 }
 

@@ -1,11 +1,105 @@
-// freq MODEL: frequency analysis through the command language.
+// freq MODEL: the command lines as typed on the frequency screen, then the
+// plot (a grid of frequencies) or the polynomials of one operand.
+#include <cmath>
+
+#include "batch/batch_host.h"
 #include "batch/batch_output.h"
 #include "batch/commands.h"
+#include "batch/model_argument.h"
+#include "freq/command_language.h"
+#include "freq/frequency_response.h"
+#include "freq/tf_labels.h"
+#include "model/numeric.h"
 
 namespace trox {
+namespace {
 
-int runFreq(const FreqOptions&, std::ostream&, std::ostream& err) {
-  return usageError(err, "freq is not available yet");
+// The angular frequencies of the response's grid, formed as the response
+// forms them: lg w from lg wmin by repeated 32-bit addition of the step.
+void gridOmegas(int n, float omegaMin, float omegaMax, float* omegas) {
+  const float span = toStored(std::log(double(omegaMax) / omegaMin) / std::log(10.0));
+  const float step = span / static_cast<float>(n - 1);
+  float lgOmega = log10(omegaMin);
+  for (int i = 0; i < n; ++i) {
+    omegas[i] = omegaOfLg(lgOmega);
+    lgOmega = lgOmega + step;
+  }
+}
+
+// Types the line key by key, as the screen takes it, and executes it. False
+// after printing the error the line ran into.
+bool executeTyped(const std::string& typed, CommandOutcome& outcome, std::ostream& err) {
+  std::string line;
+  for (char c : typed) {
+    if (!appendCommandChar(line, c)) {
+      err << "error 29: line \"" << typed << "\" is longer than " << commandLineLimit
+          << " characters\n";
+      return false;
+    }
+  }
+  outcome = executeCommandLine(line);
+  if (outcome.kind != commandError) return true;
+  err << "error " << outcome.errorCode << ": line \"" << typed << "\"";
+  if (outcome.marked) {
+    err << " at position " << outcome.errorPosition << " of \"" << outcome.text << "\"";
+  }
+  err << "\n";
+  return false;
+}
+
+void writeCoefficients(std::ostream& out, const char* label, const float* c, int count) {
+  out << label;
+  for (int k = 0; k < count; ++k) out << (k == 0 ? " " : ",") << csvNumber(c[k]);
+  out << "\n";
+}
+
+}  // namespace
+
+int runFreq(const FreqOptions& options, std::ostream& out, std::ostream& err) {
+  if (!std::isfinite(options.lgMin) || !std::isfinite(options.lgMax)) {
+    return usageError(err, "--lg-min and --lg-max must be finite");
+  }
+  if (options.points < 2 || options.points > maxResponsePoints) {
+    return usageError(err, "--points must be 2 to 551");
+  }
+  if (!loadModelArgument(options.model, err)) return exitModel;
+  // As the screen opens: names for the transfer-function blocks, or error 15.
+  if (buildTfLabels() == 0) {
+    err << "error 15: the model has no block with a transfer function\n";
+    return exitModel;
+  }
+  CommandOutcome outcome;
+  for (const std::string& line : options.lines) {
+    if (!executeTyped(line, outcome, err)) return exitUsage;
+  }
+  const bool plot = !options.plot.empty();
+  if (!executeTyped(plot ? "L=" + options.plot : options.show + "=?", outcome, err)) {
+    return exitUsage;
+  }
+  if (!plot) {
+    if (outcome.kind != commandShow) return usageError(err, "--show needs an operand");
+    writeCoefficients(out, "num:", outcome.function.num.data(), outcome.function.numCount);
+    writeCoefficients(out, "den:", outcome.function.den.data(), outcome.function.denCount);
+    return exitSuccess;
+  }
+  if (outcome.kind != commandPlot) return usageError(err, "--plot needs an operand");
+
+  frequencyRange.lgOmegaMin = options.lgMin;
+  frequencyRange.lgOmegaMax = options.lgMax;
+  const bool nyquist = options.mode == "nyquist";
+  FrequencyResponse response;
+  if (!frequencyResponseOverRange(outcome.function, options.points,
+                                  nyquist ? responseNyquist : responseLfc, response)) {
+    return usageError(err, "no frequency response over this range");
+  }
+  float omegas[maxResponsePoints];
+  gridOmegas(options.points, omegaOfLg(options.lgMin), omegaOfLg(options.lgMax), omegas);
+  out << (nyquist ? "omega,re,im\n" : "omega,amplitude_db,phase_deg\n");
+  for (int i = 0; i < response.count; ++i) {
+    out << csvNumber(omegas[i]) << "," << csvNumber(response.first[i]) << ","
+        << csvNumber(response.second[i]) << "\n";
+  }
+  return exitSuccess;
 }
 
 }  // namespace trox
