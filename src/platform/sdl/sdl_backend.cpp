@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <vector>
 
 #include "platform/backend.h"
 #include "platform/keyboard.h"
@@ -28,12 +27,13 @@ constexpr uint32_t blinkHalfPeriodMs = 267;  // text cursor and blinking charact
 constexpr int audioRate = 22050;
 constexpr int16_t audioAmplitude = 2500;
 
+// The window's own surface is drawn directly (no renderer): a 640 x 400 picture needs no GPU,
+// and one copy less keeps a frame well under 2 ms. Larger scales go through `frame`.
 struct SdlWindow {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
+  SDL_Surface* frame = nullptr;  // 640 x 400 XRGB, for scaled windows and odd surface formats
   SDL_AudioDeviceID audio = 0;
-  std::vector<uint32_t> frame = std::vector<uint32_t>(size_t(windowWidth) * windowHeight);
+  int scale = 1;
   uint64_t lastFrameTicks = 0;
   uint64_t lastPumpTicks = 0;
   bool forceFrame = true;
@@ -118,7 +118,7 @@ public:
   }
 
   void pumpEvents(KeyQueue& keys) override {
-    if (keys.count == 0 || SDL_GetTicks64() - sdl.lastPumpTicks >= pumpIntervalMs) pumpNow(keys);
+    if (SDL_GetTicks64() - sdl.lastPumpTicks >= pumpIntervalMs) pumpNow(keys);
   }
 
   uint64_t nowMs() override {
@@ -158,6 +158,9 @@ Backend* startSdl(const SdlOptions& options, std::string& error) {
   const char* noDisplay =
       "no display for the window. Run on a desktop (DISPLAY or WAYLAND_DISPLAY set), under a "
       "virtual X server (xvfb-run trox), or without a window: trox --headless --keys FILE";
+  // The native window framebuffer (XShm on X11); SDL's default emulates it through a
+  // renderer, which on machines without a GPU costs over a millisecond a frame.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string(noDisplay) + " (" + SDL_GetError() + ")";
     return nullptr;
@@ -174,21 +177,16 @@ Backend* startSdl(const SdlOptions& options, std::string& error) {
   }
   int scale = options.scale < 1 ? 1 : options.scale;
   sdl = SdlWindow{};
+  sdl.scale = scale;
   sdl.window = SDL_CreateWindow("TROX", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 windowWidth * scale, windowHeight * scale, SDL_WINDOW_SHOWN);
-  if (sdl.window != nullptr) {
-    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED);
-    if (sdl.renderer == nullptr) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (sdl.renderer != nullptr)
-    sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                    windowWidth, windowHeight);
-  if (sdl.texture == nullptr) {
+  if (sdl.window != nullptr)
+    sdl.frame = SDL_CreateRGBSurfaceWithFormat(0, windowWidth, windowHeight, 32, SDL_PIXELFORMAT_XRGB8888);
+  if (sdl.window == nullptr || sdl.frame == nullptr || SDL_GetWindowSurface(sdl.window) == nullptr) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     stopSdl();
     return nullptr;
   }
-  SDL_RenderSetLogicalSize(sdl.renderer, windowWidth, windowHeight);
   SDL_StartTextInput();
   openAudio();  // without an audio device the speaker stays silent; the sound log still records
   toneHz.store(0);
@@ -197,36 +195,32 @@ Backend* startSdl(const SdlOptions& options, std::string& error) {
 
 void stopSdl() {
   if (sdl.audio != 0) SDL_CloseAudioDevice(sdl.audio);
-  if (sdl.texture != nullptr) SDL_DestroyTexture(sdl.texture);
-  if (sdl.renderer != nullptr) SDL_DestroyRenderer(sdl.renderer);
+  if (sdl.frame != nullptr) SDL_FreeSurface(sdl.frame);
   if (sdl.window != nullptr) SDL_DestroyWindow(sdl.window);
-  sdl.audio = 0;
-  sdl.texture = nullptr;
-  sdl.renderer = nullptr;
-  sdl.window = nullptr;
+  sdl = SdlWindow{};
   SDL_Quit();
 }
 
 void presentSdlFrame(const Screen& screen) {
-  if (sdl.texture == nullptr) return;
+  if (sdl.window == nullptr) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(sdl.window);
+  if (surface == nullptr) return;
   uint64_t ticks = SDL_GetTicks64();
   Screen shown = screen;
   shown.cursorBlinkOn = (ticks / blinkHalfPeriodMs) % 2 == 0;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(sdl.texture, nullptr, &pixels, &pitch) != 0) return;
-  if (pitch == windowWidth * 4) {
-    renderScreen(shown, false, static_cast<uint32_t*>(pixels));
+  bool direct = surface->w == windowWidth && surface->h == windowHeight &&
+                surface->pitch == windowWidth * 4 && surface->format->BytesPerPixel == 4 &&
+                surface->format->Rmask == 0xFF0000 && surface->format->Gmask == 0x00FF00 &&
+                surface->format->Bmask == 0x0000FF;
+  if (direct) {
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    renderScreen(shown, false, static_cast<uint32_t*>(surface->pixels));
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   } else {
-    renderScreen(shown, false, sdl.frame.data());
-    for (int y = 0; y < windowHeight; ++y)
-      std::memcpy(static_cast<uint8_t*>(pixels) + size_t(y) * pitch, sdl.frame.data() + size_t(y) * windowWidth,
-                  windowWidth * 4);
+    renderScreen(shown, false, static_cast<uint32_t*>(sdl.frame->pixels));
+    SDL_BlitScaled(sdl.frame, nullptr, surface, nullptr);
   }
-  SDL_UnlockTexture(sdl.texture);
-  SDL_RenderClear(sdl.renderer);
-  SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, nullptr);
-  SDL_RenderPresent(sdl.renderer);
+  SDL_UpdateWindowSurface(sdl.window);
   sdl.lastFrameTicks = ticks;
   sdl.forceFrame = false;
 }
