@@ -13,7 +13,7 @@ constexpr uint64_t quietStartMs = 762512400000ull;
 constexpr uint64_t quietIdleLimitMs = 10ull * 60 * 1000;
 
 class QuietBackend final : public Backend {
-public:
+ public:
   void present(const Screen&) override {}
   void pumpEvents(KeyQueue& keys) override {
     if (keys.count > 0) {
@@ -27,7 +27,7 @@ public:
   void tone(uint32_t) override {}
   [[noreturn]] void quit(int exitCode) override { throw ProgramEnd{exitCode}; }
 
-private:
+ private:
   uint64_t nowMs_ = quietStartMs;
   uint64_t idleSinceMs = quietStartMs;
 };

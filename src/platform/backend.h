@@ -10,7 +10,7 @@ struct Screen;
 struct KeyQueue;
 
 class Backend {
-public:
+ public:
   virtual ~Backend() = default;
   // Shows the screen (the backend may skip frames that come too fast).
   virtual void present(const Screen& screen) = 0;

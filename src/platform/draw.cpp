@@ -1,9 +1,8 @@
 // Lines in the four line styles, rectangles and circles of the graphics interface.
-#include "platform/graphics.h"
-
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/graphics.h"
 #include "platform/raster.h"
 
 namespace trox {
@@ -53,7 +52,8 @@ void ellipseScreen(int cx, int cy, int rx, int ry, uint8_t value) {
 
 }  // namespace
 
-void lineScreen(int x1, int y1, int x2, int y2, uint16_t pattern, uint8_t thickness, uint8_t value) {
+void lineScreen(int x1, int y1, int x2, int y2, uint16_t pattern, uint8_t thickness,
+                uint8_t value) {
   int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
   int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   bool mostlyHorizontal = dx >= dy;

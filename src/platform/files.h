@@ -15,12 +15,12 @@ enum class FileOp : uint8_t { open, read, write, rename, remove, print, count };
 struct FilesState {
   std::string programDirectory;  // with a trailing '/', set by runPlatform from argv[0]
   bool memoryBudgetSet = false;
-  uint32_t memoryBudget = 0;     // the --memory figure
-  uint32_t memoryInUse = 0;      // taken by useMemory, given back by releaseMemory
+  uint32_t memoryBudget = 0;  // the --memory figure
+  uint32_t memoryInUse = 0;   // taken by useMemory, given back by releaseMemory
   // Per operation: successes left before it starts failing; -1 never fails.
   int failAfter[static_cast<int>(FileOp::count)] = {-1, -1, -1, -1, -1, -1};
   // The printer: a fixed command fed on its standard input when installed, else a file.
-  std::string printCommand;      // empty: no print command
+  std::string printCommand;  // empty: no print command
   std::string printerFile = "lpt1.txt";
 };
 extern FilesState files;
@@ -41,10 +41,10 @@ void useMemory(uint32_t bytes);
 void releaseMemory(uint32_t bytes);
 
 enum class FileMode : uint8_t {
-  read,       // existing file, reading only
-  update,     // existing file, reading and writing
-  create,     // new or emptied file, reading and writing
-  append,     // text written at the end, created when missing
+  read,    // existing file, reading only
+  update,  // existing file, reading and writing
+  create,  // new or emptied file, reading and writing
+  append,  // text written at the end, created when missing
 };
 
 // A file of fixed-size records (record size 1 serves for text and bytes).

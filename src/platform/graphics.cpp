@@ -86,16 +86,26 @@ int16_t graphResult() {
 
 std::string graphErrorMsg(int16_t code) {
   switch (code) {
-    case grOk: return "No error";
-    case grNoInitGraph: return "Graphics not initialized (use InitGraph)";
-    case grNotDetected: return "Graphics hardware not detected";
-    case grFileNotFound: return "Device driver file not found";
-    case grInvalidDriver: return "Invalid device driver file";
-    case grNoLoadMem: return "Not enough memory to load driver";
-    case grInvalidMode: return "Invalid graphics mode for selected driver";
-    case grError: return "Graphics error";
-    case grInvalidFont: return "Invalid font file";
-    default: return "Graphics error (" + std::to_string(code) + ")";
+    case grOk:
+      return "No error";
+    case grNoInitGraph:
+      return "Graphics not initialized (use InitGraph)";
+    case grNotDetected:
+      return "Graphics hardware not detected";
+    case grFileNotFound:
+      return "Device driver file not found";
+    case grInvalidDriver:
+      return "Invalid device driver file";
+    case grNoLoadMem:
+      return "Not enough memory to load driver";
+    case grInvalidMode:
+      return "Invalid graphics mode for selected driver";
+    case grError:
+      return "Graphics error";
+    case grInvalidFont:
+      return "Invalid font file";
+    default:
+      return "Graphics error (" + std::to_string(code) + ")";
   }
 }
 

@@ -38,7 +38,13 @@ enum PutMode : uint8_t { copyPut = 0, xorPut = 1, orPut = 2, andPut = 3, notPut 
 // Fonts: 0 the built-in 8 x 8 font, 2 the small stroked font.
 enum FontId : uint8_t { defaultFont = 0, smallFont = 2 };
 enum TextDirection : uint8_t { horizDir = 0, vertDir = 1 };
-enum TextJustify : uint8_t { leftText = 0, centreText = 1, rightText = 2, bottomText = 0, topText = 2 };
+enum TextJustify : uint8_t {
+  leftText = 0,
+  centreText = 1,
+  rightText = 2,
+  bottomText = 0,
+  topText = 2
+};
 
 struct ViewPort {
   int16_t x1 = 0, y1 = 0, x2 = 639, y2 = 199;
@@ -50,7 +56,7 @@ constexpr int framebufferHeight = 200;
 
 // The whole graphics state: one instance, reset by resetGraphics().
 struct GraphicsState {
-  bool active = false;  // graphics initialised and the graphics screen shown
+  bool active = false;       // graphics initialised and the graphics screen shown
   bool initialised = false;  // initGraph succeeded and closeGraph was not called since
   int16_t mode = cgaHiMode;
   int16_t width = framebufferWidth, height = framebufferHeight;
@@ -133,7 +139,8 @@ void putImage(int16_t x, int16_t y, const uint8_t* image, uint8_t mode);
 // Text with the current font, direction, size and justification.
 void setTextStyle(uint8_t font, uint8_t direction, uint8_t charSize);
 void setTextJustify(uint8_t horizontal, uint8_t vertical);
-void outText(std::string_view text);  // at the current position, which moves on for left-justified horizontal text
+void outText(std::string_view text);  // at the current position, which moves on for left-justified
+                                      // horizontal text
 void outTextXY(int16_t x, int16_t y, std::string_view text);
 int16_t textWidth(std::string_view text);
 int16_t textHeight(std::string_view text);

@@ -1,8 +1,8 @@
 // The image format of the graphics interface, shared with the data tools that build trox.pic.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace trox {

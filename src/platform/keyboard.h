@@ -13,8 +13,16 @@ struct BiosKey {
 // Extended scan codes the backends produce.
 enum ScanCode : uint8_t {
   scanF1 = 59,  // F1 .. F10 are 59 .. 68
-  scanHome = 71, scanUp = 72, scanPgUp = 73, scanLeft = 75, scanRight = 77,
-  scanEnd = 79, scanDown = 80, scanPgDn = 81, scanIns = 82, scanDel = 83,
+  scanHome = 71,
+  scanUp = 72,
+  scanPgUp = 73,
+  scanLeft = 75,
+  scanRight = 77,
+  scanEnd = 79,
+  scanDown = 80,
+  scanPgDn = 81,
+  scanIns = 82,
+  scanDel = 83,
   scanAltF1 = 104,  // Alt-F1 .. Alt-F10 are 104 .. 113
 };
 

@@ -1,7 +1,6 @@
 // Ending the program through the backend, and the hook for a window being closed.
-#include "platform/platform_main.h"
-
 #include "platform/backend.h"
+#include "platform/platform_main.h"
 
 namespace trox {
 

@@ -1,6 +1,5 @@
 // Image size, getImage and putImage with the copy, xor, or, and, not modes.
 #include "platform/graphics.h"
-
 #include "platform/image.h"
 #include "platform/raster.h"
 
@@ -54,11 +53,21 @@ void putImage(int16_t x, int16_t y, const uint8_t* image, uint8_t mode) {
       uint8_t source = uint8_t((row[bit / 8] >> (8 - bits - bit % 8)) & mask);
       uint8_t& target = graphics.pixels[sy * graphics.width + sx];
       switch (mode) {
-        case xorPut: target = uint8_t(target ^ source); break;
-        case orPut: target = uint8_t(target | source); break;
-        case andPut: target = uint8_t(target & source); break;
-        case notPut: target = uint8_t(~source & mask); break;
-        default: target = source; break;
+        case xorPut:
+          target = uint8_t(target ^ source);
+          break;
+        case orPut:
+          target = uint8_t(target | source);
+          break;
+        case andPut:
+          target = uint8_t(target & source);
+          break;
+        case notPut:
+          target = uint8_t(~source & mask);
+          break;
+        default:
+          target = source;
+          break;
       }
     }
   }

@@ -54,8 +54,7 @@ void renderText(const ConsoleState& c, bool blinkOn, uint32_t* rgb) {
         // The cursor's scan lines are given for an 8-line cell; the 16-line cell doubles them.
         bool cursorLine = cursorHere && y / 2 >= (c.cursorStart & 7) && y / 2 <= (c.cursorEnd & 7);
         uint8_t bits = hideGlyph ? 0 : glyph[y];
-        for (int x = 0; x < 8; ++x)
-          out[x] = (cursorLine || (bits & (0x80 >> x))) ? fore : back;
+        for (int x = 0; x < 8; ++x) out[x] = (cursorLine || (bits & (0x80 >> x))) ? fore : back;
       }
     }
 }

@@ -13,7 +13,7 @@ struct Screen {
   bool graphicsShown = false;  // the graphics screen, else the text screen (page 0)
   const GraphicsState* graphics = nullptr;
   const ConsoleState* console = nullptr;
-  bool cursorBlinkOn = true;   // blinking phase of the text cursor and blinking characters
+  bool cursorBlinkOn = true;  // blinking phase of the text cursor and blinking characters
 };
 
 // The screen shown now, from the global graphics and console state.

@@ -17,7 +17,8 @@ void logTone(uint32_t hz) {
   if (speaker.logPath.empty()) return;
   std::FILE* log = std::fopen(speaker.logPath.c_str(), "a");
   if (log == nullptr) return;
-  std::fprintf(log, "%llu %u\n", static_cast<unsigned long long>(backend().nowMs() - logStartMs), hz);
+  std::fprintf(log, "%llu %u\n", static_cast<unsigned long long>(backend().nowMs() - logStartMs),
+               hz);
   std::fclose(log);
 }
 

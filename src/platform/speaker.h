@@ -7,8 +7,8 @@
 namespace trox {
 
 struct SpeakerState {
-  uint32_t toneHz = 0;     // 0 = silent
-  std::string logPath;     // empty: no sound log
+  uint32_t toneHz = 0;  // 0 = silent
+  std::string logPath;  // empty: no sound log
 };
 extern SpeakerState speaker;
 

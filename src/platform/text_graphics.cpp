@@ -3,11 +3,10 @@
 //
 // Text is laid out horizontally with its anchor at (0, 0) and then turned: a layout point
 // (dx, dy) lands at (x + dx, y + dy) for horizontal text and at (x + dy, y - dx) for vertical.
-#include "platform/graphics.h"
-
 #include <cmath>
 
 #include "platform/fonts.h"
+#include "platform/graphics.h"
 #include "platform/raster.h"
 
 namespace trox {
@@ -27,7 +26,7 @@ int strokeTextWidth(std::string_view text) {
 }
 
 struct Placement {
-  int x, y;  // anchor in screen coordinates
+  int x, y;              // anchor in screen coordinates
   int offsetX, offsetY;  // subtracted from layout coordinates (justification)
 };
 

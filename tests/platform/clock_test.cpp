@@ -1,6 +1,7 @@
+#include "platform/clock.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
 #include "platform_test_support.h"
 
 namespace trox {
@@ -23,12 +24,8 @@ TEST(Clock, CivilDateAndDayOfWeek) {
     uint16_t year;
     uint8_t month, day, dayOfWeek;
   } cases[] = {
-      {0, 1970, 1, 1, 4},
-      {59, 1970, 3, 1, 0},
-      {11016, 2000, 2, 29, 2},
-      {11017, 2000, 3, 1, 3},
-      {8825, 1994, 3, 1, 2},
-      {20809, 2026, 12, 22, 2},
+      {0, 1970, 1, 1, 4},     {59, 1970, 3, 1, 0},   {11016, 2000, 2, 29, 2},
+      {11017, 2000, 3, 1, 3}, {8825, 1994, 3, 1, 2}, {20809, 2026, 12, 22, 2},
   };
   for (const Case& c : cases) {
     Date d = dateFromMs(uint64_t(c.days) * 86400000ull + 3600000ull * 23);

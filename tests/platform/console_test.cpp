@@ -113,7 +113,9 @@ TEST(Console, PagesAreSeparateAndCopyable) {
 TEST(Console, ReadLineEchoesAndTakesBackWithBackspace) {
   resetPlatformForTest();
   writeText(">");
-  typeText("abx\x08" "c");
+  typeText(
+      "abx\x08"
+      "c");
   typeKey(0, 72);  // an arrow key has no place in a line
   typeText("\r");
   EXPECT_EQ(readLine(), "abc");
@@ -125,7 +127,9 @@ TEST(Console, ReadLineEchoesAndTakesBackWithBackspace) {
 TEST(Console, ReadLineStopsAtMaximumAndBackspacesAcrossWrap) {
   resetPlatformForTest();
   window(1, 1, 4, 5);
-  typeText("abcdef\x08\x08\x08" "XY\r");
+  typeText(
+      "abcdef\x08\x08\x08"
+      "XY\r");
   EXPECT_EQ(readLine(5), "abXY");
   EXPECT_EQ(textRow(1, 1, 4), "abXY");
   EXPECT_EQ(textRow(2, 1, 4), "    ");

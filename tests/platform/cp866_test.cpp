@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/cp866.h"
+
+#include <gtest/gtest.h>
 
 namespace trox {
 namespace {
@@ -10,10 +10,8 @@ TEST(Cp866, Utf8RoundTripOfRussianAndFrames) {
     const char* utf8;
     const char* cp866;
   } cases[] = {
-      {"Abc 1.5", "Abc 1.5"},
-      {"Помощь", "\x8F\xAE\xAC\xAE\xE9\xEC"},
-      {"ЁёЯя", "\xF0\xF1\x9F\xEF"},
-      {"╔═╗║╚╝", "\xC9\xCD\xBB\xBA\xC8\xBC"},
+      {"Abc 1.5", "Abc 1.5"},       {"Помощь", "\x8F\xAE\xAC\xAE\xE9\xEC"},
+      {"ЁёЯя", "\xF0\xF1\x9F\xEF"}, {"╔═╗║╚╝", "\xC9\xCD\xBB\xBA\xC8\xBC"},
       {"→←↑↓", "\x1A\x1B\x18\x19"},
   };
   for (const Case& c : cases) {

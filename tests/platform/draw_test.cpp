@@ -52,14 +52,16 @@ TEST(Draw, DiagonalLineHitsBothEndsOnce) {
   EXPECT_EQ(getPixel(10, 10), 1);
   EXPECT_EQ(getPixel(20, 15), 1);
   EXPECT_EQ(countLitPixels(), 11);  // one pixel per column of the longer axis
-  for (int y = 10; y <= 15; ++y) EXPECT_NE(pixelRow(y, 10, 20).find('#'), std::string::npos) << "row " << y;
+  for (int y = 10; y <= 15; ++y)
+    EXPECT_NE(pixelRow(y, 10, 20).find('#'), std::string::npos) << "row " << y;
 }
 
 TEST(Draw, LineIsClippedToViewPort) {
   startHiResForTest();
   setViewPort(10, 10, 19, 19, true);
   line(-5, 5, 30, 5);
-  EXPECT_EQ(pixelRow(15, 0, 30), std::string(10, '.') + std::string(10, '#') + std::string(11, '.'));
+  EXPECT_EQ(pixelRow(15, 0, 30),
+            std::string(10, '.') + std::string(10, '#') + std::string(11, '.'));
   EXPECT_EQ(countLitPixels(), 10);
 }
 
@@ -82,7 +84,8 @@ TEST(Draw, CircleIsSymmetricAndHalvedVertically) {
   EXPECT_EQ(getPixel(100, 100), 0);
   for (int y = 90; y <= 110; ++y)
     for (int x = 85; x <= 115; ++x)
-      EXPECT_EQ(getPixel(int16_t(x), int16_t(y)), getPixel(int16_t(200 - x), int16_t(y))) << x << "," << y;
+      EXPECT_EQ(getPixel(int16_t(x), int16_t(y)), getPixel(int16_t(200 - x), int16_t(y)))
+          << x << "," << y;
   setGraphMode(0);
   circle(100, 100, 10);
   EXPECT_EQ(getPixel(100, 90), 3) << "four-colour pixels are square";

@@ -1,6 +1,7 @@
+#include "platform/fonts.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/fonts.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
 

@@ -21,7 +21,9 @@ TEST(Graphics, InitGraphGivesHiResScreenWithDefaults) {
 TEST(Graphics, InitGraphRefusesUnknownDriverOrMode) {
   struct Case {
     int16_t driver, mode, expected;
-  } cases[] = {{7, cgaHiMode, grInvalidDriver}, {cgaDriver, 5, grInvalidMode}, {cgaDriver, -1, grInvalidMode}};
+  } cases[] = {{7, cgaHiMode, grInvalidDriver},
+               {cgaDriver, 5, grInvalidMode},
+               {cgaDriver, -1, grInvalidMode}};
   for (const Case& c : cases) {
     resetPlatformForTest();
     initGraph(c.driver, c.mode);
@@ -68,8 +70,8 @@ TEST(Graphics, ViewPortOffsetsAndClipsPixels) {
   startHiResForTest();
   setViewPort(100, 50, 109, 59, true);
   putPixel(0, 0, 1);
-  putPixel(10, 0, 1);   // just outside on the right
-  putPixel(-1, 3, 1);   // just outside on the left
+  putPixel(10, 0, 1);  // just outside on the right
+  putPixel(-1, 3, 1);  // just outside on the left
   EXPECT_EQ(graphics.pixels[50 * 640 + 100], 1);
   EXPECT_EQ(countLitPixels(), 1);
   EXPECT_EQ(getPixel(0, 0), 1);

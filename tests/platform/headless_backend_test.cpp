@@ -1,9 +1,10 @@
+#include "platform/headless/headless_backend.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "platform/clock.h"
-#include "platform/headless/headless_backend.h"
 #include "platform_test_support.h"
 
 namespace trox {
@@ -98,7 +99,8 @@ TEST(HeadlessBackend, QuitEndsWithTheProgramsExitCode) {
 
 TEST(HeadlessBackend, MissingOrBadScriptIsRefused) {
   std::string error;
-  EXPECT_EQ(startHeadless(HeadlessOptions{tempPath("no_such_script.keys"), {}, {}}, error), nullptr);
+  EXPECT_EQ(startHeadless(HeadlessOptions{tempPath("no_such_script.keys"), {}, {}}, error),
+            nullptr);
   EXPECT_NE(error.find("no_such_script"), std::string::npos);
   EXPECT_EQ(startHeadless(HeadlessOptions{{}, "Bogus", {}}, error), nullptr);
   EXPECT_NE(error.find("Bogus"), std::string::npos);

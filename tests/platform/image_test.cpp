@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/image.h"
+
+#include <gtest/gtest.h>
 
 namespace trox {
 namespace {
@@ -18,14 +18,16 @@ TEST(Image, SizesFollowTheHeaderAndPaddedRows) {
       {5, 3, 2, 4 + 2 * 3},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(imageBytes(c.width, c.height, c.bits), c.bytes) << c.width << "x" << c.height << "/" << int(c.bits);
+    EXPECT_EQ(imageBytes(c.width, c.height, c.bits), c.bytes)
+        << c.width << "x" << c.height << "/" << int(c.bits);
 }
 
 TEST(Image, EncodeDecodeRoundTrip) {
   for (uint8_t bits : {uint8_t(1), uint8_t(2)}) {
     const uint16_t width = 11, height = 3;
     uint8_t pixels[width * height];
-    for (int i = 0; i < width * height; ++i) pixels[i] = uint8_t((i * 7 + i / 3) % (bits == 1 ? 2 : 4));
+    for (int i = 0; i < width * height; ++i)
+      pixels[i] = uint8_t((i * 7 + i / 3) % (bits == 1 ? 2 : 4));
     std::vector<uint8_t> image = encodeImage(pixels, width, height, bits);
     EXPECT_EQ(imageWidth(image.data()), width);
     EXPECT_EQ(imageHeight(image.data()), height);

@@ -10,10 +10,11 @@ TEST(KeyScript, NamesGiveBiosKeys) {
     const char* name;
     uint8_t ch, scan;
   } cases[] = {
-      {"F1", 0, 59},     {"F10", 0, 68},   {"Alt-F1", 0, 104}, {"Alt-F10", 0, 113}, {"Up", 0, 72},
-      {"Down", 0, 80},   {"Left", 0, 75},  {"Right", 0, 77},   {"Home", 0, 71},     {"End", 0, 79},
-      {"PgUp", 0, 73},   {"PgDn", 0, 81},  {"Ins", 0, 82},     {"Del", 0, 83},      {"Esc", 27, 1},
-      {"Enter", 13, 28}, {"Backspace", 8, 14},
+      {"F1", 0, 59},        {"F10", 0, 68},  {"Alt-F1", 0, 104}, {"Alt-F10", 0, 113},
+      {"Up", 0, 72},        {"Down", 0, 80}, {"Left", 0, 75},    {"Right", 0, 77},
+      {"Home", 0, 71},      {"End", 0, 79},  {"PgUp", 0, 73},    {"PgDn", 0, 81},
+      {"Ins", 0, 82},       {"Del", 0, 83},  {"Esc", 27, 1},     {"Enter", 13, 28},
+      {"Backspace", 8, 14},
   };
   for (const Case& c : cases) {
     BiosKey key;
@@ -30,7 +31,8 @@ TEST(KeyScript, NamesGiveBiosKeys) {
 TEST(KeyScript, ParsesKeysTextWaitsAndShots) {
   std::vector<ScriptToken> tokens;
   std::string error;
-  ASSERT_TRUE(parseKeyScript("F1 \"Да 1\" wait:250\n shot # a comment \"x\"\nEsc", tokens, error)) << error;
+  ASSERT_TRUE(parseKeyScript("F1 \"Да 1\" wait:250\n shot # a comment \"x\"\nEsc", tokens, error))
+      << error;
   ASSERT_EQ(tokens.size(), 8u);
   EXPECT_EQ(tokens[0].kind, ScriptTokenKind::key);
   EXPECT_EQ(tokens[0].key.scan, 59);

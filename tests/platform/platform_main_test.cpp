@@ -1,8 +1,9 @@
+#include "platform/platform_main.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "platform/platform_main.h"
 #include "platform/clock.h"
 #include "platform/speaker.h"
 #include "platform_test_support.h"
@@ -41,22 +42,24 @@ TEST(PlatformMain, HeadlessSessionEndsWithZeroWhenScriptIsUsedUp) {
 TEST(PlatformMain, ProgramExitCodeAndEndProgramArePassedOn) {
   resetPlatformForTest();
   EXPECT_EQ(runWith({"--headless"}, [] { return 4; }), 4);
-  EXPECT_EQ(runWith({"--headless"}, [] {
-              endProgram(5);
-              return 0;
-            }),
+  EXPECT_EQ(runWith({"--headless"},
+                    [] {
+                      endProgram(5);
+                      return 0;
+                    }),
             5);
 }
 
 TEST(PlatformMain, SoundLogOptionRecordsTones) {
   resetPlatformForTest();
   std::string log = tempPath("main_sound.txt");
-  EXPECT_EQ(runWith({"--headless", "--sound-log", log}, [] {
-              sound(440);
-              delayMs(100);
-              noSound();
-              return 0;
-            }),
+  EXPECT_EQ(runWith({"--headless", "--sound-log", log},
+                    [] {
+                      sound(440);
+                      delayMs(100);
+                      noSound();
+                      return 0;
+                    }),
             0);
   std::ifstream in(log);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <png.h>
 
 #include <fstream>
@@ -37,7 +36,8 @@ TEST(ScreenShot, GraphicsPngHoldsTheRealPixels) {
   int mismatches = 0;
   for (int i = 0; i < width * height; ++i) {
     uint8_t expected = graphics.pixels[i] ? 255 : 0;
-    mismatches += rgb[3 * i] != expected || rgb[3 * i + 1] != expected || rgb[3 * i + 2] != expected;
+    mismatches +=
+        rgb[3 * i] != expected || rgb[3 * i + 1] != expected || rgb[3 * i + 2] != expected;
   }
   EXPECT_EQ(mismatches, 0);
 }

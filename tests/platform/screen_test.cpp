@@ -1,8 +1,9 @@
+#include "platform/screen.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/screen.h"
 #include "platform_test_support.h"
 
 namespace trox {

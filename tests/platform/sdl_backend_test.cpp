@@ -1,3 +1,5 @@
+#include "platform/sdl/sdl_backend.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -5,7 +7,6 @@
 
 #include "platform/backend.h"
 #include "platform/screen.h"
-#include "platform/sdl/sdl_backend.h"
 #include "platform_test_support.h"
 
 namespace trox {
@@ -13,7 +14,7 @@ namespace {
 
 // Sets or clears an environment variable for one test and puts it back afterwards.
 class ScopedEnv {
-public:
+ public:
   ScopedEnv(const char* name, const char* value) : name_(name) {
     const char* old = std::getenv(name);
     hadOld_ = old != nullptr;
@@ -30,14 +31,15 @@ public:
       unsetenv(name_);
   }
 
-private:
+ private:
   const char* name_;
   bool hadOld_ = false;
   std::string old_;
 };
 
 TEST(SdlBackend, WithoutDisplayRefusesAndNamesTheWayOut) {
-  ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+  ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
+      driver("SDL_VIDEODRIVER", nullptr);
   std::string error;
   EXPECT_EQ(startSdl(SdlOptions{}, error), nullptr);
   EXPECT_NE(error.find("--headless"), std::string::npos) << error;

@@ -36,7 +36,7 @@ TEST(SdlKeys, TableGivesTheBiosKeys) {
       {"Keypad 8", {}, true, 0, 72},
       {"Keypad 2", {}, true, 0, 80},
       {"Keypad 8", {false, false, false, true}, false, 0, 0},  // NumLock: types "8" as text
-      {"A", {}, false, 0, 0},                                 // letters arrive as text
+      {"A", {}, false, 0, 0},                                  // letters arrive as text
       {"Up", {true, false, false, false}, true, 0, 72},
   };
   for (const Case& c : cases) {

@@ -38,10 +38,8 @@ TEST(TextGraphics, JustificationMovesTheAnchor) {
     uint8_t h, v;
     int left, top;  // where the text "AB" anchored at (100, 50) starts
   } cases[] = {
-      {leftText, topText, 100, 50},
-      {centreText, topText, 92, 50},
-      {rightText, topText, 84, 50},
-      {leftText, centreText, 100, 46},
+      {leftText, topText, 100, 50},    {centreText, topText, 92, 50},
+      {rightText, topText, 84, 50},    {leftText, centreText, 100, 46},
       {leftText, bottomText, 100, 42},
   };
   for (const Case& c : cases) {
@@ -61,7 +59,8 @@ TEST(TextGraphics, VerticalTextReadsUpwards) {
   // The glyph's pixel (col, row) lands at (50 + row, 100 - col).
   for (int row = 0; row < 8; ++row)
     for (int col = 0; col < 8; ++col)
-      EXPECT_EQ(getPixel(int16_t(50 + row), int16_t(100 - col)), (glyph[row] & (0x80 >> col)) ? 1 : 0)
+      EXPECT_EQ(getPixel(int16_t(50 + row), int16_t(100 - col)),
+                (glyph[row] & (0x80 >> col)) ? 1 : 0)
           << col << "," << row;
 }
 
@@ -87,7 +86,8 @@ TEST(TextGraphics, SmallFontScalesWithSizeAndTurns) {
   for (int y = 0; y < 200; ++y)
     for (int x = 0; x < 640; ++x)
       if (getPixel(int16_t(x), int16_t(y))) {
-        EXPECT_TRUE(x >= 100 && x <= 100 + width4 && y >= 100 && y <= 100 + height4 + 3) << x << "," << y;
+        EXPECT_TRUE(x >= 100 && x <= 100 + width4 && y >= 100 && y <= 100 + height4 + 3)
+            << x << "," << y;
       }
   setTextStyle(smallFont, horizDir, 8);
   EXPECT_NEAR(textWidth("0.5"), 2 * width4, 1);
@@ -98,7 +98,8 @@ TEST(TextGraphics, SmallFontScalesWithSizeAndTurns) {
   for (int y = 0; y < 200; ++y)
     for (int x = 0; x < 640; ++x)
       if (getPixel(int16_t(x), int16_t(y))) {
-        EXPECT_TRUE(y <= 100 && y >= 100 - width4 && x >= 100 && x <= 100 + height4 + 3) << x << "," << y;
+        EXPECT_TRUE(y <= 100 && y >= 100 - width4 && x >= 100 && x <= 100 + height4 + 3)
+            << x << "," << y;
       }
 }
 

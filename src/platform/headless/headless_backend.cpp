@@ -16,7 +16,7 @@ namespace {
 constexpr uint64_t sessionStartMs = 762512400000ull;
 
 class HeadlessBackend final : public Backend {
-public:
+ public:
   std::vector<ScriptToken> tokens;
   size_t next = 0;
   uint64_t now = sessionStartMs;

@@ -1,10 +1,9 @@
 // The key script of the headless backend: key names, quoted text, waits and shots.
-#include "platform/headless/headless_backend.h"
-
 #include <cctype>
 #include <charconv>
 
 #include "platform/cp866.h"
+#include "platform/headless/headless_backend.h"
 
 namespace trox {
 
@@ -17,6 +16,7 @@ struct ScriptKeyRow {
   uint8_t ch;
   uint8_t scan;
 };
+// clang-format off
 constexpr ScriptKeyRow scriptKeys[] = {
     {"F1", 0, 59},      {"F2", 0, 60},      {"F3", 0, 61},      {"F4", 0, 62},
     {"F5", 0, 63},      {"F6", 0, 64},      {"F7", 0, 65},      {"F8", 0, 66},
@@ -29,6 +29,7 @@ constexpr ScriptKeyRow scriptKeys[] = {
     {"Ins", 0, 82},     {"Del", 0, 83},
     {"Esc", 27, 1},     {"Enter", 13, 28},  {"Backspace", 8, 14},
 };
+// clang-format on
 
 bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
@@ -72,7 +73,8 @@ bool parseKeyScript(std::string_view text, std::vector<ScriptToken>& tokens, std
         error = "text not in CP866 in key script: \"" + utf8 + "\"";
         return false;
       }
-      for (unsigned char ch : cp866) tokens.push_back(ScriptToken{ScriptTokenKind::key, BiosKey{ch, 0}, 0});
+      for (unsigned char ch : cp866)
+        tokens.push_back(ScriptToken{ScriptTokenKind::key, BiosKey{ch, 0}, 0});
       i = j + 1;
       continue;
     }

@@ -1,6 +1,4 @@
 // Screenshots of the headless backend: PNG via libpng and the text screen as UTF-8.
-#include "platform/headless/headless_backend.h"
-
 #include <png.h>
 
 #include <cstdio>
@@ -8,6 +6,7 @@
 
 #include "platform/console.h"
 #include "platform/cp866.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/screen.h"
 
 namespace trox {
@@ -37,7 +36,8 @@ bool writeScreenText(const Screen& screen, const std::string& path) {
   bool ok = true;
   for (int row = 0; row < consoleRows; ++row) {
     std::string line;
-    for (int col = 0; col < consoleColumns; ++col) line += char(screen.console->pages[0].cells[row][col].ch);
+    for (int col = 0; col < consoleColumns; ++col)
+      line += char(screen.console->pages[0].cells[row][col].ch);
     std::string utf8 = cp866ToUtf8(line) + "\n";
     ok = ok && std::fwrite(utf8.data(), 1, utf8.size(), out) == utf8.size();
   }

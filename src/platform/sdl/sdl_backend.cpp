@@ -20,8 +20,8 @@ namespace {
 
 constexpr int windowWidth = 640;
 constexpr int windowHeight = 400;
-constexpr uint32_t frameIntervalMs = 15;   // at most about 66 frames a second
-constexpr uint32_t pumpIntervalMs = 2;     // tight polling loops look at events this often
+constexpr uint32_t frameIntervalMs = 15;  // at most about 66 frames a second
+constexpr uint32_t pumpIntervalMs = 2;    // tight polling loops look at events this often
 constexpr uint32_t sleepSliceMs = 5;
 constexpr uint32_t blinkHalfPeriodMs = 267;  // text cursor and blinking characters
 constexpr int audioRate = 22050;
@@ -110,7 +110,7 @@ void pumpNow(KeyQueue& keys) {
 }
 
 class SdlBackend final : public Backend {
-public:
+ public:
   void present(const Screen& screen) override {
     uint64_t ticks = SDL_GetTicks64();
     if (!sdl.forceFrame && ticks - sdl.lastFrameTicks < frameIntervalMs) return;
@@ -149,7 +149,8 @@ public:
 SdlBackend sdlBackend;
 
 bool isVirtualDriver(const char* driver) {
-  return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  return driver != nullptr &&
+         (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
 }  // namespace
@@ -181,8 +182,10 @@ Backend* startSdl(const SdlOptions& options, std::string& error) {
   sdl.window = SDL_CreateWindow("TROX", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 windowWidth * scale, windowHeight * scale, SDL_WINDOW_SHOWN);
   if (sdl.window != nullptr)
-    sdl.frame = SDL_CreateRGBSurfaceWithFormat(0, windowWidth, windowHeight, 32, SDL_PIXELFORMAT_XRGB8888);
-  if (sdl.window == nullptr || sdl.frame == nullptr || SDL_GetWindowSurface(sdl.window) == nullptr) {
+    sdl.frame =
+        SDL_CreateRGBSurfaceWithFormat(0, windowWidth, windowHeight, 32, SDL_PIXELFORMAT_XRGB8888);
+  if (sdl.window == nullptr || sdl.frame == nullptr ||
+      SDL_GetWindowSurface(sdl.window) == nullptr) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     stopSdl();
     return nullptr;

@@ -14,8 +14,8 @@ class Backend;
 struct Screen;
 
 struct SdlOptions {
-  int scale = 1;                 // window of 640 x 400 times scale
-  bool allowOffscreen = false;   // accept SDL's offscreen/dummy drivers (benchmarks, tests)
+  int scale = 1;                // window of 640 x 400 times scale
+  bool allowOffscreen = false;  // accept SDL's offscreen/dummy drivers (benchmarks, tests)
 };
 
 // Opens the window and audio; nullptr with a message (naming --headless and Xvfb) when no

@@ -1,11 +1,10 @@
 // The key table of the SDL backend: host keys to BIOS keys, and typed text to CP866.
-#include "platform/sdl/sdl_backend.h"
-
 #include <SDL.h>
 
 #include <string>
 
 #include "platform/cp866.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace trox {
 
@@ -23,6 +22,7 @@ struct HostKeyRow {
   uint8_t altScan;    // with Alt, and with Ctrl for the function keys (0: as plain)
   bool pad;
 };
+// clang-format off
 //   host              ch  scan shift  alt   pad
 constexpr HostKeyRow hostKeys[] = {
     {SDLK_F1,           0,  59,  84,  104, false},
@@ -61,6 +61,7 @@ constexpr HostKeyRow hostKeys[] = {
     {SDLK_BACKSPACE,    8,  14,   0,    0, false},
     {SDLK_TAB,          9,  15,   0,    0, false},
 };
+// clang-format on
 
 bool isFunctionKey(const HostKeyRow& row) { return row.altScan != 0; }
 
@@ -89,13 +90,16 @@ int typedTextToKeys(std::string_view utf8, BiosKey* keys, int capacity) {
   while (i < utf8.size() && count < capacity) {
     size_t length = 1;
     unsigned char lead = utf8[i];
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
+    if (lead >= 0xF0)
+      length = 4;
+    else if (lead >= 0xE0)
+      length = 3;
+    else if (lead >= 0xC0)
+      length = 2;
     std::string cp866;
     // A character CP866 lacks (an emoji, a Latin accent) is dropped, not typed as garbage.
-    if (i + length <= utf8.size() && utf8ToCp866(utf8.substr(i, length), cp866) && cp866.size() == 1 &&
-        static_cast<unsigned char>(cp866[0]) >= 32)
+    if (i + length <= utf8.size() && utf8ToCp866(utf8.substr(i, length), cp866) &&
+        cp866.size() == 1 && static_cast<unsigned char>(cp866[0]) >= 32)
       keys[count++] = BiosKey{static_cast<uint8_t>(cp866[0]), 0};
     i += length;
   }
