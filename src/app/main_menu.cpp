@@ -1,0 +1,34 @@
+// The main loop and its key table.
+#include "app/main_menu.h"
+
+#include "platform/platform_main.h"
+#include "ui/cursor.h"
+#include "ui/key_reader.h"
+#include "ui/screen_state.h"
+
+namespace trox {
+
+MainMenuState mainMenu;
+
+void exitCommand() { endProgram(0); }
+
+void switchSound() { screenState.soundOn = !screenState.soundOn; }
+
+void resetMainMenu() {
+  mainMenu = MainMenuState{};
+  mainMenu.commands[keyEsc] = exitCommand;
+  mainMenu.commands[keyDel] = switchSound;
+}
+
+void mainMenuStep() {
+  waitKeyBlinking();
+  mainMenu.lastCommandKey = readKeyCode();
+  if (MenuCommand command = mainMenu.commands[mainMenu.lastCommandKey]) command();
+  if (mainMenu.afterCommand) mainMenu.afterCommand(mainMenu.lastCommandKey);
+}
+
+void runMainMenu() {
+  for (;;) mainMenuStep();
+}
+
+}  // namespace trox

@@ -1,0 +1,59 @@
+#include "ui/framed_window.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ui_test_support.h"
+
+namespace trox {
+namespace {
+
+using FramedWindow = ToolkitTest;
+
+std::vector<uint8_t> snapshot() { return {graphics.pixels, graphics.pixels + 640 * 200}; }
+
+void paintPattern() {
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 640; ++x) graphics.pixels[y * 640 + x] = uint8_t((x * 7 + y * 3) % 5 == 0);
+}
+
+TEST_F(FramedWindow, RefusesARectangleOffTheScreenAndDrawsNothing) {
+  paintPattern();
+  std::vector<uint8_t> before = snapshot();
+  SavedImage saved = openFramedWindow(88, 72, 560, 250);
+  EXPECT_FALSE(saved.exists());
+  EXPECT_EQ(snapshot(), before);
+  closeFramedWindow(saved, 88, 72);
+  EXPECT_EQ(snapshot(), before) << "closing a refused window draws nothing";
+}
+
+TEST_F(FramedWindow, RefusesWhenTheFreeMemoryCannotHoldTheImage) {
+  paintPattern();
+  std::vector<uint8_t> before = snapshot();
+  setMemoryBudget(imageSize(88, 72, 560, 106) - 1);
+  EXPECT_FALSE(openFramedWindow(88, 72, 560, 106).exists());
+  EXPECT_EQ(snapshot(), before);
+  setMemoryBudget(imageSize(88, 72, 560, 106));
+  EXPECT_TRUE(openFramedWindow(88, 72, 560, 106).exists());
+}
+
+TEST_F(FramedWindow, ClearsAndDrawsTwoFramesThenCloseRestoresEveryPixel) {
+  paintPattern();
+  std::vector<uint8_t> before = snapshot();
+  SavedImage saved = openFramedWindow(100, 50, 200, 90);
+  ASSERT_TRUE(saved.exists());
+  EXPECT_EQ(files.memoryInUse, imageSize(100, 50, 200, 90));
+  EXPECT_EQ(pixelRow(50, 100, 200), std::string(101, '#')) << "outer top";
+  EXPECT_EQ(pixelRow(52, 100, 106), "#....##") << "outer left, inner top from x 105";
+  EXPECT_EQ(pixelRow(70, 100, 106), "#....#.") << "outer and inner left edges";
+  EXPECT_EQ(litPixels(106, 53, 194, 87), 0) << "inside is cleared";
+  EXPECT_EQ(pixelAt(99, 50), before[50 * 640 + 99]) << "outside is untouched";
+  closeFramedWindow(saved, 100, 50);
+  EXPECT_FALSE(saved.exists());
+  EXPECT_EQ(files.memoryInUse, 0u);
+  EXPECT_EQ(snapshot(), before);
+}
+
+}  // namespace
+}  // namespace trox

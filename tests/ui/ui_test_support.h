@@ -1,0 +1,218 @@
+// Helpers of the toolkit tests: a clean platform and toolkit per test, glyph and cursor
+// pictures built in code, a message file of chosen records, and a backend that hands keys
+// over one by one when the program asks, running checks at chosen moments.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/picture_file.h"
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/image.h"
+#include "platform/keyboard.h"
+#include "platform/speaker.h"
+#include "ui/graphics_start.h"
+#include "ui/menu_bar.h"
+#include "ui/message_file.h"
+#include "ui/popups.h"
+#include "ui/recoding.h"
+#include "ui/screen_state.h"
+#include "ui/text_screen_switch.h"
+
+namespace trox {
+
+// Glyph c is an 8 x 8 image whose every row is the byte c (the blank is empty), so the code
+// drawn can be read back from the pixels.
+inline void installTestPictures() {
+  resetPictures();
+  pictures.glyphArea.assign(glyphAreaBytes, 0);
+  for (int c = 1; c <= 255; ++c) {
+    uint8_t* image = pictures.glyphArea.data() + glyphImageBytes * (c - 1);
+    writeImageHeader(image, 8, 8);
+    for (int row = 0; row < 8; ++row) image[imageHeaderBytes + row] = c == ' ' ? 0 : uint8_t(c);
+  }
+  // Every cursor picture is a filled 9 x 5 block.
+  pictures.pictureArea.assign(pictureAreaBytes, 0);
+  uint8_t* cursor = pictures.pictureArea.data();
+  writeImageHeader(cursor, 9, 5);
+  for (int i = 0; i < 10; ++i) cursor[imageHeaderBytes + i] = i % 2 == 0 ? 0xFF : 0x80;
+  for (int k = 0; k < cursorPictureCount; ++k) {
+    pictures.cursorOffset[k] = 0;
+    pictures.cursorWidth[k] = 9;
+    pictures.cursorHeight[k] = 5;
+  }
+  pictures.loaded = true;
+}
+
+// A message file of records 1 to count: the chosen texts, "M<n>" for the others.
+inline void installTestMessages(const std::map<int, std::string>& texts, int count = 1100) {
+  resetMessageFile();
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  for (int n = 1; n <= count; ++n) {
+    auto found = texts.find(n);
+    std::string text = found != texts.end() ? found->second : "M" + std::to_string(n);
+    unsigned char record[messageRecordBytes] = {};
+    record[0] = uint8_t(text.size());
+    text.copy(reinterpret_cast<char*>(record + 1), messageTextBytes);
+    std::fwrite(record, 1, messageRecordBytes, file);
+  }
+  std::rewind(file);
+  attachMessageFile(file);
+}
+
+// Hands the next key over whenever the program looks for one and none is waiting; a check
+// step runs at that moment, an idle step lets virtual time pass with no key. When the steps are
+// used up, polls find no key, and a program still waiting a virtual minute later is ended.
+class StepBackend final : public Backend {
+public:
+  struct Step {
+    BiosKey key;
+    std::function<void()> check;  // set: run it, hand no key
+    uint32_t idleMs = 0;          // set: no key for that long
+  };
+  std::vector<Step> steps;
+  size_t next = 0;
+  uint64_t now = 0;
+  uint64_t idleUntil = 0;
+  bool usedUp = false;
+  uint64_t usedUpAtMs = 0;
+  static constexpr uint64_t endWaitMs = 60000;
+
+  void present(const Screen&) override {}
+  void pumpEvents(KeyQueue& keys) override {
+    if (keys.count > 0 || now < idleUntil) return;
+    for (;;) {
+      if (next == steps.size()) {
+        if (!usedUp) {
+          usedUp = true;
+          usedUpAtMs = now;
+        }
+        if (now >= usedUpAtMs + endWaitMs) quit(0);
+        return;
+      }
+      Step& step = steps[next++];
+      if (step.check) {
+        step.check();
+      } else if (step.idleMs > 0) {
+        idleUntil = now + step.idleMs;
+        return;
+      } else {
+        pushKey(keys, step.key);
+        return;
+      }
+    }
+  }
+  bool allUsed() const { return next == steps.size(); }
+  uint64_t nowMs() override { return now; }
+  void sleepMs(uint32_t ms) override { now += ms; }
+  void tone(uint32_t) override {}
+  [[noreturn]] void quit(int exitCode) override { throw ProgramEnd{exitCode}; }
+
+  StepBackend& key(uint8_t ch, uint8_t scan = 0) {
+    steps.push_back(Step{BiosKey{ch, scan}, nullptr, 0});
+    return *this;
+  }
+  StepBackend& text(const std::string& typed) {
+    for (char ch : typed) key(uint8_t(ch));
+    return *this;
+  }
+  StepBackend& check(std::function<void()> f) {
+    steps.push_back(Step{BiosKey{}, std::move(f), 0});
+    return *this;
+  }
+  StepBackend& idle(uint32_t ms) {
+    steps.push_back(Step{BiosKey{}, nullptr, ms});
+    return *this;
+  }
+};
+
+// Scan codes of the keys the tests press.
+constexpr uint8_t scanF1Key = 59, scanF2Key = 60, scanUpKey = 72, scanDownKey = 80,
+                  scanLeftKey = 75, scanRightKey = 77, scanHomeKey = 71, scanInsKey = 82,
+                  scanDelKey = 83;
+constexpr uint8_t escChar = 27, enterChar = 13, backspaceChar = 8;
+
+// A clean platform and toolkit with graphics started, test pictures and messages.
+class ToolkitTest : public ::testing::Test {
+protected:
+  StepBackend keys;
+
+  void SetUp() override {
+    setBackend(&keys);
+    resetGraphics();
+    resetConsole();
+    resetKeyboard();
+    resetSpeaker();
+    resetFiles();
+    files.printCommand.clear();
+    resetScreenState();
+    resetPopups();
+    resetTextScreenSwitch();
+    resetMenuBar();
+    resetRecoding();
+    installTestPictures();
+    installTestMessages({});
+    initGraph(cgaDriver, cgaHiMode);
+    computeLayout();
+  }
+  void TearDown() override {
+    EXPECT_TRUE(keys.allUsed()) << "steps left: the dialogue ended before its checks ran";
+    resetTextScreenSwitch();
+    resetMenuBar();
+    resetMessageFile();
+    resetPictures();
+    setBackend(nullptr);
+  }
+};
+
+inline uint8_t pixelAt(int x, int y) { return graphics.pixels[y * graphics.width + x]; }
+
+// The pixels of a screen row from x1 to x2 as '#' and '.'.
+inline std::string pixelRow(int y, int x1, int x2) {
+  std::string row;
+  for (int x = x1; x <= x2; ++x) row += pixelAt(x, y) ? '#' : '.';
+  return row;
+}
+
+// The byte of 8 pixels from x on row y, bit 7 the leftmost: the glyph code drawn there.
+inline uint8_t cellByte(int x, int y) {
+  uint8_t b = 0;
+  for (int i = 0; i < 8; ++i) b = uint8_t(b << 1 | (pixelAt(x + i, y) ? 1 : 0));
+  return b;
+}
+
+inline int litPixels(int x1, int y1, int x2, int y2) {
+  int count = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) count += pixelAt(x, y) != 0;
+  return count;
+}
+
+// The characters of a row of page 0, absolute columns.
+inline std::string textRow(int row, int col1 = 1, int col2 = consoleColumns, int page = 0) {
+  std::string text;
+  for (int col = col1; col <= col2; ++col) text += char(consoleCell(page, col, row).ch);
+  return text;
+}
+
+// Runs a dialogue until the key steps are used up; false when it ended the session itself.
+template <typename F>
+bool runsToEnd(F&& dialogue) {
+  try {
+    dialogue();
+  } catch (const ProgramEnd&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace trox
