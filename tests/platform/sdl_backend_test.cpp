@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/platform_main.h"
 #include "platform/screen.h"
 #include "platform_test_support.h"
 
@@ -59,9 +60,24 @@ void exerciseWindow(Backend* sdl) {
   b.tone(440);
   b.sleepMs(3);
   b.tone(0);
-  KeyQueue keys;
-  b.pumpEvents(keys);
-  EXPECT_EQ(keys.count, 0);
+  simulateSdlKey(sdlKeyFromName("F3"), KeyModifiers{false, true, false, false});
+  simulateSdlText("Жz");
+  simulateSdlKey(sdlKeyFromName("Escape"), KeyModifiers{});
+  b.sleepMs(3);  // waiting looks at events
+  EXPECT_EQ(readKey(), 0);
+  EXPECT_EQ(readKey(), 106) << "Ctrl-F3 gives Alt-F3";
+  EXPECT_EQ(readKey(), 0x86);
+  EXPECT_EQ(readKey(), 'z');
+  EXPECT_EQ(readKey(), 27);
+  static int closes;
+  closes = 0;
+  setCloseHandler([] { ++closes; });
+  simulateSdlClose();
+  b.sleepMs(3);
+  EXPECT_EQ(closes, 1) << "the app's handler runs instead of the program ending";
+  setCloseHandler(nullptr);
+  simulateSdlClose();
+  EXPECT_THROW(b.sleepMs(3), ProgramEnd) << "without a handler closing ends the program";
   EXPECT_GT(b.nowMs(), 1600000000000ull) << "local time of today";
   EXPECT_THROW(b.quit(2), ProgramEnd);
 }

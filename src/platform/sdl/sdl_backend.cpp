@@ -228,4 +228,28 @@ void presentSdlFrame(const Screen& screen) {
   sdl.forceFrame = false;
 }
 
+void simulateSdlKey(int32_t sdlKey, KeyModifiers modifiers) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.sym = sdlKey;
+  event.key.keysym.mod =
+      Uint16((modifiers.alt ? KMOD_LALT : 0) | (modifiers.ctrl ? KMOD_LCTRL : 0) |
+             (modifiers.shift ? KMOD_LSHIFT : 0) | (modifiers.numLock ? KMOD_NUM : 0));
+  SDL_PushEvent(&event);
+}
+
+void simulateSdlText(const char* utf8) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  SDL_strlcpy(event.text.text, utf8, sizeof event.text.text);
+  SDL_PushEvent(&event);
+}
+
+void simulateSdlClose() {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+}
+
 }  // namespace trox

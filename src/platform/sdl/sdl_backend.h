@@ -31,6 +31,12 @@ struct KeyModifiers {
   bool numLock = false;  // keypad digits type digits (as text) instead of moving
 };
 
+// Test seam: host events queued as if the user had pressed a key, typed text or closed the
+// window; the backend handles them at its next look at events.
+void simulateSdlKey(int32_t sdlKey, KeyModifiers modifiers);
+void simulateSdlText(const char* utf8);
+void simulateSdlClose();
+
 // The key table: an SDL key code (as a plain integer) with its modifiers turned into a BIOS
 // key; false for keys that give nothing here (typed text arrives as text input). Ctrl-F1..F10
 // give Alt-F1..F10 as well, since desktops keep some Alt-F keys for themselves.
