@@ -1,7 +1,11 @@
 // The backend in use, and the quiet one that serves until a real backend is installed.
 #include "platform/backend.h"
 
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/speaker.h"
 
 namespace trox {
 
@@ -46,6 +50,16 @@ void setBackend(Backend* next) {
   } else {
     current = next;
   }
+}
+
+void resetPlatform() {
+  setBackend(nullptr);
+  resetGraphics();
+  resetConsole();
+  resetKeyboard();
+  resetSpeaker();
+  resetFiles();
+  files.printCommand.clear();
 }
 
 }  // namespace trox

@@ -37,4 +37,8 @@ struct ProgramEnd {
 Backend& backend();
 void setBackend(Backend* backend);  // nullptr puts the quiet one back
 
+// Puts graphics, console, keyboard, speaker and files back to their start, no file failures,
+// no print command, and the quiet backend in place: a clean platform for each test.
+void resetPlatform();
+
 }  // namespace trox

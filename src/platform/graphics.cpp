@@ -133,7 +133,6 @@ void clearViewPort() {
 
 void clearDevice() {
   std::memset(graphics.pixels, 0, sizeof graphics.pixels);
-  graphics.view = ViewPort{0, 0, getMaxX(), getMaxY(), graphics.view.clip};
   graphics.curX = graphics.curY = 0;
 }
 

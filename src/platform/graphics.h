@@ -105,7 +105,7 @@ void setViewPort(int16_t x1, int16_t y1, int16_t x2, int16_t y2, bool clip);
 ViewPort getViewSettings();
 // Fills the view port with the background colour and moves to (0, 0).
 void clearViewPort();
-// Clears the whole screen, view port back to the full screen, position to (0, 0).
+// Clears the whole screen (whatever the view port) and moves to (0, 0); the view port stays.
 void clearDevice();
 
 void putPixel(int16_t x, int16_t y, uint8_t colour);

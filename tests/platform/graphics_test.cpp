@@ -96,8 +96,8 @@ TEST(Graphics, ClearViewPortClearsOnlyThePort) {
   clearViewPort();
   EXPECT_EQ(pixelRow(20, 8, 21), "##..........##");
   clearDevice();
-  EXPECT_EQ(countLitPixels(), 0);
-  EXPECT_EQ(getViewSettings().x1, 0);
+  EXPECT_EQ(countLitPixels(), 0) << "the whole screen, not only the port";
+  EXPECT_EQ(getViewSettings().x1, 10) << "the view port stays";
 }
 
 TEST(Graphics, ErrorTextsAreDistinct) {

@@ -14,15 +14,7 @@
 
 namespace trox {
 
-inline void resetPlatformForTest() {
-  setBackend(nullptr);
-  resetGraphics();
-  resetConsole();
-  resetKeyboard();
-  resetSpeaker();
-  resetFiles();
-  files.printCommand.clear();
-}
+inline void resetPlatformForTest() { resetPlatform(); }
 
 // Graphics in the 640 x 200 mode on a clean platform.
 inline void startHiResForTest() {
