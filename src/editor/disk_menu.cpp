@@ -1,0 +1,181 @@
+// The disk menu, Save, Load and the exit command. The file work is the model file's
+// (saveModelFile, loadModelFile); this is the dialogue around it.
+//
+// A bad model file does not end the program: the loader checks the whole file before it
+// touches the model, so the model in memory is as before (empty, since Load clears a model
+// with blocks before it asks for the name), and ending would only throw away the settings
+// of this session.
+#include "editor/disk_menu.h"
+
+#include <cctype>
+#include <string>
+
+#include "editor/diagram.h"
+#include "editor/pen.h"
+#include "model/model_file.h"
+#include "model/model_store.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/platform_main.h"
+#include "sim/derived_data.h"
+#include "ui/choice_menu.h"
+#include "ui/error_report.h"
+#include "ui/file_name_entry.h"
+#include "ui/framed_window.h"
+#include "ui/glyph_text.h"
+#include "ui/info_box.h"
+#include "ui/message_file.h"
+#include "ui/sounds.h"
+
+namespace trox {
+namespace {
+
+uint8_t readUpperKey() {
+  uint8_t ch = readKey();
+  if (ch == 0) {
+    readKey();
+    return 0;
+  }
+  return uint8_t(std::toupper(ch));
+}
+
+void waitAnyKey() { readUpperKey(); }
+
+// A one-line message box centred on the screen, wide enough for its text.
+void centredMessage(const std::string& text) {
+  const int16_t width = int16_t(8 * int(text.size()) + 12);
+  const int16_t x1 = int16_t((640 - width) / 2);
+  const int16_t x2 = int16_t(x1 + width);
+  SavedImage box = openFramedWindow(x1, 104, x2, 128);
+  drawText(int16_t(x1 + 6), 112, text);
+  alarmSound();
+  waitAnyKey();
+  closeFramedWindow(box, x1, 104);
+}
+
+std::string askFileName() {
+  std::string name;
+  SavedImage box;
+  int16_t boxX = 0, boxY = 0;
+  uint32_t size = 0;
+  fileNameEntry(name, box, boxX, boxY, size);
+  closeFramedWindow(box, boxX, boxY);
+  return name;
+}
+
+[[noreturn]] void endSession() {
+  closeGraph();
+  textColor(15);
+  textBackground(0);
+  endProgram(0);
+}
+
+}  // namespace
+
+bool saveCommand() {
+  if (blockCount() == 0) {
+    SavedImage box = openFramedWindow(160, 104, 496, 128);
+    drawText(166, 110, getRecord(51));
+    alarmSound();
+    waitAnyKey();
+    closeFramedWindow(box, 160, 104);
+    return false;
+  }
+  const std::string name = askFileName();
+  if (name.empty()) return false;
+  if (saveModelFile(name)) return true;
+  centredMessage(getRecord(saveFailedRecord) + name + "\".");
+  return false;
+}
+
+void loadCommand() {
+  if (blockCount() > 0) {
+    SavedImage box = openFramedWindow(160, 104, 496, 128);
+    uint8_t key = 0;
+    while (key != 'Y' && key != 'N') {
+      drawText(166, 110, getRecord(53));
+      drawText(230, 118, getRecord(54));
+      alarmSound();
+      key = readUpperKey();
+    }
+    if (key == 'N') {
+      closeFramedWindow(box, 160, 104);
+      return;
+    }
+    drawText(482, 118, "Y");
+    discardDerivedData();
+    clearModel();
+    closeFramedWindow(box, 160, 104);
+  }
+  modelStore.modelChanged = true;
+  const std::string name = askFileName();
+  if (name.empty()) return;
+  switch (loadModelFile(name)) {
+    case LoadOutcome::loaded: {
+      // Nothing prepared may outlive the model it was built from; loading leaves modelSaved.
+      const bool saved = modelStore.modelSaved;
+      discardDerivedData();
+      modelStore.modelSaved = saved;
+      break;
+    }
+    case LoadOutcome::cannotOpen: centredMessage(getRecord(47) + name + "\"."); break;
+    case LoadOutcome::badFile: {
+      SavedImage box = openFramedWindow(160, 104, 496, 128);
+      drawText(166, 110, getRecord(55) + name + "\".");
+      drawText(166, 118, getRecord(21));
+      reportError(1);
+      waitAnyKey();
+      closeFramedWindow(box, 160, 104);
+      break;
+    }
+  }
+}
+
+void diskMenu() {
+  if (pen.penActive) penEnd();
+  ChoiceMenuState menu;
+  menu.current = blockCount() > 0 ? 1 : 2;
+  bool loaded = false;
+  for (;;) {
+    const int16_t choice = choiceMenu(400, 120, menu, 895, 5, 2);
+    if (choice == -1) {
+      infoBox(0, 0, 907, 6);
+      continue;
+    }
+    if (choice == -2) {
+      infoBox(0, 0, 900, 7);
+      continue;
+    }
+    if (choice == 1) saveCommand();
+    if (choice == 2) {
+      loadCommand();
+      loaded = true;
+    }
+    break;
+  }
+  closeChoiceMenu(menu, 400, 120);
+  if (loaded) redrawDiagram();
+}
+
+void exitCommandWithSaveOffer() {
+  if (blockCount() == 0 || modelStore.modelSaved) endSession();
+  ChoiceMenuState menu;
+  menu.current = 2;
+  for (;;) {
+    const int16_t choice = choiceMenu(200, 80, menu, 427, 5, 2);
+    if (choice < 0) continue;
+    if (choice == 2) endSession();
+    if (choice == 1) {
+      closeChoiceMenu(menu, 200, 80);
+      // Only a model that is safely on disk is left behind; a cancelled name or a failed
+      // write brings the user back to the editor with the model.
+      if (saveCommand()) endSession();
+      return;
+    }
+    closeChoiceMenu(menu, 200, 80);
+    return;
+  }
+}
+
+}  // namespace trox

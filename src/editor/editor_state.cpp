@@ -1,0 +1,64 @@
+// Editor state and the geometry of the diagram window.
+#include "editor/editor_state.h"
+
+#include "model/model_store.h"
+#include "model/picture_file.h"
+#include "platform/graphics.h"
+#include "ui/screen_state.h"
+
+namespace trox {
+
+EditorState editor;
+
+void resetEditor() {
+  editor = EditorState{};
+  editor.diagramBottom = screenState.diagramBottom;
+}
+
+int16_t diagramRightEdge() { return screenState.diagramRight; }
+
+bool insideDiagram(int x, int y) {
+  return x >= diagramLeft && x <= diagramRightEdge() && y >= diagramTop && y <= editor.diagramBottom;
+}
+
+ScreenRect blockScreenRect(int n) {
+  const BlockNode& b = getBlock(n);
+  ScreenRect r;
+  r.x1 = b.x - modelStore.originX;
+  r.y1 = b.y - modelStore.originY;
+  r.x2 = r.x1 + blockWidth(b.type);
+  r.y2 = r.y1 + blockHeight(b.type);
+  return r;
+}
+
+bool overlapsDiagram(const ScreenRect& r) {
+  return r.x2 >= diagramLeft && r.x1 <= diagramRightEdge() && r.y2 >= diagramTop &&
+         r.y1 <= editor.diagramBottom;
+}
+
+bool containsPoint(const ScreenRect& r, int x, int y) {
+  return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2;
+}
+
+PictureOffset cursorPictureOffset(int kind) {
+  constexpr PictureOffset offsets[cursorPictureCount] = {
+      {-4, -2},  // 0 plain cursor
+      {-3, -3},  // 1 pen right
+      {0, -3},   // 2 pen left
+      {-3, 0},   // 3 pen up
+      {-3, -3},  // 4 pen down
+  };
+  return offsets[kind >= 0 && kind < cursorPictureCount ? kind : 0];
+}
+
+void drawArrowhead(int x, int y, int direction) {
+  if (!pictures.loaded || direction < 1 || direction > 4) return;
+  ViewPort previous = getViewSettings();
+  setViewPort(diagramLeft, diagramTop, diagramRightEdge(), editor.diagramBottom, true);
+  PictureOffset o = cursorPictureOffset(direction);
+  putImage(int16_t(x + o.dx - diagramLeft), int16_t(y + o.dy - diagramTop), cursorPicture(direction),
+           xorPut);
+  setViewPort(previous.x1, previous.y1, previous.x2, previous.y2, previous.clip);
+}
+
+}  // namespace trox

@@ -1,0 +1,105 @@
+// Key codes, number reading and the checks of the parameter entry.
+#include "editor/entry_rules.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace trox {
+
+EntryKey entryKeyOf(uint8_t ch, uint8_t scan) {
+  if (ch == 0) {
+    switch (scan) {
+      case 72: return entryUp;
+      case 80: return entryDown;
+      case 75: return entryLeft;
+      case 77: return entryRight;
+      case 83: return entryDel;
+      case 68: return entryF10;
+      default: return entryOther;
+    }
+  }
+  switch (ch) {
+    case 13: return entryEnter;
+    case 8:
+    case 127: return entryBackspace;
+    case 27: return entryEsc;
+    default: break;
+  }
+  if (std::strchr("+-.0123456789eE", ch) != nullptr) return entryTyped;
+  return entryOther;
+}
+
+bool parseEntryNumber(const std::string& typed, float& value) {
+  std::string text = typed;
+  if (!text.empty() && text.front() == '.') text.insert(text.begin(), '0');
+  if (!text.empty() && text.back() == '.') text.push_back('0');
+  std::size_t i = 0;
+  auto digits = [&] {
+    std::size_t start = i;
+    while (i < text.size() && std::isdigit(uint8_t(text[i]))) ++i;
+    return i > start;
+  };
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  if (!digits()) return false;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  if (i != text.size()) return false;
+  errno = 0;
+  const double v = std::strtod(text.c_str(), nullptr);
+  if (!std::isfinite(v) || std::fabs(v) > double(FLT_MAX)) return false;
+  value = float(v);
+  return true;
+}
+
+int roundedValue(float v) { return int(std::lround(double(v))); }
+
+int checkEntryValues(int type, const float values[3], EntryCheck failed[4]) {
+  int count = 0;
+  auto fail = [&](int16_t r1, int16_t r2, int16_t r3, int16_t field) {
+    failed[count].records[0] = r1;
+    failed[count].records[1] = r2;
+    failed[count].records[2] = r3;
+    failed[count].field = field;
+    ++count;
+  };
+  const float v1 = values[0], v2 = values[1], v3 = values[2];
+  switch (type) {
+    case 1:
+      if (roundedValue(v2) < 1) fail(22, 23, 24, 2);
+      if (roundedValue(v2) > 20) fail(0, 25, 26, 2);
+      if (roundedValue(v1) < 0) fail(22, 27, 28, 1);
+      if (roundedValue(v1) > roundedValue(v2)) fail(22, 29, 30, 1);
+      break;
+    case 52:
+      if (roundedValue(v1) < 1 || roundedValue(v1) > maxTablePoints) fail(0, tablePointsRecord, 0, 1);
+      break;
+    case 3: case 4: case 6: case 8: case 9: case 12:
+      if (v2 == 0) fail(0, 31, 0, 2);
+      break;
+    case 5:
+      if (v3 == 0) fail(0, 32, 0, 3);
+      break;
+    case 7:
+      if (v2 == 0) fail(0, 31, 0, 2);
+      if (v3 == 0) fail(0, 32, 0, 3);
+      break;
+    case 10:
+      if (v3 == 0) fail(0, 31, 0, 3);
+      break;
+    default: break;
+  }
+  return count;
+}
+
+}  // namespace trox
