@@ -9,7 +9,6 @@
 #include "model/picture_file.h"
 #include "platform/image.h"
 #include "ui/message_file.h"
-#include "ui/recoding.h"
 
 namespace trox {
 namespace {
@@ -159,6 +158,23 @@ TEST_F(DataFiles, MessagesFitTheirBoxes) {
   for (int n = 3; n <= 8; ++n) startLine += record(n).size();
   EXPECT_LE(startLine, 50u) << "records 3 to 8 share one line of the start screen";
   EXPECT_LE(3 + record(43).size() + 6 + record(45).size(), 58u);
+}
+
+TEST_F(DataFiles, BlockHelpStartsWithItsTypeAndFitsTheBox) {
+  // First help record of each type, 479 + b(t), and the count for the last type.
+  const int b[53] = {0,   1,   14,  21,  30,  40,  49,  58,  67,  76,  86,  96,  106, 115,
+                     118, 121, 124, 127, 130, 133, 136, 139, 144, 150, 156, 162, 168, 174,
+                     183, 194, 204, 213, 223, 231, 239, 247, 256, 265, 271, 277, 282, 285,
+                     288, 294, 302, 315, 328, 341, 353, 365, 378, 391, 401};
+  for (int t = 1; t <= 52; ++t) {
+    const int first = 479 + b[t];
+    const int last = t < 52 ? 479 + b[t + 1] - 1 : first + 14;
+    const std::string typeWord = "(\xe2\xa8\xaf ";  // "(тип " in CP866
+    EXPECT_NE(record(first).find(typeWord + std::to_string(t) + ")"), std::string::npos)
+        << "record " << first << " does not open the help of type " << t;
+    for (int r = first; r <= last; ++r)
+      EXPECT_LE(record(r).size(), 78u) << "record " << r << " is wider than the screen";
+  }
 }
 
 }  // namespace
