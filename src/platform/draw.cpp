@@ -81,12 +81,12 @@ void lineScreen(int x1, int y1, int x2, int y2, uint16_t pattern, uint8_t thickn
 }
 
 void setLineStyle(uint8_t style, uint16_t pattern, uint8_t thickness) {
-  if (style > 4 || (thickness != normalWidth && thickness != thickWidth)) {
+  if (style > userBitLine || (thickness != normalWidth && thickness != thickWidth)) {
     graphics.lastError = grError;
     return;
   }
   graphics.lineStyle = style;
-  graphics.linePattern = style < 4 ? stylePatterns[style] : pattern;
+  graphics.linePattern = style < userBitLine ? stylePatterns[style] : pattern;
   graphics.lineThickness = thickness;
 }
 

@@ -28,7 +28,13 @@ enum GraphError : int16_t {
   grInvalidFont = -13,
 };
 
-enum LineStyle : uint8_t { solidLine = 0, dottedLine = 1, centreLine = 2, dashedLine = 3 };
+enum LineStyle : uint8_t {
+  solidLine = 0,
+  dottedLine = 1,
+  centreLine = 2,
+  dashedLine = 3,
+  userBitLine = 4  // the pattern given to setLineStyle
+};
 constexpr uint8_t normalWidth = 1;
 constexpr uint8_t thickWidth = 3;
 
@@ -38,6 +44,9 @@ enum PutMode : uint8_t { copyPut = 0, xorPut = 1, orPut = 2, andPut = 3, notPut 
 // Fonts: 0 the built-in 8 x 8 font, 2 the small stroked font.
 enum FontId : uint8_t { defaultFont = 0, smallFont = 2 };
 enum TextDirection : uint8_t { horizDir = 0, vertDir = 1 };
+// Justification is taken in the text's own frame: for vertical text (turned a quarter left,
+// reading upwards) left means the text starts at y and runs up, top means the glyphs' tops
+// lie on x and their bodies to the right of it.
 enum TextJustify : uint8_t {
   leftText = 0,
   centreText = 1,
