@@ -113,6 +113,23 @@ struct Reader {
 
 std::string compact(const Json& value) { return value.dump(); }
 
+// The library's document builder, keeping the text of the first parse error
+// instead of throwing it.
+struct DocumentParser : nlohmann::detail::json_sax_dom_parser<Json> {
+  std::string error;
+
+  explicit DocumentParser(Json& document) : json_sax_dom_parser(document, false) {}
+
+  template <class Exception>
+  bool parse_error(std::size_t position, const std::string& token, const Exception& ex) {
+    error = ex.what();
+    // "[json.exception.parse_error.101] parse error at ..." without the tag.
+    const std::size_t tag = error.find("] ");
+    if (error.rfind("[json.exception", 0) == 0 && tag != std::string::npos) error.erase(0, tag + 2);
+    return json_sax_dom_parser::parse_error(position, token, ex);
+  }
+};
+
 }  // namespace
 
 Json floatJson(float value) {
@@ -191,9 +208,10 @@ std::string modelJsonText(const Json& document) {
 bool modelFromJson(const std::string& text, std::vector<BlockNode>& blocks,
                    std::vector<LinkSegment>& links, std::string& problem) {
   Reader reader;
-  const Json document = Json::parse(text, nullptr, false);
-  if (document.is_discarded()) {
-    problem = "not valid JSON";
+  Json document;
+  DocumentParser parser(document);
+  if (!Json::sax_parse(text, &parser)) {
+    problem = "not valid JSON: " + parser.error;
     return false;
   }
   if (!document.is_object() || !document.contains("blocks") || !document["blocks"].is_array()) {

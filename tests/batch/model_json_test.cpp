@@ -80,7 +80,8 @@ TEST(ModelJson, RefusesModelThatBreaksFileRules) {
     const char* problem;  // a part of the one-line problem
   };
   const Case cases[] = {
-      {"{\"blocks\":[", "not valid JSON"},
+      {"{\"blocks\":[", "not valid JSON: parse error"},
+      {R"({"blocks":[{"type":43,"params":[1e39]}]})", "not valid JSON: number overflow"},
       {"[]", "no \"blocks\""},
       {R"({"links":[]})", "no \"blocks\""},
       {R"({"blocks":[{"input1":0}]})", "block 1: \"type\" missing"},
