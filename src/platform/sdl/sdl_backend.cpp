@@ -37,6 +37,7 @@ struct SdlWindow {
   uint64_t lastFrameTicks = 0;
   uint64_t lastPumpTicks = 0;
   bool forceFrame = true;
+  bool closing = false;  // the close handler is running
 };
 SdlWindow sdl;
 
@@ -81,7 +82,14 @@ KeyModifiers modifiersOf(Uint16 mod) {
 void handleEvent(const SDL_Event& event, KeyQueue& keys) {
   switch (event.type) {
     case SDL_QUIT:
-      runCloseHandler();
+      // A second close while the handler still runs (it may ask the user) is ignored.
+      if (!sdl.closing) {
+        sdl.closing = true;
+        struct ClosingDone {
+          ~ClosingDone() { sdl.closing = false; }
+        } done;
+        runCloseHandler();
+      }
       break;
     case SDL_KEYDOWN: {
       BiosKey key;
