@@ -143,7 +143,9 @@ TEST_F(DataFiles, MessagesFitTheirBoxes) {
       {3, 8, 20, false},    {9, 9, 44, false},    {10, 10, 34, false}, {21, 21, 42, false},
       {15, 20, 60, false},  {22, 39, 40, false},  {40, 42, 58, false}, {47, 47, 40, false},
       {51, 51, 41, false},  {53, 53, 41, false},  {54, 54, 31, false}, {55, 55, 40, false},
-      {64, 74, 73, false},  {160, 160, 24, false}, {161, 169, 48, false},
+      {64, 72, 73, false},  {115, 125, 73, false}, {73, 95, 78, false},  {96, 99, 14, false},
+      {100, 101, 13, false}, {103, 107, 60, false}, {112, 114, 39, false},
+      {160, 160, 24, false}, {161, 169, 48, false},
       {170, 170, 30, false}, {427, 431, 51, true}, {895, 899, 26, true},
       {900, 912, 78, false}, {914, 921, 78, false}, {940, 945, 78, true},
   };
@@ -158,6 +160,8 @@ TEST_F(DataFiles, MessagesFitTheirBoxes) {
   for (int n = 3; n <= 8; ++n) startLine += record(n).size();
   EXPECT_LE(startLine, 50u) << "records 3 to 8 share one line of the start screen";
   EXPECT_LE(3 + record(43).size() + 6 + record(45).size(), 58u);
+  EXPECT_LE(record(89).size() + record(90).size(), 78u);
+  EXPECT_LE(record(102).size() + record(90).size(), 78u);
 }
 
 TEST_F(DataFiles, BlockHelpStartsWithItsTypeAndFitsTheBox) {
