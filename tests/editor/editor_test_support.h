@@ -1,0 +1,235 @@
+// Helpers of the editor tests: a clean program state, pictures and a block library built in
+// code, and a backend that hands over scripted keys one at a time as the program asks.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "editor/editor_commands.h"
+#include "editor/diagram.h"
+#include "editor/editor_state.h"
+#include "editor/palette.h"
+#include "editor/pen.h"
+#include "model/block_library.h"
+#include "model/engine_host.h"
+#include "model/model_file.h"
+#include "model/model_store.h"
+#include "model/picture_file.h"
+#include "platform/backend.h"
+#include "platform/graphics.h"
+#include "platform/image.h"
+#include "platform/keyboard.h"
+#include "sim/run.h"
+#include "ui/cursor.h"
+#include "ui/key_reader.h"
+#include "ui/menu_bar.h"
+#include "ui/message_file.h"
+#include "ui/screen_state.h"
+#include "ui/text_screen_switch.h"
+
+namespace trox {
+
+// Keys are handed over only when the program asks and the queue is empty, so that a signal
+// that drops waiting keys never eats the script. With the script used up, a program that
+// keeps waiting is ended after a minute of virtual time.
+class ScriptBackend final : public Backend {
+ public:
+  std::deque<BiosKey> script;
+  uint64_t now = 1000000;
+  uint64_t idleSince = 1000000;
+  int tones = 0;
+
+  void present(const Screen&) override {}
+  void pumpEvents(KeyQueue& keys) override {
+    if (keys.count > 0) return;
+    if (!script.empty()) {
+      pushKey(keys, script.front());
+      script.pop_front();
+      idleSince = now;
+      return;
+    }
+    if (now - idleSince > 60000) quit(0);
+  }
+  uint64_t nowMs() override { return now; }
+  void sleepMs(uint32_t ms) override { now += ms; }
+  void tone(uint32_t hz) override { tones += hz != 0; }
+  [[noreturn]] void quit(int exitCode) override { throw ProgramEnd{exitCode}; }
+};
+
+inline ScriptBackend& scriptBackend() {
+  static ScriptBackend backend;
+  return backend;
+}
+
+// Key names as the headless scripts write them; text in quotes is typed character by character.
+inline void pressKeys(const std::string& keys) {
+  struct Named {
+    const char* name;
+    uint8_t ch, scan;
+  };
+  static const Named named[] = {
+      {"F1", 0, 59},   {"F2", 0, 60},   {"F3", 0, 61},    {"F4", 0, 62},    {"F5", 0, 63},
+      {"F6", 0, 64},   {"F10", 0, 68},  {"Home", 0, 71},  {"Up", 0, 72},    {"PgUp", 0, 73},
+      {"Left", 0, 75}, {"Right", 0, 77}, {"End", 0, 79},  {"Down", 0, 80},  {"PgDn", 0, 81},
+      {"Ins", 0, 82},  {"Del", 0, 83},  {"Esc", 27, 0},   {"Enter", 13, 0}, {"Backspace", 8, 0},
+  };
+  std::size_t i = 0;
+  while (i < keys.size()) {
+    if (keys[i] == ' ') {
+      ++i;
+      continue;
+    }
+    if (keys[i] == '"') {
+      std::size_t end = keys.find('"', i + 1);
+      for (std::size_t k = i + 1; k < end; ++k) scriptBackend().script.push_back({uint8_t(keys[k]), 0});
+      i = end + 1;
+      continue;
+    }
+    std::size_t end = keys.find(' ', i);
+    if (end == std::string::npos) end = keys.size();
+    const std::string name = keys.substr(i, end - i);
+    bool found = false;
+    for (const Named& n : named)
+      if (name == n.name) {
+        scriptBackend().script.push_back({n.ch, n.scan});
+        found = true;
+      }
+    if (!found) ADD_FAILURE() << "unknown key name " << name;
+    i = end;
+  }
+}
+
+// Every block type gets a picture of the same size: a frame of (w + 1) x (h + 1) pixels.
+inline void installPictures(int width = 30, int height = 15) {
+  resetPictures();
+  PictureStore& p = pictures;
+  p.glyphArea.assign(glyphAreaBytes, 0);
+  p.pictureArea.clear();
+  auto add = [&](int w, int h) {
+    std::vector<uint8_t> pixels(std::size_t((w + 1) * (h + 1)), 0);
+    for (int y = 0; y <= h; ++y)
+      for (int x = 0; x <= w; ++x)
+        if (x == 0 || y == 0 || x == w || y == h) pixels[std::size_t(y * (w + 1) + x)] = 1;
+    std::vector<uint8_t> image = encodeImage(pixels.data(), uint16_t(w + 1), uint16_t(h + 1));
+    const uint32_t offset = uint32_t(p.pictureArea.size());
+    p.pictureArea.insert(p.pictureArea.end(), image.begin(), image.end());
+    return offset;
+  };
+  for (int t = 1; t <= 52; ++t) {
+    p.blockOffset[t] = add(width, height);
+    p.blockWidth[t] = uint8_t(width);
+    p.blockHeight[t] = uint8_t(height);
+  }
+  for (int k = 0; k < cursorPictureCount; ++k) {
+    p.cursorOffset[k] = add(6, 6);
+    p.cursorWidth[k] = 7;
+    p.cursorHeight[k] = 7;
+  }
+  p.loaded = true;
+}
+
+// The parameter count and first defaults a test library gives a type.
+struct LibraryEntry {
+  uint8_t count;
+  float defaults[3];
+};
+inline LibraryEntry libraryEntry(int type) {
+  switch (type) {
+    case 1: return {2, {0, 1, 0}};      // numerator and denominator degree
+    case 2: return {2, {1, 0, 0}};      // K, Y0
+    case 3: return {3, {1, 1, 0}};      // K, T, Y0
+    case 23: return {0, {0, 0, 0}};     // difference: nothing to enter
+    case 40: case 41: return {0, {0, 0, 0}};
+    case 52: return {1, {3, 0, 0}};     // number of points
+    default: return {1, {1, 0, 0}};     // K or w
+  }
+}
+
+// Writes a block library of all 52 types into the temporary folder and opens it.
+inline void installLibrary() {
+  const std::string path = ::testing::TempDir() + "editor_test.blc";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  for (int t = 1; t <= 52; ++t) {
+    uint8_t record[libraryRecordBytes] = {};
+    const LibraryEntry e = libraryEntry(t);
+    record[0] = e.count;
+    std::memcpy(record + libraryDefaultsOffset, e.defaults, sizeof e.defaults);
+    const std::string line = "Type " + std::to_string(t);
+    record[libraryDescriptionOffset] = uint8_t(line.size());
+    std::memcpy(record + libraryDescriptionOffset + 1, line.data(), line.size());
+    for (int c = 0; c < libraryParamCount; ++c) {
+      const std::string caption = "P" + std::to_string(c + 1);
+      uint8_t* field = record + libraryCaptionsOffset + c * (libraryCaptionChars + 1);
+      field[0] = uint8_t(caption.size());
+      std::memcpy(field + 1, caption.data(), caption.size());
+    }
+    std::fwrite(record, 1, sizeof record, f);
+  }
+  std::fclose(f);
+  resetBlockLibrary();
+  ASSERT_TRUE(openBlockLibrary(path));
+}
+
+// A program state as after start-up: graphics on, the editor screen drawn, the cursor shown.
+inline void startEditorForTest() {
+  resetPlatform();
+  scriptBackend().script.clear();
+  scriptBackend().tones = 0;
+  setBackend(&scriptBackend());
+  resetScreenState();
+  resetModel();
+  resetModelFileOps();
+  resetEngineHost();
+  resetMenuBar();
+  resetTextScreenSwitch();
+  resetRunState();
+  resetMessageFile();
+  resetEditorState();
+  wireEditorHooks();
+  installPictures();
+  installLibrary();
+  initGraph(cgaDriver, cgaHiMode);
+  editorStart();
+  toggleCursor();
+}
+
+// Main-menu turns until the script is used up: each key runs its editor command, then the
+// after-command step. The session ends when the program waits for a key that never comes.
+// Returns the exit code when the program ended, -1 when it is still running.
+inline int runKeys(const std::string& keys) {
+  pressKeys(keys);
+  try {
+    while (!scriptBackend().script.empty() || keyboard.queue.count > 0 || keyboard.scanPending) {
+      waitKeyBlinking();
+      const KeyCode key = readKeyCode();
+      if (key == keyDel) screenState.soundOn = !screenState.soundOn;
+      for (const EditorCommand& command : editorCommands)
+        if (command.key == key) command.run();
+      cursorCommand(key);
+    }
+  } catch (const ProgramEnd& end) {
+    return end.exitCode;
+  }
+  return -1;
+}
+
+// Runs one call with the scripted keys; false when the program ended inside it.
+template <class F>
+bool withKeys(const std::string& keys, F call) {
+  pressKeys(keys);
+  try {
+    call();
+  } catch (const ProgramEnd&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace trox
