@@ -9,7 +9,7 @@
 #include "model/model_file.h"
 
 #include <bit>
-#include <cstring>
+#include <filesystem>
 #include <limits>
 
 #include "model/catalogue.h"
@@ -17,11 +17,10 @@
 namespace trox {
 namespace {
 
+// Also true for a file we may not read: it still must become the backup.
 bool realFileExists(const char* name) {
-  std::FILE* file = std::fopen(name, "rb");
-  if (file == nullptr) return false;
-  std::fclose(file);
-  return true;
+  std::error_code error;
+  return std::filesystem::exists(name, error);
 }
 
 int realRemove(const char* name) { return std::remove(name); }
