@@ -79,27 +79,13 @@ float transferFunction(const OrderEntry& e, float u, const float* x, float* dx) 
   return toStored(y);
 }
 
-// Output of a block that depends on its states only, or false for the others.
-bool stateOutput(const OrderEntry& e, float t, const float* x, float& y) {
-  switch (e.type) {
-    case 2: case 3: case 4: case 7: case 8: case 9:
-      y = x[0];
-      return true;
-    case 11:
-      y = t != 0 ? toStored(double(x[0]) / t) : x[0];
-      return true;
-    case 1: {
-      if (e.nb < 0 || e.nb >= e.na) return false;
-      const float* b = e.params + 2;
-      const float* z = x + (e.na - e.nb - 1);
-      double sum = 0;
-      for (int j = 0; j <= e.nb; ++j) sum += double(b[j]) * z[j];
-      y = toStored(sum);
-      return true;
-    }
-    default:
-      return false;
-  }
+// Type 1 with nb < na: the numerator applied to the states.
+float transferOutput(const OrderEntry& e, const float* x) {
+  const float* b = e.params + 2;
+  const float* z = x + (e.na - e.nb - 1);
+  double sum = 0;
+  for (int j = 0; j <= e.nb; ++j) sum += double(b[j]) * z[j];
+  return toStored(sum);
 }
 
 }  // namespace
@@ -109,68 +95,73 @@ void evaluateModel(float t, const float* x, float* dx) {
   const OrderEntry* order = preparedModel.evalOrder.data();
   const int count = static_cast<int>(preparedModel.evalOrder.size());
 
-  for (const StateBlockEntry& owner : preparedModel.stateBlockList) {
-    const OrderEntry& e = order[owner.position - 1];
-    float y;
-    if (stateOutput(e, t, x + (e.firstState - 1), y)) out[e.block] = y;
+  for (const PrePassEntry& owner : preparedModel.prePass) {
+    if (owner.kind == PrePassEntry::firstState) {
+      out[owner.block] = x[owner.state];
+    } else if (owner.kind == PrePassEntry::meanSquare) {
+      out[owner.block] = t != 0 ? toStored(double(x[owner.state]) / t) : x[owner.state];
+    } else {
+      out[owner.block] = transferOutput(order[owner.position], x + owner.state);
+    }
   }
 
   for (int position = 0; position < count; ++position) {
     const OrderEntry& e = order[position];
-    float p[6] = {0, 0, 0, 0, 0, 0};
-    const int used = std::min<int>(e.paramCount, 6);
-    for (int k = 0; k < used; ++k) p[k] = e.params[k];
+    const float* p = e.values;
     const float u = out[e.input1];
-    const float u2 = out[e.input2];
-    const double ku = double(p[0]) * u;
+    // Read only by the types that use them, so that the others pay nothing.
+    const auto second = [&] { return out[e.input2]; };
+    const auto gainTimesInput = [&] { return double(p[0]) * u; };
     const int s = e.firstState - 1;  // only read by blocks with states
     float y = 0;
+    // prepareModel gives every entry a type of 1 to 52, or 0 for an unknown one.
+    if (e.type > 52) __builtin_unreachable();
     switch (e.type) {
       case 1:
         y = transferFunction(e, u, x + s, dx + s);
         if (e.nb >= 0 && e.nb < e.na) continue;
         break;
       case 2:
-        dx[s] = toStored(ku);
+        dx[s] = toStored(gainTimesInput());
         continue;
       case 3:
-        dx[s] = toStored((ku - x[s]) / p[1]);
+        dx[s] = toStored((gainTimesInput() - x[s]) / p[1]);
         continue;
       case 4:
         dx[s] = x[s + 1];
-        dx[s + 1] = toStored((ku - 2.0 * p[1] * p[2] * x[s + 1] - x[s]) / (double(p[1]) * p[1]));
+        dx[s + 1] = toStored((gainTimesInput() - 2.0 * p[1] * p[2] * x[s + 1] - x[s]) / (double(p[1]) * p[1]));
         continue;
       case 5:
-        dx[s] = toStored((ku - x[s]) / p[2]);
+        dx[s] = toStored((gainTimesInput() - x[s]) / p[2]);
         y = toStored(double(p[1]) * dx[s] + x[s]);
         break;
       case 6:
-        dx[s] = toStored((ku - 2.0 * x[s]) / p[1]);
+        dx[s] = toStored((gainTimesInput() - 2.0 * x[s]) / p[1]);
         y = toStored(2.0 * x[s] - double(p[1]) * dx[s]);
         break;
       case 7:
         dx[s] = toStored((double(x[s + 1]) - x[s]) / p[1]);
-        dx[s + 1] = toStored((ku - x[s + 1]) / p[2]);
+        dx[s + 1] = toStored((gainTimesInput() - x[s + 1]) / p[2]);
         continue;
       case 8:
         dx[s] = x[s + 1];
-        dx[s + 1] = toStored((ku - x[s + 1]) / p[1]);
+        dx[s + 1] = toStored((gainTimesInput() - x[s + 1]) / p[1]);
         continue;
       case 9:
         dx[s] = x[s + 1];
         dx[s + 1] = x[s + 2];
-        dx[s + 2] = toStored((ku - 2.0 * p[1] * p[2] * x[s + 2] - x[s + 1]) / (double(p[1]) * p[1]));
+        dx[s + 2] = toStored((gainTimesInput() - 2.0 * p[1] * p[2] * x[s + 2] - x[s + 1]) / (double(p[1]) * p[1]));
         continue;
       case 10:
         dx[s] = x[s + 1];
-        dx[s + 1] = toStored((ku - 2.0 * p[2] * p[3] * x[s + 1] - x[s]) / (double(p[2]) * p[2]));
+        dx[s + 1] = toStored((gainTimesInput() - 2.0 * p[2] * p[3] * x[s + 1] - x[s]) / (double(p[2]) * p[2]));
         y = toStored(double(p[1]) * x[s + 1] + x[s]);
         break;
       case 11:
         dx[s] = toStored(double(u) * u);
         continue;
       case 12:
-        dx[s] = toStored((ku - x[s]) / p[1]);
+        dx[s] = toStored((gainTimesInput() - x[s]) / p[1]);
         y = dx[s];
         break;
       case 13: y = p[0]; break;
@@ -193,15 +184,15 @@ void evaluateModel(float t, const float* x, float* dx) {
       case 20: y = t; break;
       case 21: y = toStored(p[0] + double(nextRandom()) * (double(p[1]) - p[0])); break;
       case 22: y = gaussian(p[0]); break;
-      case 23: y = toStored(double(u) - u2); break;
-      case 24: y = toStored(double(u) + u2); break;
-      case 25: y = toStored(double(u) * u2); break;
+      case 23: y = toStored(double(u) - second()); break;
+      case 24: y = toStored(double(u) + second()); break;
+      case 25: y = toStored(double(u) * second()); break;
       case 26:
         if (u == 0) y = 0;
-        else if (u2 == 0) y = signOf(infiniteValue, u);
-        else y = toStored(double(u) / u2);
+        else if (second() == 0) y = signOf(infiniteValue, u);
+        else y = toStored(double(u) / second());
         break;
-      case 27: y = toStored(ku * u); break;
+      case 27: y = toStored(gainTimesInput() * u); break;
       case 28: y = toStored(p[0] * std::sqrt(std::fabs(double(u)))); break;
       case 29: y = toStored(p[0] * std::exp(double(u))); break;
       case 30: y = toStored(p[0] * std::log(std::fabs(double(u)))); break;
@@ -218,8 +209,8 @@ void evaluateModel(float t, const float* x, float* dx) {
       }
       case 35: y = toStored(std::atan(double(u))); break;
       case 36: y = std::fabs(u); break;
-      case 37: y = u >= 0 && u2 >= 0 ? 1.0f : 0.0f; break;
-      case 38: y = u >= 0 || u2 >= 0 ? 1.0f : 0.0f; break;
+      case 37: y = u >= 0 && second() >= 0 ? 1.0f : 0.0f; break;
+      case 38: y = u >= 0 || second() >= 0 ? 1.0f : 0.0f; break;
       case 39: y = u <= 0 ? 1.0f : 0.0f; break;
       case 40:
         y = minOf(u, p[0]);
@@ -229,12 +220,12 @@ void evaluateModel(float t, const float* x, float* dx) {
         y = maxOf(u, p[0]);
         if (e.paramCount >= 1) e.params[0] = y;
         break;
-      case 42: y = u2 > 0 ? u : 0.0f; break;
-      case 43: y = toStored(ku); break;
+      case 42: y = second() > 0 ? u : 0.0f; break;
+      case 43: y = toStored(gainTimesInput()); break;
       case 44:
         if (u < p[1]) y = toStored(double(p[0]) * p[1]);
         else if (u > p[2]) y = toStored(double(p[0]) * p[2]);
-        else y = toStored(ku);
+        else y = toStored(gainTimesInput());
         break;
       case 45:
         if (u < p[1]) y = toStored(p[0] * (double(u) - p[1]));

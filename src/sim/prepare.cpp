@@ -30,6 +30,8 @@ PreparedModel preparedModel;
 void resetPreparedModel() {
   std::vector<OrderEntry>().swap(preparedModel.evalOrder);
   std::vector<StateBlockEntry>().swap(preparedModel.stateBlockList);
+  std::vector<PrePassEntry>().swap(preparedModel.prePass);
+  std::vector<float>().swap(preparedModel.paddedValues);
   preparedModel.stateCount = 0;
   preparedModel.modelPrepared = false;
 }
@@ -62,6 +64,47 @@ bool readyByType(int type, const float* params, int paramCount) {
 }
 
 namespace {
+
+// Parameter positions the equation of each type reads (types 1 and 52 read
+// as far as their own layout goes).
+constexpr int valuesRead[blockTypeCount + 1] = {
+    0,                                   // no type 0
+    0, 1, 2, 3, 3, 2, 3, 2, 3, 4, 0, 2,  // 1 to 12
+    1, 1, 1, 1, 1, 1, 1, 0, 2, 1,        // 13 to 22
+    0, 0, 0, 0,                          // 23 to 26
+    1, 1, 1, 1, 1, 1, 1, 1, 1,           // 27 to 35
+    0, 0, 0, 0, 1, 1, 0, 1, 3, 3,        // 36 to 45
+    5, 2, 3, 5, 3, 2, 0,                 // 46 to 52
+};
+constexpr int paddedSize = 6;
+
+// At least one value, so that K u can be formed for every block before the switch.
+int valuesNeeded(int type) {
+  return std::max(1, type >= 1 && type <= blockTypeCount ? valuesRead[type] : 0);
+}
+
+// The blocks whose output the states alone give, in state-block order.
+void buildPrePass() {
+  std::vector<PrePassEntry>& prePass = preparedModel.prePass;
+  prePass.clear();
+  prePass.reserve(preparedModel.stateBlockList.size());
+  for (const StateBlockEntry& owner : preparedModel.stateBlockList) {
+    const OrderEntry& e = preparedModel.evalOrder[owner.position - 1];
+    PrePassEntry entry;
+    entry.block = e.block;
+    entry.state = e.firstState - 1;
+    entry.position = owner.position - 1;
+    if (e.type == 11) {
+      entry.kind = PrePassEntry::meanSquare;
+    } else if (e.type == 1) {
+      if (e.nb < 0 || e.nb >= e.na) continue;
+      entry.kind = PrePassEntry::transferFunction;
+    } else if (!isNoFeedthroughType(e.type)) {
+      continue;
+    }
+    prePass.push_back(entry);
+  }
+}
 
 constexpr int unplaced = INT_MAX;  // pass of a block that never gets a position
 
@@ -171,6 +214,15 @@ PassError firstError(int count, const Scratch& s) {
 
 }  // namespace
 
+void refreshPaddedValues() {
+  for (OrderEntry& e : preparedModel.evalOrder) {
+    if (e.values == e.params) continue;
+    float* slot = const_cast<float*>(e.values);
+    std::fill(slot, slot + paddedSize, 0.0f);
+    std::copy(e.params, e.params + e.paramCount, slot);
+  }
+}
+
 bool prepareModel() {
   const int count = blockCount();
   if (count == 0) {
@@ -235,18 +287,30 @@ bool prepareModel() {
     if (node.type == 1 || fixedStateCount(node.type) > 0) ++stateBlockCount;
   }
   stateBlocks.reserve(stateBlockCount);
+  int shortArrays = 0;
+  for (const BlockNode& node : blocks) {
+    if (node.paramCount() < valuesNeeded(node.type)) ++shortArrays;
+  }
+  preparedModel.paddedValues.assign(std::size_t(shortArrays) * paddedSize, 0.0f);
+  float* nextPad = preparedModel.paddedValues.data();
   int nextState = 1;
   for (int position = 1; position <= count; ++position) {
     const int n = byPosition[position - 1];
     BlockNode& node = blocks[n - 1];
     OrderEntry& entry = order[position - 1];
-    entry.type = static_cast<uint8_t>(node.type);
+    // An unknown type (never made by the editor or the loader) outputs 0.
+    entry.type = static_cast<uint8_t>(node.type >= 1 && node.type <= blockTypeCount ? node.type : 0);
     entry.block = static_cast<int16_t>(n);
     entry.firstState = 0;
     entry.input1 = s.source[n] ? 0 : node.input1;
     entry.input2 = isTwoInputType(node.type) ? node.input2 : 0;
     entry.params = node.params.data();
     entry.paramCount = node.paramCount();
+    entry.values = entry.params;
+    if (entry.paramCount < valuesNeeded(node.type)) {
+      entry.values = nextPad;
+      nextPad += paddedSize;
+    }
     entry.nb = entry.na = 0;
     if (node.type == 1) {
       int nb, na;
@@ -262,6 +326,8 @@ bool prepareModel() {
                                             static_cast<int16_t>(position)});
     }
   }
+  refreshPaddedValues();
+  buildPrePass();
   preparedModel.stateCount = nextState - 1;
   preparedModel.modelPrepared = true;
   runState.runError = 0;

@@ -19,6 +19,18 @@ struct OrderEntry {
   int16_t paramCount = 0;
   int16_t nb = 0;  // type 1: numerator and denominator degree (nb -1: unusable layout)
   int16_t na = 0;
+  // What the equations read: params itself, or a zero-padded copy of it when
+  // the array is shorter than the equation reads (refreshed at every run start).
+  const float* values = nullptr;
+};
+
+// A block whose output depends on its states only: set before the main pass.
+struct PrePassEntry {
+  enum Kind : uint8_t { firstState, meanSquare, transferFunction };
+  int32_t block = 0;
+  int32_t state = 0;     // 0-based index of the block's first state
+  int32_t position = 0;  // 0-based position in the evaluation order
+  Kind kind = firstState;
 };
 
 // A block that owns states, in the order the blocks got their positions.
@@ -31,6 +43,8 @@ struct StateBlockEntry {
 struct PreparedModel {
   std::vector<OrderEntry> evalOrder;  // position p is evalOrder[p - 1]
   std::vector<StateBlockEntry> stateBlockList;
+  std::vector<PrePassEntry> prePass;  // in the order of stateBlockList
+  std::vector<float> paddedValues;    // 6 values per block with a short array
   int stateCount = 0;
   bool modelPrepared = false;
 };
@@ -44,6 +58,9 @@ void resetPreparedModel();
 // prepared data is valid for the current model; false after reporting an error
 // (15 empty model, 17 first input missing, 18 second input missing, 19 loop).
 bool prepareModel();
+
+// Copies the current parameter values into the padded copies of short arrays.
+void refreshPaddedValues();
 
 // Degrees of a transfer-function block from its parameters: nb is p1 rounded,
 // na = (paramCount - nb - 5) / 2. False when they make no usable layout

@@ -18,10 +18,11 @@ namespace trox {
 
 void integrateRungeKutta(float tEnd) {
   const int n = preparedModel.stateCount;
-  float* x = workVector(0);
-  float* dx = workVector(1);
-  float* s = workVector(2);
-  float* k = workVector(3);
+  // Distinct vectors of the work area: the stage loops may be vectorised.
+  float* __restrict x = workVector(0);
+  float* __restrict dx = workVector(1);
+  float* __restrict s = workVector(2);
+  float* __restrict k = workVector(3);
   const float h = simSettings.fixedStep;
   float& t = runState.simTime;
   while (t != tEnd) {
@@ -30,20 +31,20 @@ void integrateRungeKutta(float tEnd) {
     if (d < 0) hs = std::max(h, d);
     if (stepStalls(t, hs, tEnd)) return;
     const float half = hs / 2;
-    for (int i = 0; i < n; ++i) s[i] = toStored(x[i] + double(half) * dx[i]);
+    for (int i = 0; i < n; ++i) s[i] = x[i] + half * dx[i];
     evaluateModel(t + half, s, k);
     for (int i = 0; i < n; ++i) {
-      s[i] = toStored(x[i] + double(half) * k[i]);
-      dx[i] = toStored(dx[i] + 2.0 * k[i]);
+      s[i] = x[i] + half * k[i];
+      dx[i] = dx[i] + 2 * k[i];
     }
     evaluateModel(t + half, s, k);
     for (int i = 0; i < n; ++i) {
-      s[i] = toStored(x[i] + double(hs) * k[i]);
-      dx[i] = toStored(dx[i] + 2.0 * k[i]);
+      s[i] = x[i] + hs * k[i];
+      dx[i] = dx[i] + 2 * k[i];
     }
     evaluateModel(t + hs, s, k);
-    const double sixth = double(hs) / 6;
-    for (int i = 0; i < n; ++i) x[i] = toStored(x[i] + sixth * (double(dx[i]) + k[i]));
+    const float sixth = hs / 6;
+    for (int i = 0; i < n; ++i) x[i] = x[i] + sixth * (dx[i] + k[i]);
     t = t + hs;
     if (std::fabs(tEnd - t) < std::fabs(1.0e-5f * t)) t = tEnd;
     evaluateModel(t, x, dx);

@@ -41,7 +41,9 @@ namespace {
 // The points per series the recording works with: the store's own length,
 // whatever the setting says now. A length below 2 would give no interval.
 int recordLength() {
-  if (runState.resultStore.seriesCount > 0) return runState.resultStore.graphLength;
+  if (runState.resultStore.seriesCount > 0 || runState.diskMode) {
+    return runState.resultStore.graphLength;
+  }
   return std::max<int>(runState.graphLength, 2);
 }
 
@@ -77,6 +79,12 @@ void setStartingStates() {
   }
 }
 
+void writeDiskPoint(int point) {
+  if (diskStoreHooks.writePoint != nullptr) {
+    diskStoreHooks.writePoint(point, runState.blockOutputs.data(), runState.recordedCount);
+  }
+}
+
 // Sets up the result store; false when the run cannot record.
 bool setUpRecording() {
   const int count = blockCount();
@@ -91,7 +99,9 @@ bool setUpRecording() {
     }
     runState.diskMode = true;
     runState.diskRecordCount = 0;
+    runState.resultStore.graphLength = static_cast<int16_t>(length);
     runState.pointCount = 1;
+    writeDiskPoint(0);
     return true;
   }
   if (!createResultStore(runState.resultStore, length, runState.recordedCount)) {
@@ -202,6 +212,8 @@ void runSimulation() {
       ++runState.pointCount;
       if (runState.resultStore.seriesCount > 0) {
         recordPoint(runState.resultStore, runState.pointCount - 1, runState.blockOutputs.data());
+      } else if (runState.diskMode) {
+        writeDiskPoint(runState.pointCount - 1);
       }
       runView.redrawWindows();
     }
@@ -224,7 +236,11 @@ void runSimulation() {
 
 void compressGraphs() {
   runState.pointCount = static_cast<int16_t>(recordLength() / 2);
-  if (runState.resultStore.seriesCount > 0) halvePoints(runState.resultStore, runState.pointCount);
+  if (runState.resultStore.seriesCount > 0) {
+    halvePoints(runState.resultStore, runState.pointCount);
+  } else if (runState.diskMode && diskStoreHooks.halvePoints != nullptr) {
+    diskStoreHooks.halvePoints(runState.pointCount);
+  }
   runState.recordInterval = 2 * runState.recordInterval;
   runState.graphsCompressed = true;
 }

@@ -1,6 +1,8 @@
 // runCheck: overflow of a block output, ESC and F1, once per integration step.
 #include "sim/run_check.h"
 
+#include <cmath>
+
 #include "model/engine_host.h"
 #include "sim/run.h"
 
@@ -12,9 +14,17 @@ void runCheck() {
   const float* out = runState.blockOutputs.data();
   const int count = static_cast<int>(runState.blockOutputs.size()) - 1;
   // A NaN output is never below the limit: it counts as an overflow, or a run
-  // full of NaNs would end as a success.
-  for (int n = 1; n <= count; ++n) {
-    if (!(out[n] >= -overflowLimit && out[n] <= overflowLimit)) runState.runError = static_cast<int16_t>(n);
+  // full of NaNs would end as a success. The common case, nothing out of
+  // range, is one branch-free sweep; only then is the highest block sought.
+  bool outOfRange = false;
+  for (int n = 1; n <= count; ++n) outOfRange |= !(std::fabs(out[n]) <= overflowLimit);
+  if (outOfRange) {
+    for (int n = count; n >= 1; --n) {
+      if (!(std::fabs(out[n]) <= overflowLimit)) {
+        runState.runError = static_cast<int16_t>(n);
+        break;
+      }
+    }
   }
   if (engineHost.keyWaiting()) {
     KeyCode key = engineHost.readKeyCode();

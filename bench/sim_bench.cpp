@@ -1,0 +1,123 @@
+// Speed of the simulation engine: a long chain of lags integrated by the
+// classic Runge-Kutta method against a hand-written loop of the same
+// equations, and the preparation of a chain numbered against its flow.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "model/engine_host.h"
+#include "model/model_store.h"
+#include "sim/derived_data.h"
+#include "sim/integrate.h"
+#include "sim/prepare.h"
+#include "sim/run.h"
+#include "sim/settings.h"
+
+namespace trox {
+namespace {
+
+constexpr int chainLength = 1000;
+constexpr float lagGain = 1, lagTime = 0.5f, step = 0.001f, endTime = 10;
+
+// A step (type 13) feeding chainLength aperiodic links (type 3) one after another.
+void buildLagChain() {
+  resetModel();
+  resetPreparedModel();
+  resetRunState();
+  resetSimSettings();
+  resetEngineHost();
+  BlockNode source;
+  source.type = 13;
+  source.params = {1};
+  appendBlock(source);
+  for (int n = 2; n <= chainLength + 1; ++n) {
+    BlockNode lag;
+    lag.type = 3;
+    lag.input1 = static_cast<int16_t>(n - 1);
+    lag.params = {lagGain, lagTime, 0};
+    appendBlock(lag);
+  }
+}
+
+void ChainRungeKuttaEngine(benchmark::State& state) {
+  buildLagChain();
+  simSettings.integrationMethod = methodRungeKutta;
+  simSettings.fixedStep = step;
+  simSettings.tK = endTime;
+  runState.runChecks = state.range(0) != 0;
+  for (auto _ : state) {
+    prepareModel();
+    initRun(false);
+    integrate(endTime);
+    benchmark::DoNotOptimize(runState.blockOutputs.back());
+  }
+  state.counters["blockEvaluations/s"] = benchmark::Counter(
+      4.0 * chainLength * (endTime / step) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(ChainRungeKuttaEngine)->Arg(1)->Arg(0)->ArgName("runChecks")->Unit(benchmark::kMillisecond);
+
+// The same equations written out by hand: dx_i = (K u_i - x_i) / T with
+// u_1 the step and u_i = x_(i-1), the outputs of the lags being their states.
+__attribute__((optimize("no-tree-vectorize"))) void derivatives(const std::vector<float>& x, std::vector<float>& dx) {
+  float u = 1;
+  for (int i = 0; i < chainLength; ++i) {
+    dx[i] = (lagGain * u - x[i]) / lagTime;
+    u = x[i];
+  }
+}
+
+__attribute__((optimize("no-tree-vectorize"))) void ChainRungeKuttaHandWritten(benchmark::State& state) {
+  std::vector<float> x(chainLength), f0(chainLength), f1(chainLength), f2(chainLength),
+      f3(chainLength), s(chainLength);
+  for (auto _ : state) {
+    std::fill(x.begin(), x.end(), 0.0f);
+    const int steps = static_cast<int>(endTime / step + 0.5f);
+    for (int k = 0; k < steps; ++k) {
+      derivatives(x, f0);
+      for (int i = 0; i < chainLength; ++i) s[i] = x[i] + step / 2 * f0[i];
+      derivatives(s, f1);
+      for (int i = 0; i < chainLength; ++i) s[i] = x[i] + step / 2 * f1[i];
+      derivatives(s, f2);
+      for (int i = 0; i < chainLength; ++i) s[i] = x[i] + step * f2[i];
+      derivatives(s, f3);
+      for (int i = 0; i < chainLength; ++i) {
+        x[i] = x[i] + step / 6 * (f0[i] + 2 * f1[i] + 2 * f2[i] + f3[i]);
+      }
+    }
+    benchmark::DoNotOptimize(x.back());
+  }
+  state.counters["blockEvaluations/s"] = benchmark::Counter(
+      4.0 * chainLength * (endTime / step) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(ChainRungeKuttaHandWritten)->Unit(benchmark::kMillisecond);
+
+// 30,000 gains, block n fed by block n + 1, the last one a step: the plain
+// ordering passes would place one block per pass.
+void PrepareChainAgainstNumbering(benchmark::State& state) {
+  resetModel();
+  resetPreparedModel();
+  resetRunState();
+  resetEngineHost();
+  const int count = 30000;
+  for (int n = 1; n < count; ++n) {
+    BlockNode gain;
+    gain.type = 43;
+    gain.input1 = static_cast<int16_t>(n + 1);
+    gain.params = {1};
+    appendBlock(gain);
+  }
+  BlockNode source;
+  source.type = 13;
+  source.params = {1};
+  appendBlock(source);
+  for (auto _ : state) {
+    discardDerivedData();
+    benchmark::DoNotOptimize(prepareModel());
+  }
+}
+BENCHMARK(PrepareChainAgainstNumbering)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace trox
+
+BENCHMARK_MAIN();
