@@ -148,6 +148,8 @@ TEST_F(DataFiles, MessagesFitTheirBoxes) {
       {160, 160, 24, false}, {161, 169, 48, false},
       {170, 170, 30, false}, {427, 431, 51, true}, {895, 899, 26, true},
       {900, 912, 78, false}, {914, 921, 78, false}, {940, 945, 78, true},
+      {433, 437, 33, true},  {438, 464, 78, true},  {465, 479, 66, true},
+      {922, 928, 78, true},  {929, 939, 78, true},
   };
   for (const Range& r : ranges)
     for (int n = r.first; n <= r.last; ++n) {
