@@ -17,7 +17,6 @@
 #include "ui/info_box.h"
 #include "ui/key_reader.h"
 #include "ui/line_editor.h"
-#include "ui/number_text.h"
 #include "ui/screen_state.h"
 #include "ui/text_screen_switch.h"
 
@@ -49,8 +48,8 @@ void openDialogue(char which) {
       break;
     case '4': {
       SavedImage box = openFramedWindow(160, 150, 480, 175);
-      drawText(170, 155, cp866("Число (не более 4 знаков):"));
-      drawText(280, 164, formatNumber(1.5f));
+      drawText(170, 155, cp866("Число точек (не более 4 знаков):"));
+      drawText(280, 164, "100");
       std::string text;
       KeyCode last = keyOther;
       lineEditor(280, 164, text, last, 4);
