@@ -7,9 +7,9 @@
 namespace trox {
 
 struct BatchHost {
-  int lastError = 0;   // last code reported (the signals 0 and -1 are not kept)
-  int shownBlock = 0;  // last block shown blinking; 0 = none
-  bool escPending = false;  // the next key poll answers ESC (the stand-in for the user)
+  int lastError = 0;          // last code reported (the signals 0 and -1 are not kept)
+  int shownBlock = 0;         // last block shown blinking; 0 = none
+  bool escPending = false;    // the next key poll answers ESC (the stand-in for the user)
   bool escDelivered = false;  // an ESC was read since the last clear
   // Key polls left before the run is stopped as if ESC were pressed, so that
   // no argument can make a run go on for ever; negative = no limit.

@@ -1,7 +1,6 @@
 // trox-batch: the engine from the command line. Parses the arguments and
 // hands each subcommand to its implementation.
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 
 #include "batch/batch_host.h"
@@ -26,8 +25,8 @@ struct SimulationArguments {
   // The integration method is --method for simulate; optimise names it
   // --sim-method, its own --method being the search method.
   void add(CLI::App* command, const char* methodName) {
-    methodOption = command->add_option(methodName, method, "integration method 1..4")
-                       ->check(CLI::Range(1, 4));
+    methodOption =
+        command->add_option(methodName, method, "integration method 1..4")->check(CLI::Range(1, 4));
     toleranceOption = command->add_option("--tol", tolerance, "error tolerance (methods 1, 2)");
     stepOption = command->add_option("--step", step, "fixed step (methods 3, 4)");
     t0Option = command->add_option("--t0", t0, "start time");
@@ -56,7 +55,8 @@ int main(int argc, char** argv) {
 
   trox::SimulateOptions simulate;
   SimulationArguments simulateArguments;
-  CLI::App* simulateCommand = app.add_subcommand("simulate", "a plain new run, as F3 of the result screen");
+  CLI::App* simulateCommand =
+      app.add_subcommand("simulate", "a plain new run, as F3 of the result screen");
   simulateCommand->add_option("MODEL", simulate.model, "model file (.TRX or .json)")->required();
   simulateArguments.add(simulateCommand, "--method");
   simulateCommand->add_option("--points", simulate.points, "recorded points 2..500")
@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"csv", "json"}));
 
   trox::FreqOptions freq;
-  CLI::App* freqCommand = app.add_subcommand("freq", "frequency analysis through the command language");
+  CLI::App* freqCommand =
+      app.add_subcommand("freq", "frequency analysis through the command language");
   freqCommand->add_option("MODEL", freq.model, "model file (.TRX or .json)")->required();
   freqCommand->add_option("--line", freq.lines, "a command line, as typed on the screen");
   CLI::Option* plotOption = freqCommand->add_option("--plot", freq.plot, "operand to plot");
@@ -102,7 +103,8 @@ int main(int argc, char** argv) {
   convertCommand->add_option("OUT", convertOut)->required();
 
   std::string infoModel;
-  CLI::App* infoCommand = app.add_subcommand("info", "the model, its evaluation order and state count");
+  CLI::App* infoCommand =
+      app.add_subcommand("info", "the model, its evaluation order and state count");
   infoCommand->add_option("MODEL", infoModel)->required();
 
   try {

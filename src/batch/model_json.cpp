@@ -60,8 +60,8 @@ struct Reader {
       return fail(where, std::string("\"") + key + "\" is not an integer");
     }
     if (value < low || value > high) {
-      return fail(where, std::string("\"") + key + "\" = " + std::to_string(value) +
-                             " outside " + std::to_string(low) + ".." + std::to_string(high));
+      return fail(where, std::string("\"") + key + "\" = " + std::to_string(value) + " outside " +
+                             std::to_string(low) + ".." + std::to_string(high));
     }
     out = static_cast<int16_t>(value);
     return true;

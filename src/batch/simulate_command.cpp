@@ -94,8 +94,8 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     writeCsv(out, blocks, rows);
   }
   if (runState.runError > 0) {
-    printEngineError(err, "block output overflow, run stopped at t = " +
-                              csvNumber(runState.simTime));
+    printEngineError(err,
+                     "block output overflow, run stopped at t = " + csvNumber(runState.simTime));
     return exitRun;
   }
   if (runState.runError < 0) {
@@ -103,8 +103,7 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
       err << "error 0: run stopped after " << options.simulation.maxSteps
           << " integration steps (--max-steps)\n";
     } else {
-      printEngineError(err, "step size failure, run stopped at t = " +
-                                csvNumber(runState.simTime));
+      printEngineError(err, "step size failure, run stopped at t = " + csvNumber(runState.simTime));
     }
     return exitRun;
   }

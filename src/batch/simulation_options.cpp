@@ -39,10 +39,10 @@ bool applySimulationOptions(const SimulationOptions& options, std::ostream& err)
     return refuse(err, "--t0 and --tk must be finite, and so must tk - t0");
   }
   if (options.maxSteps < 1) return refuse(err, "--max-steps must be at least 1");
-  const bool fixedStepMethod = settings.integrationMethod == methodRungeKutta ||
-                               settings.integrationMethod == methodEuler;
-  if (fixedStepMethod && std::fabs(double(span)) / std::fabs(double(settings.fixedStep)) >
-                             double(options.maxSteps)) {
+  const bool fixedStepMethod =
+      settings.integrationMethod == methodRungeKutta || settings.integrationMethod == methodEuler;
+  if (fixedStepMethod &&
+      std::fabs(double(span)) / std::fabs(double(settings.fixedStep)) > double(options.maxSteps)) {
     return refuse(err, "--step is too small: the run would take more than --max-steps steps");
   }
   simSettings = settings;

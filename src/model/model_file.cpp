@@ -153,8 +153,8 @@ std::vector<uint8_t> encodeModel() {
     }
   }
   for (const LinkSegment& link : modelStore.links) {
-    for (int value : {int{link.x1}, int{link.y1}, int{link.x2}, int{link.y2},
-                      int{link.sourceBlock}, int{link.direction}}) {
+    for (int value : {int{link.x1}, int{link.y1}, int{link.x2}, int{link.y2}, int{link.sourceBlock},
+                      int{link.direction}}) {
       putSigned(out, value);
     }
   }
@@ -213,8 +213,8 @@ bool saveModelFile(const std::string& name) {
   // deleting "the old backup" would delete the file itself.
   const bool hadFile = backup != name && modelFileOps.fileExists(name.c_str());
   if (hadFile) {
-    const bool oldBackupGone = !modelFileOps.fileExists(backup.c_str()) ||
-                               modelFileOps.removeFile(backup.c_str()) == 0;
+    const bool oldBackupGone =
+        !modelFileOps.fileExists(backup.c_str()) || modelFileOps.removeFile(backup.c_str()) == 0;
     if (!oldBackupGone || modelFileOps.renameFile(name.c_str(), backup.c_str()) != 0) {
       modelFileOps.removeFile(temporary.c_str());
       return false;

@@ -19,9 +19,9 @@ std::vector<uint8_t> awkwardModelImage() {
   source.type = 13;
   source.x = -300;
   source.y = 7;
-  source.params = {std::bit_cast<float>(0x7FA12345u), -0.0f,
+  source.params = {std::bit_cast<float>(0x7FA12345u),        -0.0f,
                    std::numeric_limits<float>::denorm_min(), 0.1f,
-                   -std::numeric_limits<float>::infinity(), std::bit_cast<float>(0xFFC00000u)};
+                   -std::numeric_limits<float>::infinity(),  std::bit_cast<float>(0xFFC00000u)};
   BlockNode gain;
   gain.type = 43;
   gain.input1 = 1;
@@ -56,8 +56,8 @@ TEST(ConvertCommand, JsonExampleGivesDocumentedWords) {
       "params":[1,0]}],"links":[{"x1":150,"y1":57,"x2":185,"y2":57,"sourceBlock":1,"direction":1}]})");
   const BatchResult result = runBatch({"convert", "one.json", "ONE.TRX"}, dir);
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  const uint16_t words[] = {1, 1, 2, 0, 0, 2, 100, 50, 0x0000, 0x3F80, 0x0000, 0x0000,
-                            150, 57, 185, 57, 1, 1};
+  const uint16_t words[] = {1,      1,      2,      0,   0,  2,   100, 50, 0x0000,
+                            0x3F80, 0x0000, 0x0000, 150, 57, 185, 57,  1,  1};
   std::vector<uint8_t> expected;
   for (uint16_t w : words) {
     expected.push_back(static_cast<uint8_t>(w & 0xFF));
@@ -89,9 +89,13 @@ TEST(ConvertCommand, RefusedInputNamesFileAndWritesNothing) {
       {"NOPE.TRX", {}, "OUT.json", "error 1 file NOPE.TRX: cannot open"},
       {"NOPE.json", {}, "OUT.TRX", "error 1 file NOPE.json: cannot open"},
       {"BAD.TRX", {1, 0, 0, 0}, "OUT.json", "error 1 file BAD.TRX: bad model file"},
-      {"BAD.json", {badJson.begin(), badJson.end()}, "OUT.TRX",
+      {"BAD.json",
+       {badJson.begin(), badJson.end()},
+       "OUT.TRX",
        "error 1 file BAD.json: bad model: block 1: \"type\" = 99 outside 1..52"},
-      {"EMPTY.json", {'{', '"', 'b', 'l', 'o', 'c', 'k', 's', '"', ':', '[', ']', '}'}, "OUT.TRX",
+      {"EMPTY.json",
+       {'{', '"', 'b', 'l', 'o', 'c', 'k', 's', '"', ':', '[', ']', '}'},
+       "OUT.TRX",
        "error 1 file OUT.TRX: a model without blocks"},
   };
   for (const Case& c : cases) {

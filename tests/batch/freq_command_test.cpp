@@ -77,10 +77,9 @@ TEST(FreqCommand, PlotOfIntegratorFallsTwentyDecibelsPerDecade) {
 TEST(FreqCommand, NyquistOfLagLiesOnItsCircle) {
   const fs::path dir = testDirectory();
   writeFileText(dir / "lag.json", R"({"blocks":[{"type":3,"params":[1,1,0]}]})");
-  const BatchResult result = runBatch(
-      {"freq", "lag.json", "--plot", "A", "--mode", "nyquist", "--lg-min", "-1", "--lg-max", "1",
-       "--points", "5"},
-      dir);
+  const BatchResult result = runBatch({"freq", "lag.json", "--plot", "A", "--mode", "nyquist",
+                                       "--lg-min", "-1", "--lg-max", "1", "--points", "5"},
+                                      dir);
   ASSERT_EQ(result.exitCode, 0) << result.err;
   std::string header;
   const auto rows = csvBody(result.out, header);
@@ -131,9 +130,12 @@ TEST(FreqCommand, ModelWithoutTransferFunctionIsRefused) {
 
 TEST(FreqCommand, RefusesArgumentsWithoutMeaning) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--plot", "A", "--lg-min", "nan"}, {"--plot", "A", "--lg-max", "inf"},
-      {"--plot", "A", "--points", "1"},   {"--plot", "A", "--points", "552"},
-      {"--plot", "A", "--mode", "bode"},  {"--plot", "A", "--show", "A"},
+      {"--plot", "A", "--lg-min", "nan"},
+      {"--plot", "A", "--lg-max", "inf"},
+      {"--plot", "A", "--points", "1"},
+      {"--plot", "A", "--points", "552"},
+      {"--plot", "A", "--mode", "bode"},
+      {"--plot", "A", "--show", "A"},
       {},
   };
   for (const auto& options : cases) {

@@ -78,10 +78,9 @@ TEST(OptimiseCommand, CoordinateDescentDrivesGainToItsBound) {
 TEST(OptimiseCommand, EvalsStopsEachMethodAfterExactlyThatMany) {
   for (const char* method : {"1", "2", "3"}) {
     for (const char* evals : {"0", "1", "5"}) {
-      const BatchResult result =
-          runBatch({"optimise", "loop.json", "--goal", "5", "--param", "4:1:0.1:10", "--method",
-                    method, "--evals", evals},
-                   loopDirectory());
+      const BatchResult result = runBatch({"optimise", "loop.json", "--goal", "5", "--param",
+                                           "4:1:0.1:10", "--method", method, "--evals", evals},
+                                          loopDirectory());
       ASSERT_EQ(result.exitCode, 0) << method << " " << evals << ": " << result.err;
       const Progress p = progressOf(result.out);
       ASSERT_TRUE(p.wellFormed) << result.out;
@@ -95,9 +94,9 @@ TEST(OptimiseCommand, EvalsStopsEachMethodAfterExactlyThatMany) {
 }
 
 TEST(OptimiseCommand, MonteCarloRepeatsAfterEveryStart) {
-  const std::vector<std::string> arguments{"optimise", "loop.json", "--goal", "5", "--param",
-                                           "4:1:0.1:10", "--param", "3:2:0.1:1", "--method", "3",
-                                           "--evals", "6"};
+  const std::vector<std::string> arguments{"optimise", "loop.json",  "--goal",  "5",
+                                           "--param",  "4:1:0.1:10", "--param", "3:2:0.1:1",
+                                           "--method", "3",          "--evals", "6"};
   const BatchResult first = runBatch(arguments, loopDirectory());
   const BatchResult second = runBatch(arguments, loopDirectory());
   ASSERT_EQ(first.exitCode, 0) << first.err;
@@ -108,10 +107,10 @@ TEST(OptimiseCommand, MonteCarloRepeatsAfterEveryStart) {
 TEST(OptimiseCommand, SaveWritesModelWithBestValues) {
   for (const char* out : {"best.json", "BEST.TRX"}) {
     const fs::path dir = loopDirectory();
-    const BatchResult result = runBatch(
-        {"optimise", "loop.json", "--goal", "5", "--param", "4:1:0.1:10", "--method", "2",
-         "--evals", "8", "--save", out},
-        dir);
+    const BatchResult result =
+        runBatch({"optimise", "loop.json", "--goal", "5", "--param", "4:1:0.1:10", "--method", "2",
+                  "--evals", "8", "--save", out},
+                 dir);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const Progress p = progressOf(result.out);
     ASSERT_EQ(p.best.size(), 1u) << result.out;
@@ -128,10 +127,9 @@ TEST(OptimiseCommand, OverflowEndsSearchWithBestSoFar) {
   // 1e19 times the gain: a gain above 10 overflows at once.
   writeFileText(dir / "grow.json", R"({"blocks":[{"type":13,"params":[1e19]},
       {"type":43,"input1":1,"params":[1]},{"type":2,"input1":2,"params":[1,0]}]})");
-  const BatchResult result = runBatch(
-      {"optimise", "grow.json", "--goal", "3", "--param", "2:1:-100:100", "--sim-method", "3",
-       "--step", "0.1"},
-      dir);
+  const BatchResult result = runBatch({"optimise", "grow.json", "--goal", "3", "--param",
+                                       "2:1:-100:100", "--sim-method", "3", "--step", "0.1"},
+                                      dir);
   EXPECT_EQ(result.exitCode, 4) << result.out;
   EXPECT_EQ(result.err.rfind("error 26 block 2:", 0), 0u) << result.err;
   const Progress p = progressOf(result.out);
@@ -170,7 +168,7 @@ TEST(OptimiseCommand, RefusesArgumentsThatCannotRunOrEnd) {
       {"--goal", "5", "--param", "4:1:0:1", "--evals", "-1"},
       {"--goal", "5", "--param", "4:1:0:1", "--sim-method", "5"},
       {"--goal", "5", "--param", "4:1:0:1", "--tol", "0"},
-      {"--goal", "5", "--param", "4:1:0:1", "--param", "4:1:0:1", "--param", "4:1:0:1",
+      {"--goal",  "5",       "--param", "4:1:0:1", "--param", "4:1:0:1", "--param", "4:1:0:1",
        "--param", "4:1:0:1", "--param", "4:1:0:1", "--param", "4:1:0:1", "--param", "4:1:0:1",
        "--param", "4:1:0:1", "--param", "4:1:0:1", "--param", "4:1:0:1", "--param", "4:1:0:1"},
   };

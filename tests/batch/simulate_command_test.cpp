@@ -39,8 +39,11 @@ TEST(SimulateCommand, RampIsRecordedAtEveryPointByEachMethod) {
     const char* tk;
     float from, to;
   };
-  const Case cases[] = {{"1", "0", "1", 0, 1},  {"2", "1", "3", 1, 3},  {"3", "0", "2", 0, 2},
-                        {"4", "0", "1", 0, 1},  {"3", "1", "0", 1, 0}};
+  const Case cases[] = {{"1", "0", "1", 0, 1},
+                        {"2", "1", "3", 1, 3},
+                        {"3", "0", "2", 0, 2},
+                        {"4", "0", "1", 0, 1},
+                        {"3", "1", "0", 1, 0}};
   for (const Case& c : cases) {
     const fs::path dir = testDirectory();
     writeFileText(dir / "ramp.json", rampModel);
@@ -95,10 +98,9 @@ TEST(SimulateCommand, OverflowPrintsWhatWasRecordedAndExits4) {
   // 1e19 integrated: the output passes 1e20 at t = 10.
   writeFileText(dir / "grow.json",
                 R"({"blocks":[{"type":13,"params":[1e19]},{"type":2,"input1":1,"params":[1,0]}]})");
-  const BatchResult result =
-      runBatch({"simulate", "grow.json", "--tk", "20", "--points", "21", "--method", "3",
-                "--step", "0.25"},
-               dir);
+  const BatchResult result = runBatch(
+      {"simulate", "grow.json", "--tk", "20", "--points", "21", "--method", "3", "--step", "0.25"},
+      dir);
   EXPECT_EQ(result.exitCode, 4);
   const auto lines = linesOf(result.err);
   ASSERT_EQ(lines.size(), 1u) << result.err;
@@ -113,8 +115,9 @@ TEST(SimulateCommand, OverflowPrintsWhatWasRecordedAndExits4) {
 TEST(SimulateCommand, StepSizeFailureExits4WithError24) {
   const fs::path dir = testDirectory();
   // A time constant far below the smallest step the time 1000 allows.
-  writeFileText(dir / "stiff.json",
-                R"({"blocks":[{"type":13,"params":[1]},{"type":3,"input1":1,"params":[1,1e-6,0]}]})");
+  writeFileText(
+      dir / "stiff.json",
+      R"({"blocks":[{"type":13,"params":[1]},{"type":3,"input1":1,"params":[1,1e-6,0]}]})");
   const BatchResult result =
       runBatch({"simulate", "stiff.json", "--t0", "1000", "--tk", "1001", "--points", "3"}, dir);
   EXPECT_EQ(result.exitCode, 4);
@@ -127,11 +130,12 @@ TEST(SimulateCommand, StepSizeFailureExits4WithError24) {
 TEST(SimulateCommand, StepBudgetStopsRunThatWouldTakeTooLong) {
   const fs::path dir = testDirectory();
   writeFileText(dir / "ramp.json", rampModel);
-  const BatchResult result =
-      runBatch({"simulate", "ramp.json", "--method", "2", "--max-steps", "5", "--points", "11"}, dir);
+  const BatchResult result = runBatch(
+      {"simulate", "ramp.json", "--method", "2", "--max-steps", "5", "--points", "11"}, dir);
   EXPECT_EQ(result.exitCode, 4);
-  EXPECT_EQ(linesOf(result.err),
-            std::vector<std::string>{"error 0: run stopped after 5 integration steps (--max-steps)"});
+  EXPECT_EQ(
+      linesOf(result.err),
+      std::vector<std::string>{"error 0: run stopped after 5 integration steps (--max-steps)"});
   std::string header;
   const auto rows = csvRows(result.out, header);
   EXPECT_GE(rows.size(), 2u);
@@ -140,8 +144,8 @@ TEST(SimulateCommand, StepBudgetStopsRunThatWouldTakeTooLong) {
 
 TEST(SimulateCommand, AnyModelFileEndsWithoutCrash) {
   const fs::path dir = testDirectory();
-  const BatchResult good = runBatch(
-      {"convert", (examplesDirectory() / "feedback.json").string(), "GOOD.TRX"}, dir);
+  const BatchResult good =
+      runBatch({"convert", (examplesDirectory() / "feedback.json").string(), "GOOD.TRX"}, dir);
   ASSERT_EQ(good.exitCode, 0) << good.err;
   const std::vector<uint8_t> image = readFileBytes(dir / "GOOD.TRX");
   // Every prefix of a good file is a short file.

@@ -61,8 +61,8 @@ BlockNode block(int type, int input1, int input2, int x, int y, std::vector<floa
 }
 
 LinkSegment segment(int x1, int y1, int x2, int y2, int source, uint8_t direction) {
-  return LinkSegment{static_cast<int16_t>(x1), static_cast<int16_t>(y1),
-                     static_cast<int16_t>(x2), static_cast<int16_t>(y2),
+  return LinkSegment{static_cast<int16_t>(x1),     static_cast<int16_t>(y1),
+                     static_cast<int16_t>(x2),     static_cast<int16_t>(y2),
                      static_cast<int16_t>(source), direction};
 }
 
@@ -94,7 +94,8 @@ std::vector<uint8_t> readBytes(const fs::path& path) {
 
 void writeBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 class ModelFileTest : public ::testing::Test {
@@ -118,8 +119,8 @@ class ModelFileTest : public ::testing::Test {
 
 TEST_F(ModelFileTest, EncodesOneBlockExampleWordForWord) {
   buildExampleModel();
-  EXPECT_EQ(encodeModel(), bytesOf({1, 1, 2, 0, 0, 2, 100, 50, 0x0000, 0x3F80, 0x0000, 0x0000,
-                                    150, 57, 185, 57, 1, 1}));
+  EXPECT_EQ(encodeModel(), bytesOf({1, 1, 2, 0, 0, 2, 100, 50, 0x0000, 0x3F80, 0x0000, 0x0000, 150,
+                                    57, 185, 57, 1, 1}));
 }
 
 TEST_F(ModelFileTest, StoresParameterAsLowWordThenHighWord) {
@@ -166,8 +167,8 @@ TEST_F(ModelFileTest, DecodesFileWithoutLinks) {
 
 TEST_F(ModelFileTest, RefusesBadImageBeforeReservingAnything) {
   // Two blocks (a source and a two-input block) and one segment, then a change.
-  const std::vector<uint16_t> good = {2, 1, 13, 0, 0, 1, 0, 0, 0, 0x3F80,
-                                      23, 1, 1, 0, 9, 9, 0, 0, 9, 9, 2, 1};
+  const std::vector<uint16_t> good = {2, 1, 13, 0, 0, 1, 0, 0, 0, 0x3F80, 23,
+                                      1, 1, 0,  9, 9, 0, 0, 9, 9, 2,      1};
   struct Case {
     const char* what;
     std::size_t word;
@@ -325,9 +326,7 @@ struct Fault {
 };
 Fault fault;
 
-int failingRemove(const char* name) {
-  return fault.hits("remove") ? -1 : std::remove(name);
-}
+int failingRemove(const char* name) { return fault.hits("remove") ? -1 : std::remove(name); }
 int failingRename(const char* from, const char* to) {
   return fault.hits("rename") ? -1 : std::rename(from, to);
 }
