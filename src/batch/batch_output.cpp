@@ -1,6 +1,7 @@
 // Number text and error lines of the batch commands.
 #include "batch/batch_output.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "batch/batch_host.h"
@@ -8,6 +9,8 @@
 namespace trox {
 
 std::string csvNumber(float value) {
+  // One spelling for a NaN, whatever its sign bit.
+  if (std::isnan(value)) return "nan";
   char text[32];
   std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
   return text;

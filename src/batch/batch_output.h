@@ -14,7 +14,8 @@ enum BatchExit : int {
   exitRun = 4,    // a run stopped by overflow or a failed step
 };
 
-// A 32-bit value as text that reads back to the same value (9 significant digits).
+// A 32-bit value as text that reads back to the same value (9 significant
+// digits); every NaN is "nan".
 std::string csvNumber(float value);
 
 // "error <code>[ block <n>]: <what>" from the host's record of the engine's
