@@ -8,6 +8,7 @@
 // only once the new contents are complete, so no failure loses a saved model.
 #include "model/model_file.h"
 
+#include <algorithm>
 #include <bit>
 #include <filesystem>
 #include <limits>
@@ -111,6 +112,17 @@ bool imageIsGood(std::span<const uint8_t> image) {
     if (!goodLink(sourceBlock, direction, count)) return false;
   }
   return true;
+}
+
+// The most bytes an image with the counts in its first two words can need;
+// its own length when those counts make it bad.
+std::size_t imageLimit(std::span<const uint8_t> image) {
+  WordReader in{image};
+  const int count = in.next();
+  const int links = in.next();
+  if (count <= 0 || links < 0) return image.size();
+  return 4 + std::size_t(count) * 2 * (blockWords + 2 * wordMax) +
+         std::size_t(links) * 2 * linkWords;
 }
 
 // Writes the whole image to name; false on any failure (the file may remain).
@@ -233,13 +245,17 @@ bool saveModelFile(const std::string& name) {
 LoadOutcome loadModelFile(const std::string& name) {
   std::FILE* file = modelFileOps.openFile(name.c_str(), "rb");
   if (file == nullptr) return LoadOutcome::cannotOpen;
-  // The buffer grows only with bytes really in the file.
+  // The buffer grows only with bytes really in the file, and no further than
+  // a file with the counts of its first two words can need.
   std::vector<uint8_t> image;
+  std::size_t limit = largestImageBytes;
   uint8_t chunk[65536];
-  while (image.size() < largestImageBytes) {
-    const std::size_t got = modelFileOps.readFile(chunk, sizeof chunk, file);
+  while (image.size() < limit) {
+    const std::size_t wanted = std::min(sizeof chunk, limit - image.size());
+    const std::size_t got = modelFileOps.readFile(chunk, wanted, file);
     image.insert(image.end(), chunk, chunk + got);
-    if (got < sizeof chunk) break;
+    if (limit == largestImageBytes && image.size() >= 4) limit = imageLimit(image);
+    if (got < wanted) break;
   }
   const bool readFailed = std::ferror(file) != 0;
   modelFileOps.closeFile(file);

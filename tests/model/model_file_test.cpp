@@ -274,6 +274,40 @@ TEST_F(ModelFileTest, LoadReplacesModelOnlyWithGoodFile) {
   for (const BlockNode& b : modelStore.blocks) EXPECT_EQ(b.auxIndex, 0);
 }
 
+std::size_t bytesRead = 0;
+std::size_t countingRead(void* data, std::size_t size, std::FILE* file) {
+  const std::size_t got = std::fread(data, 1, size, file);
+  bytesRead += got;
+  return got;
+}
+
+TEST_F(ModelFileTest, LoadReadsNoFurtherThanCountsAllow) {
+  struct Case {
+    const char* what;
+    std::vector<uint16_t> head;
+    LoadOutcome outcome;
+    std::size_t mostRead;
+  };
+  const Case cases[] = {
+      // Bytes after the model were never read by the loader; they stay ignored.
+      {"one block, then more",
+       {1, 0, 13, 0, 0, 0, 0, 0},
+       LoadOutcome::loaded,
+       4 + 2 * (6 + 2 * 32767)},
+      {"no blocks", {0, 0}, LoadOutcome::badFile, 65536},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bytes = bytesOf(c.head);
+    bytes.resize(4 << 20, 0);
+    writeBytes(at("BIG.TRX"), bytes);
+    bytesRead = 0;
+    modelFileOps.readFile = countingRead;
+    EXPECT_EQ(loadModelFile(at("BIG.TRX")), c.outcome) << c.what;
+    resetModelFileOps();
+    EXPECT_LE(bytesRead, c.mostRead) << c.what;
+  }
+}
+
 TEST_F(ModelFileTest, LoadedFileSavesToIdenticalBytes) {
   buildFeedbackModel();
   writeBytes(at("IN.TRX"), encodeModel());
