@@ -20,11 +20,15 @@ void resetMainMenu() {
   mainMenu.commands[keyDel] = switchSound;
 }
 
+void runMenuKey(KeyCode key) {
+  mainMenu.lastCommandKey = key;
+  if (MenuCommand command = mainMenu.commands[key]) command();
+  if (mainMenu.afterCommand) mainMenu.afterCommand(mainMenu.lastCommandKey);
+}
+
 void mainMenuStep() {
   waitKeyBlinking();
-  mainMenu.lastCommandKey = readKeyCode();
-  if (MenuCommand command = mainMenu.commands[mainMenu.lastCommandKey]) command();
-  if (mainMenu.afterCommand) mainMenu.afterCommand(mainMenu.lastCommandKey);
+  runMenuKey(readKeyCode());
 }
 
 void runMainMenu() {

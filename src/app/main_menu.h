@@ -26,7 +26,9 @@ void exitCommand();
 // Del: switches soundOn.
 void switchSound();
 
-// One turn of the loop: wait blinking, read, command, after-command step.
+// The command bound to the key (if any), then the after-command step, with lastCommandKey set.
+void runMenuKey(KeyCode key);
+// One turn of the loop: wait blinking, read, runMenuKey.
 void mainMenuStep();
 // The loop; never returns (the program ends inside a command).
 [[noreturn]] void runMainMenu();

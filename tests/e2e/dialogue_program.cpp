@@ -1,9 +1,10 @@
-// A test program for the end-to-end tests and the screens target: the real start-up and main
-// screen, then one toolkit dialogue per typed digit with its result on the standard output, so
-// that dialogues are reached before the commands that open them exist.
+// A test program for the end-to-end tests and the screens target: trox's start-up and main menu,
+// where the digits 1 to 6 open one toolkit dialogue each and write its result on the standard
+// output, so that dialogues are reached before (or apart from) the commands that open them.
 #include <cstdio>
 #include <string>
 
+#include "app/main_menu.h"
 #include "app/trox_main.h"
 #include "model/key_code.h"
 #include "platform/platform_main.h"
@@ -78,14 +79,21 @@ void openDialogue(char which) {
   }
 }
 
+// The digits 1 to 6 open a dialogue; every other key goes to the main menu as in trox.
 int dialogueMain() {
   startProgram();
   for (;;) {
     waitKeyBlinking();
-    readKeyCode();
-    toggleCursor();
-    openDialogue(char(screenState.lastKeyChar));
-    toggleCursor();
+    KeyCode key = readKeyCode();
+    char typed = char(screenState.lastKeyChar);
+    bool plainKey = key == keyOther || key == keyDigit2 || key == keyDigit4 || key == keyDigit6;
+    if (plainKey && typed >= '1' && typed <= '6') {
+      toggleCursor();
+      openDialogue(typed);
+      toggleCursor();
+    } else {
+      runMenuKey(key);
+    }
   }
 }
 

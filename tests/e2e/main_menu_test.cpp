@@ -44,18 +44,36 @@ TEST(MainScreen, CursorBlinks200MsOnAnd200MsOff) {
   EXPECT_EQ(s.shots[2].litCount(55, 28, 72, 38), on);
 }
 
-TEST(MainMenu, EscEndsTheProgram) {
+TEST(MainMenu, EscOnAnEmptyModelEndsTheProgram) {
   Session s = runScript(troxProgram(), "Enter Esc F1 shot");
   EXPECT_EQ(s.exitCode, 0);
-  ASSERT_EQ(s.shots.size(), 1u) << "the script stops at Esc";
-  expectMainScreen(s.last());
+  EXPECT_EQ(s.shots.size(), 1u) << "the session stops at Esc, not at the end of the script";
 }
 
-TEST(MainMenu, KeysWithoutACommandYetLeaveTheScreenAsItIs) {
-  Session s = runScript(troxProgram(), "Enter F2 F3 F4 F5 F6 F7 F8 F9 F10 Alt-F1 Del Ins Home \"q\"");
+TEST(MainMenu, KeysWithoutACommandLeaveTheScreenAsItIs) {
+  Session s = runScript(troxProgram(), "Enter F10 Alt-F1 Alt-F5 Alt-F10 \"q\" \"z\"");
   EXPECT_EQ(s.exitCode, 0);
   ASSERT_FALSE(s.shots.empty());
   expectMainScreen(s.last());
+}
+
+TEST(MainMenu, DelSwitchesTheSoundOffAndOn) {
+  struct Case {
+    const char* keys;
+    bool sounds;
+  };
+  // The error box of the dialogue program sounds its alarm when the sound is on.
+  const Case cases[] = {
+      {"Enter \"1\" Enter", true},
+      {"Enter Del \"1\" Enter", false},
+      {"Enter Del Del \"1\" Enter", true},
+  };
+  for (const Case& c : cases) {
+    Session s = runSession(dialogueProgram(), c.keys, std::string("MainMenu.Del.") + c.keys,
+                           {"--sound-log", "sound.log"});
+    std::string log = readFile(s.folder + "/sound.log");
+    EXPECT_EQ(log.find(" 800\n") != std::string::npos, c.sounds) << c.keys << ": " << log;
+  }
 }
 
 }  // namespace
