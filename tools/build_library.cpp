@@ -28,8 +28,9 @@ bool glyphText(const std::string& utf8, std::size_t limit, const char* what,
   std::string cp866;
   if (!toCp866(utf8, cp866, path, line)) return false;
   if (cp866.size() > limit)
-    return fault(path, line, std::string(what) + " of " + std::to_string(cp866.size()) +
-                                 " characters, at most " + std::to_string(limit));
+    return fault(path, line,
+                 std::string(what) + " of " + std::to_string(cp866.size()) +
+                     " characters, at most " + std::to_string(limit));
   out = cp866ToGlyphText(cp866);
   return true;
 }
@@ -57,9 +58,9 @@ bool readSource(const std::string& path, unsigned char* record) {
       std::string text;
       if (!glyphText(s, libraryDescriptionChars, "description line", path, line.number, text))
         return false;
-      putText(record + libraryDescriptionOffset +
-                  (libraryDescriptionChars + 1) * descriptionLines++,
-              text);
+      putText(
+          record + libraryDescriptionOffset + (libraryDescriptionChars + 1) * descriptionLines++,
+          text);
       continue;
     }
     if (s.empty() || s[0] == '#') continue;
@@ -102,8 +103,9 @@ bool readSource(const std::string& path, unsigned char* record) {
   }
   if (count < 0) return fault(path, 0, "no count");
   if (captions != count)
-    return fault(path, 0, std::to_string(count) + " parameters but " + std::to_string(captions) +
-                              " captions");
+    return fault(
+        path, 0,
+        std::to_string(count) + " parameters but " + std::to_string(captions) + " captions");
   return true;
 }
 

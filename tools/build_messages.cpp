@@ -27,8 +27,7 @@ bool readSource(const std::string& path, std::map<int, std::string>& records) {
     const int n = std::atoi(s.substr(0, digits).c_str());
     if (n < 1 || n > maxRecord) return fault(path, line.number, "record number out of range");
     std::string text;
-    if (!toCp866(digits < s.size() ? s.substr(digits + 1) : std::string(), text, path,
-                 line.number))
+    if (!toCp866(digits < s.size() ? s.substr(digits + 1) : std::string(), text, path, line.number))
       return false;
     if (text.size() > messageTextBytes)
       return fault(path, line.number,

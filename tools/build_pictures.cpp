@@ -52,8 +52,9 @@ bool readSource(const std::string& path, Picture* pictures) {
         return fault(path, line.number, "block 1..52 or cursor 0..4 expected");
       current = &pictures[block ? n - 1 : 52 + n];
       if (current->given)
-        return fault(path, line.number, "picture given twice (first at " + current->path + ":" +
-                                            std::to_string(current->line) + ")");
+        return fault(path, line.number,
+                     "picture given twice (first at " + current->path + ":" +
+                         std::to_string(current->line) + ")");
       *current = Picture{true, 0, 0, {}, path, line.number};
       continue;
     }
@@ -77,8 +78,8 @@ bool readFont(const std::string& path, std::vector<uint8_t>& glyphs) {
   if (file == nullptr) return fault(path, 0, "cannot read");
   uint8_t header[4];
   glyphs.assign(256 * 8, 0);
-  const bool ok = std::fread(header, 1, 4, file) == 4 && header[0] == 0x36 &&
-                  header[1] == 0x04 && header[3] == 8 &&
+  const bool ok = std::fread(header, 1, 4, file) == 4 && header[0] == 0x36 && header[1] == 0x04 &&
+                  header[3] == 8 &&
                   std::fread(glyphs.data(), 1, glyphs.size(), file) == glyphs.size();
   std::fclose(file);
   if (!ok) return fault(path, 0, "not a PSF font of 8 x 8 characters");
@@ -135,14 +136,14 @@ int main(int argc, char** argv) {
   const std::size_t dims = pictureDimensionsRecord * pictureRecordBytes;
   for (int i = 0; i < pictureCount; ++i) {
     const Picture& p = pictures[i];
-    const std::string name = i < 52 ? "block " + std::to_string(i + 1)
-                                    : "cursor " + std::to_string(i - 52);
+    const std::string name =
+        i < 52 ? "block " + std::to_string(i + 1) : "cursor " + std::to_string(i - 52);
     if (!p.given || p.height == 0) {
       fault(args[2], 0, name + " has no picture");
       return 1;
     }
-    const std::vector<uint8_t> image = encodeImage(
-        p.pixels.data(), static_cast<uint16_t>(p.width), static_cast<uint16_t>(p.height));
+    const std::vector<uint8_t> image = encodeImage(p.pixels.data(), static_cast<uint16_t>(p.width),
+                                                   static_cast<uint16_t>(p.height));
     if (used + image.size() > pictureAreaBytes) {
       fault(p.path, p.line,
             name + " does not fit: the pictures need more than " +

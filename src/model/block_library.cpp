@@ -39,9 +39,9 @@ void decodeLibraryRecord(const uint8_t* bytes, BlockLibraryRecord& record) {
     std::memcpy(&record.defaults[i], &bits, 4);
   }
   for (int i = 0; i < libraryDescriptionLines; ++i)
-    record.description[i] = lengthPrefixed(
-        bytes + libraryDescriptionOffset + (libraryDescriptionChars + 1) * i,
-        libraryDescriptionChars);
+    record.description[i] =
+        lengthPrefixed(bytes + libraryDescriptionOffset + (libraryDescriptionChars + 1) * i,
+                       libraryDescriptionChars);
   for (int i = 0; i < libraryParamCount; ++i)
     record.captions[i] = lengthPrefixed(
         bytes + libraryCaptionsOffset + (libraryCaptionChars + 1) * i, libraryCaptionChars);

@@ -19,7 +19,7 @@ constexpr uint32_t libraryDescriptionOffset = 29;
 constexpr uint32_t libraryCaptionsOffset = 1001;
 
 struct BlockLibraryRecord {
-  uint8_t paramCount = 0;                            // 0 to 7 as stored
+  uint8_t paramCount = 0;  // 0 to 7 as stored
   float defaults[libraryParamCount] = {};
   std::string description[libraryDescriptionLines];  // glyph codes, at most 80 each
   std::string captions[libraryParamCount];           // glyph codes, at most 20 each

@@ -33,7 +33,7 @@ struct PictureStore {
   std::vector<uint8_t> glyphArea;    // glyphAreaBytes
   std::vector<uint8_t> pictureArea;  // pictureAreaBytes
   uint8_t initialCodePage = 0;
-  uint32_t blockOffset[53] = {};     // index 1 to 52, into pictureArea
+  uint32_t blockOffset[53] = {};  // index 1 to 52, into pictureArea
   uint8_t blockWidth[53] = {};
   uint8_t blockHeight[53] = {};
   uint32_t cursorOffset[cursorPictureCount] = {};

@@ -15,8 +15,8 @@ constexpr uint32_t messageTextBytes = 78;
 // The two file calls the message file makes: a seam for tests that count seeks or fail reads.
 struct MessageFileIo {
   int (*seek)(std::FILE* file, long offset, int origin) = std::fseek;
-  std::size_t (*read)(void* data, std::size_t size, std::size_t count, std::FILE* file) =
-      std::fread;
+  std::size_t (*read)(void* data, std::size_t size, std::size_t count,
+                      std::FILE* file) = std::fread;
 };
 
 struct MessageFileState {

@@ -76,8 +76,10 @@ TEST_F(BuildLibrary, RefusesFaultySourcesAndWritesNothing) {
   std::string thirteen = head + "description\n";
   for (int i = 0; i < 13; ++i) thirteen += "line\n";
   const Case cases[] = {
-      {"05.txt", "count 1\ncaption Коэффициент усиления K\n", "caption of 22 characters, at most 20"},
-      {"05.txt", head + "description\n" + std::string(81, 'w') + "\n", ":5: description line of 81"},
+      {"05.txt", "count 1\ncaption Коэффициент усиления K\n",
+       "caption of 22 characters, at most 20"},
+      {"05.txt", head + "description\n" + std::string(81, 'w') + "\n",
+       ":5: description line of 81"},
       {"05.txt", thirteen, ":17: more than 12 description lines"},
       {"05.txt", "count 8\n", ":1: count must be 0 to 7"},
       {"05.txt", "count 2\ncaption K\n", "2 parameters but 1 captions"},

@@ -60,7 +60,8 @@ TEST_F(BuildMessages, RefusesFaultySourcesAndWritesNothing) {
   };
   const std::string long79(79, 'y');
   const std::string tooLong = "12 " + long79 + "\n";
-  const std::string cyrillicTooLong = "12 " + std::string(39, 'z') + "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ\n";
+  const std::string cyrillicTooLong =
+      "12 " + std::string(39, 'z') + "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ\n";
   const Case cases[] = {
       {tooLong.c_str(), ":1: record 12 is 79 characters"},
       {cyrillicTooLong.c_str(), "at most 78"},

@@ -81,8 +81,7 @@ TEST_F(BuildPictures, PicturesReadBackThroughTheLoader) {
     EXPECT_EQ(pictures.cursorOffset[k], expectedOffset) << "cursor " << k;
     EXPECT_EQ(cursorWidth(k), cursorW(k));
     EXPECT_EQ(cursorHeight(k), cursorH(k));
-    expectPicture(cursorPicture(k), cursorW(k), cursorH(k), 100 + k,
-                  "cursor " + std::to_string(k));
+    expectPicture(cursorPicture(k), cursorW(k), cursorH(k), 100 + k, "cursor " + std::to_string(k));
     expectedOffset += imageBytes(cursorW(k), cursorH(k));
   }
 }
@@ -98,9 +97,9 @@ TEST_F(BuildPictures, GlyphCodesShowTheCharactersTheyStandFor) {
     int cp866;  // the font character the glyph must show
   };
   const Case cases[] = {
-      {1, 1},     {65, 65},   {72, 72},   {97, 97},   {128, 129}, {129, 131}, {136, 143},
-      {148, 159}, {149, 161}, {161, 175}, {162, 226}, {174, 239}, {175, 175}, {176, 176},
-      {224, 224}, {235, 161}, {240, 240}, {255, 255},
+      {1, 1},     {65, 65},   {72, 72},   {97, 97},   {128, 129}, {129, 131},
+      {136, 143}, {148, 159}, {149, 161}, {161, 175}, {162, 226}, {174, 239},
+      {175, 175}, {176, 176}, {224, 224}, {235, 161}, {240, 240}, {255, 255},
   };
   for (const Case& c : cases) {
     const uint8_t* image = glyphImage(static_cast<uint8_t>(c.code));
@@ -126,8 +125,8 @@ TEST_F(BuildPictures, RefusesFaultySourcesAndWritesNothing) {
   std::string big = "block 1\n" + art(255, 255, 0);
   std::string twoBig;
   for (int t = 1; t <= 52; ++t)
-    twoBig += "block " + std::to_string(t) + "\n" + art(t <= 2 ? 200 : 1, t <= 2 ? 170 : 1, 0) +
-              "\n";
+    twoBig +=
+        "block " + std::to_string(t) + "\n" + art(t <= 2 ? 200 : 1, t <= 2 ? 170 : 1, 0) + "\n";
   const Case cases[] = {
       {"block 3\n##\n", false, ":1: picture given twice"},
       {twoBig, true, "block 2 does not fit: the pictures need more than 8448 bytes"},

@@ -135,8 +135,12 @@ TEST_F(MessageFileTest, GetMessageRecodesForTheDisplay) {
   std::rewind(file);
   attachMessageFile(file);
   recoding.displayCodePage = 3;
-  EXPECT_EQ(getMessage(1), recodeText("\x8f\xe0" "1", 3));
-  EXPECT_EQ(getRecord(1), "\x8f\xe0" "1");
+  EXPECT_EQ(getMessage(1), recodeText("\x8f\xe0"
+                                      "1",
+                                      3));
+  EXPECT_EQ(getRecord(1),
+            "\x8f\xe0"
+            "1");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ struct LookAlike {
   char capital, small;  // 0: the case has no look-alike
 };
 constexpr LookAlike lookAlikes[] = {
-    {0, 'A', 'a'}, {2, 'B', 0},   {5, 'E', 'e'},  {10, 'K', 0}, {12, 'M', 0}, {13, 'H', 0},
+    {0, 'A', 'a'},  {2, 'B', 0},    {5, 'E', 'e'},  {10, 'K', 0}, {12, 'M', 0},   {13, 'H', 0},
     {14, 'O', 'o'}, {16, 'P', 'p'}, {17, 'C', 'c'}, {18, 'T', 0}, {21, 'X', 'x'},
 };
 
@@ -66,10 +66,10 @@ TEST(Recoding, TableThreeMovesSmallLettersAfterPAndBlanksTheRest) {
   struct Case {
     int from, to;
   };
-  const Case boxes[] = {{176, 208}, {180, 212}, {181, 32}, {186, 199}, {191, 207},
-                        {192, 192}, {197, 197}, {198, 32}, {207, 32},  {217, 217},
-                        {219, 214}, {223, 32}};
-  for (const Case& c : boxes) EXPECT_EQ(recodeByte(static_cast<uint8_t>(c.from), 3), c.to) << c.from;
+  const Case boxes[] = {{176, 208}, {180, 212}, {181, 32}, {186, 199}, {191, 207}, {192, 192},
+                        {197, 197}, {198, 32},  {207, 32}, {217, 217}, {219, 214}, {223, 32}};
+  for (const Case& c : boxes)
+    EXPECT_EQ(recodeByte(static_cast<uint8_t>(c.from), 3), c.to) << c.from;
 }
 
 TEST(Recoding, BytesBelow128AndCodePageZeroNeverChange) {
@@ -100,7 +100,9 @@ TEST(Recoding, GlyphToCp866UndoesTableOne) {
   }
   for (int b = 176; b < 224; ++b) EXPECT_EQ(glyphToCp866(static_cast<uint8_t>(b)), b) << b;
   // A Latin look-alike in a name comes back Cyrillic; other Latin letters stay.
-  EXPECT_EQ(glyphToCp866(std::string("Xmin C1 b")), "\x95min \x91" "1 b");
+  EXPECT_EQ(glyphToCp866(std::string("Xmin C1 b")),
+            "\x95min \x91"
+            "1 b");
 }
 
 TEST(Recoding, GlyphToCp866KeepsCodesOutsideTheLetters) {
