@@ -1,0 +1,34 @@
+// The two result windows of the result screen: frame, grid, scale labels and the curve of the
+// window's block, drawn in full or one segment per recorded interval; the block tags.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace trox {
+
+// Left edge of window k (1 or 2).
+int16_t windowLeft(int k);
+// The text of scale label k (0 top .. 4 bottom) for a value.
+std::string scaleLabelText(float value, int k);
+// nearest(a): the integer nearest to a (halves away from zero).
+int nearestInt(double a);
+// Screen y of a value in window k with its current scale, limited to the panel.
+int16_t windowValueY(int k, float value);
+// Screen x of a time in window k, over the settings' t0 .. tK.
+int16_t windowTimeX(int k, float t);
+
+// Clears window k, draws the line at the panel top across the screen, the grid, the scale
+// labels and the window number.
+void drawResultWindow(int k);
+// Draws window k's curve: one segment for the last point, or everything with a new scale.
+void plotResultWindow(int k);
+// The run's redraw after a point: window 1, then window 2, the halving flag seen by both.
+void plotBothWindows();
+
+// The three-character tag " c1c2" at the top right of block n, inverted; c1 = ' ' removes it.
+void labelBlock(int n, char c1, char c2);
+// Tags " 1 " and " 2 " on the blocks of the windows that are on.
+void labelWindowBlocks();
+
+}  // namespace trox
