@@ -8,6 +8,14 @@ namespace trox {
 
 MessageFileState messageFile;
 
+int standardSeek(std::FILE* file, long offset, int origin) {
+  return std::fseek(file, offset, origin);
+}
+
+std::size_t standardRead(void* data, std::size_t size, std::size_t count, std::FILE* file) {
+  return std::fread(data, size, count, file);
+}
+
 namespace {
 
 std::string fallbackText(int n) {

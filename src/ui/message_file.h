@@ -12,11 +12,14 @@ namespace trox {
 constexpr uint32_t messageRecordBytes = 79;
 constexpr uint32_t messageTextBytes = 78;
 
-// The two file calls the message file makes: a seam for tests that count seeks or fail reads.
+// The file calls of the message file, by default std::fseek and std::fread: a seam for tests
+// that count seeks or fail reads.
+int standardSeek(std::FILE* file, long offset, int origin);
+std::size_t standardRead(void* data, std::size_t size, std::size_t count, std::FILE* file);
 struct MessageFileIo {
-  int (*seek)(std::FILE* file, long offset, int origin) = std::fseek;
+  int (*seek)(std::FILE* file, long offset, int origin) = standardSeek;
   std::size_t (*read)(void* data, std::size_t size, std::size_t count,
-                      std::FILE* file) = std::fread;
+                      std::FILE* file) = standardRead;
 };
 
 struct MessageFileState {
