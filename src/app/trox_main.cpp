@@ -2,9 +2,10 @@
 #include "app/trox_main.h"
 
 #include "app/app_host.h"
-#include "app/editor_screen.h"
 #include "app/main_menu.h"
 #include "app/start_up.h"
+#include "editor/diagram.h"
+#include "editor/editor_commands.h"
 #include "platform/platform_main.h"
 #include "ui/cursor.h"
 #include "ui/graphics_start.h"
@@ -15,9 +16,12 @@ void startProgram() {
   wireEngineHost();
   setCloseHandler(closeWithRecovery);
   resetMainMenu();
+  for (const EditorCommand& command : editorCommands) mainMenu.commands[command.key] = command.run;
+  mainMenu.afterCommand = cursorCommand;
+  wireEditorHooks();
   startUp();
   startGraphics();
-  drawEditorScreenAtStart();
+  editorStart();
   toggleCursor();
 }
 
