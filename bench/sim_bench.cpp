@@ -58,38 +58,43 @@ BENCHMARK(ChainRungeKuttaEngine)->Arg(1)->Arg(0)->ArgName("runChecks")->Unit(ben
 
 // The same equations written out by hand: dx_i = (K u_i - x_i) / T with
 // u_1 the step and u_i = x_(i-1), the outputs of the lags being their states.
-__attribute__((optimize("no-tree-vectorize"))) void derivatives(const std::vector<float>& x, std::vector<float>& dx) {
+// With the length known when compiling, GCC vectorises every loop at -O2; with
+// the length from the benchmark's argument it keeps them scalar, as the
+// engine's block loop is.
+void derivatives(int n, const float* x, float* dx) {
   float u = 1;
-  for (int i = 0; i < chainLength; ++i) {
+  for (int i = 0; i < n; ++i) {
     dx[i] = (lagGain * u - x[i]) / lagTime;
     u = x[i];
   }
 }
 
-__attribute__((optimize("no-tree-vectorize"))) void ChainRungeKuttaHandWritten(benchmark::State& state) {
-  std::vector<float> x(chainLength), f0(chainLength), f1(chainLength), f2(chainLength),
-      f3(chainLength), s(chainLength);
+template <int fixedLength>
+void ChainRungeKuttaHandWritten(benchmark::State& state) {
+  const int n = fixedLength > 0 ? fixedLength : static_cast<int>(state.range(0));
+  std::vector<float> x(n), f0(n), f1(n), f2(n), f3(n), s(n);
   for (auto _ : state) {
     std::fill(x.begin(), x.end(), 0.0f);
     const int steps = static_cast<int>(endTime / step + 0.5f);
     for (int k = 0; k < steps; ++k) {
-      derivatives(x, f0);
-      for (int i = 0; i < chainLength; ++i) s[i] = x[i] + step / 2 * f0[i];
-      derivatives(s, f1);
-      for (int i = 0; i < chainLength; ++i) s[i] = x[i] + step / 2 * f1[i];
-      derivatives(s, f2);
-      for (int i = 0; i < chainLength; ++i) s[i] = x[i] + step * f2[i];
-      derivatives(s, f3);
-      for (int i = 0; i < chainLength; ++i) {
+      derivatives(fixedLength > 0 ? fixedLength : n, x.data(), f0.data());
+      for (int i = 0; i < n; ++i) s[i] = x[i] + step / 2 * f0[i];
+      derivatives(fixedLength > 0 ? fixedLength : n, s.data(), f1.data());
+      for (int i = 0; i < n; ++i) s[i] = x[i] + step / 2 * f1[i];
+      derivatives(fixedLength > 0 ? fixedLength : n, s.data(), f2.data());
+      for (int i = 0; i < n; ++i) s[i] = x[i] + step * f2[i];
+      derivatives(fixedLength > 0 ? fixedLength : n, s.data(), f3.data());
+      for (int i = 0; i < n; ++i) {
         x[i] = x[i] + step / 6 * (f0[i] + 2 * f1[i] + 2 * f2[i] + f3[i]);
       }
     }
     benchmark::DoNotOptimize(x.back());
   }
   state.counters["blockEvaluations/s"] = benchmark::Counter(
-      4.0 * chainLength * (endTime / step) * state.iterations(), benchmark::Counter::kIsRate);
+      4.0 * n * (endTime / step) * state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(ChainRungeKuttaHandWritten)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChainRungeKuttaHandWritten<chainLength>)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChainRungeKuttaHandWritten<0>)->Arg(chainLength)->Unit(benchmark::kMillisecond);
 
 // 30,000 gains, block n fed by block n + 1, the last one a step: the plain
 // ordering passes would place one block per pass.

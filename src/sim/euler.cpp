@@ -16,20 +16,20 @@ namespace trox {
 
 void integrateEuler(float tEnd) {
   const int n = preparedModel.stateCount;
-  float* x = workVector(0);
-  float* dx = workVector(1);
-  float* p = workVector(2);
-  float* f1 = workVector(3);
+  float* __restrict x = workVector(0);
+  float* __restrict dx = workVector(1);
+  float* __restrict p = workVector(2);
+  float* __restrict f1 = workVector(3);
   const float h = simSettings.fixedStep;
   float& t = runState.simTime;
   while (t != tEnd) {
     const float d = tEnd - t;
     const float hs = signOf(std::min(std::fabs(h), std::fabs(d)), d);
     if (stepStalls(t, hs, tEnd)) return;
-    for (int i = 0; i < n; ++i) p[i] = toStored(x[i] + double(hs) * dx[i]);
+    for (int i = 0; i < n; ++i) p[i] = x[i] + hs * dx[i];
     evaluateModel(t + hs, p, f1);
     const float half = hs / 2;
-    for (int i = 0; i < n; ++i) x[i] = toStored(x[i] + double(half) * (double(dx[i]) + f1[i]));
+    for (int i = 0; i < n; ++i) x[i] = x[i] + half * (dx[i] + f1[i]);
     t = t + hs;
     if (std::fabs(tEnd - t) < std::fabs(1.0e-5f * t)) t = tEnd;
     evaluateModel(t, x, dx);

@@ -95,10 +95,9 @@ void evaluateModel(float t, const float* x, float* dx) {
   const OrderEntry* order = preparedModel.evalOrder.data();
   const int count = static_cast<int>(preparedModel.evalOrder.size());
 
-  for (const PrePassEntry& owner : preparedModel.prePass) {
-    if (owner.kind == PrePassEntry::firstState) {
-      out[owner.block] = x[owner.state];
-    } else if (owner.kind == PrePassEntry::meanSquare) {
+  for (const PrePassEntry& owner : preparedModel.prePass) out[owner.block] = x[owner.state];
+  for (const PrePassEntry& owner : preparedModel.prePassOther) {
+    if (owner.kind == PrePassEntry::meanSquare) {
       out[owner.block] = t != 0 ? toStored(double(x[owner.state]) / t) : x[owner.state];
     } else {
       out[owner.block] = transferOutput(order[owner.position], x + owner.state);

@@ -19,13 +19,13 @@ namespace trox {
 
 void integrateFehlberg(float tEnd) {
   const int n = preparedModel.stateCount;
-  float* x = workVector(0);
-  float* f0 = workVector(1);
-  float* f1 = workVector(2);
-  float* f2 = workVector(3);
-  float* f3 = workVector(4);
-  float* f4 = workVector(5);
-  float* f5 = workVector(6);
+  float* __restrict x = workVector(0);
+  float* __restrict f0 = workVector(1);
+  float* __restrict f1 = workVector(2);
+  float* __restrict f2 = workVector(3);
+  float* __restrict f3 = workVector(4);
+  float* __restrict f4 = workVector(5);
+  float* __restrict f5 = workVector(6);
   float& t = runState.simTime;
 
   if (simSettings.errorTolerance < 1.0e-9f) simSettings.errorTolerance = 1.0e-9f;
@@ -37,17 +37,16 @@ void integrateFehlberg(float tEnd) {
   float d = tEnd - t;
   float h = std::fabs(d);
   for (int i = 0; i < n; ++i) {
-    const float c = toStored(1.0e-9 + std::fabs(x[i]) * double(tol));
+    const float c = 1.0e-9f + std::fabs(x[i]) * tol;
     if (c > 0) {
       const float e = std::fabs(f0[i]);
-      const double h2 = double(h) * h;
-      if (e * h2 * h2 * h > c) h = toStored(std::pow(double(c) / e, 0.2));
+      if (e * (h * h * h * h * h) > c) h = std::pow(c / e, 0.2f);
     }
   }
   h = std::max(h, u26 * std::max(std::fabs(t), std::fabs(d)));
   h = signOf(h, d);
   if (std::fabs(d) <= u26 * std::fabs(t)) {
-    for (int i = 0; i < n; ++i) x[i] = toStored(x[i] + double(d) * f0[i]);
+    for (int i = 0; i < n; ++i) x[i] = x[i] + d * f0[i];
     t = tEnd;
     evaluateModel(t, x, f0);
     runCheck();
@@ -67,46 +66,43 @@ void integrateFehlberg(float tEnd) {
     }
     float q;
     for (;;) {
-      const double hd = h;
-      for (int i = 0; i < n; ++i) f5[i] = toStored(x[i] + hd / 4 * f0[i]);
-      evaluateModel(toStored(t + hd / 4), f5, f1);
-      for (int i = 0; i < n; ++i) f5[i] = toStored(x[i] + 3 * hd / 32 * (f0[i] + 3.0 * f1[i]));
-      evaluateModel(toStored(t + 3 * hd / 8), f5, f2);
+      for (int i = 0; i < n; ++i) f5[i] = x[i] + h / 4 * f0[i];
+      evaluateModel(t + h / 4, f5, f1);
+      for (int i = 0; i < n; ++i) f5[i] = x[i] + 3 * h / 32 * (f0[i] + 3 * f1[i]);
+      evaluateModel(t + 3 * h / 8, f5, f2);
       for (int i = 0; i < n; ++i) {
-        f5[i] = toStored(x[i] + hd / 2197 * (1932.0 * f0[i] - 7200.0 * f1[i] + 7296.0 * f2[i]));
+        f5[i] = x[i] + h / 2197 * (1932 * f0[i] - 7200 * f1[i] + 7296 * f2[i]);
       }
-      evaluateModel(toStored(t + 12 * hd / 13), f5, f3);
+      evaluateModel(t + 12 * h / 13, f5, f3);
       for (int i = 0; i < n; ++i) {
-        f5[i] = toStored(x[i] + hd / 4104 *
-                                    (8341.0 * f0[i] - 32832.0 * f1[i] + 29440.0 * f2[i] - 845.0 * f3[i]));
+        f5[i] = x[i] + h / 4104 * (8341 * f0[i] - 32832 * f1[i] + 29440 * f2[i] - 845 * f3[i]);
       }
       evaluateModel(t + h, f5, f4);
       for (int i = 0; i < n; ++i) {
-        f1[i] = toStored(x[i] + hd / 20520 *
-                                    (-6080.0 * f0[i] + 41040.0 * f1[i] - 28352.0 * f2[i] +
-                                     9295.0 * f3[i] - 5643.0 * f4[i]));
+        f1[i] = x[i] + h / 20520 *
+                           (-6080 * f0[i] + 41040 * f1[i] - 28352 * f2[i] + 9295 * f3[i] - 5643 * f4[i]);
       }
-      evaluateModel(toStored(t + hd / 2), f1, f5);
+      evaluateModel(t + h / 2, f1, f5);
       for (int i = 0; i < n; ++i) {
-        f1[i] = toStored(x[i] + hd / 7618050 *
-                                    (902880.0 * f0[i] + 3953664.0 * f2[i] + 3855735.0 * f3[i] -
-                                     1371249.0 * f4[i] + 277020.0 * f5[i]));
+        f1[i] = x[i] + h / 7618050 *
+                           (902880 * f0[i] + 3953664 * f2[i] + 3855735 * f3[i] - 1371249 * f4[i] +
+                            277020 * f5[i]);
       }
       runCheck();
       if (runState.runError != 0) return;
 
       float m = 0;
       for (int i = 0; i < n; ++i) {
-        const float e = toStored(std::fabs(2090.0 * f0[i] - 22528.0 * f2[i] - 21970.0 * f3[i] +
-                                           15048.0 * f4[i] + 27360.0 * f5[i]));
-        const float w = toStored(std::fabs(double(f1[i])) + std::fabs(double(x[i])) + ae);
-        m = std::max(m, toStored(double(e) / w));
+        const float e = std::fabs(2090 * f0[i] - 22528 * f2[i] - 21970 * f3[i] + 15048 * f4[i] +
+                                  27360 * f5[i]);
+        const float w = std::fabs(f1[i]) + std::fabs(x[i]) + ae;
+        m = std::max(m, e / w);
       }
-      q = toStored(std::fabs(hd) * m * scale / 752400);
+      q = std::fabs(h) * m * scale / 752400;
       if (!(q > 1)) break;
       last = false;
       failed = true;
-      const float s = q < 59049 ? toStored(0.9 / std::pow(double(q), 0.2)) : 0.1f;
+      const float s = q < 59049 ? 0.9f / std::pow(q, 0.2f) : 0.1f;
       h = h * s;
       // At t = 0 hmin is 0; a step shrunk to nothing would then loop for ever.
       if (std::fabs(h) < hmin || t + h == t) {
@@ -120,7 +116,7 @@ void integrateFehlberg(float tEnd) {
     t = t + h;
     std::copy(f1, f1 + n, x);
     evaluateModel(t, x, f0);
-    float s = q > 0.0001889568f ? toStored(0.9 / std::pow(double(q), 0.2)) : 5.0f;
+    float s = q > 0.0001889568f ? 0.9f / std::pow(q, 0.2f) : 5.0f;
     if (failed) s = std::min(s, 1.0f);
     h = signOf(std::max(std::fabs(h) * s, hmin), h);
     if (last) {

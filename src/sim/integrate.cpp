@@ -1,4 +1,5 @@
-// integrate: the common start of the methods and the choice between them.
+// integrate: the common start of the methods and the choice between them. The
+// methods compute in 32-bit reals throughout, with exactly their own formulas.
 #include "sim/integrate.h"
 
 #include <cassert>

@@ -18,12 +18,12 @@ namespace trox {
 
 void integrateKuttaMerson(float tEnd) {
   const int n = preparedModel.stateCount;
-  float* x = workVector(0);
-  float* f0 = workVector(1);
-  float* s = workVector(2);   // stage states, then the fifth-order estimate x5
-  float* fa = workVector(3);  // f1, then f3
-  float* fb = workVector(4);  // f2, then f4
-  float* s4 = workVector(5);
+  float* __restrict x = workVector(0);
+  float* __restrict f0 = workVector(1);
+  float* __restrict s = workVector(2);   // stage states, then the fifth-order estimate x5
+  float* __restrict fa = workVector(3);  // f1, then f3
+  float* __restrict fb = workVector(4);  // f2, then f4
+  float* __restrict s4 = workVector(5);
   const float tol = simSettings.errorTolerance;
   float& t = runState.simTime;
 
@@ -32,19 +32,18 @@ void integrateKuttaMerson(float tEnd) {
   float d = tEnd - t;
   float h = std::fabs(d);
   for (int i = 0; i < n; ++i) {
-    const float c = toStored(1.0e-9 + std::fabs(x[i]) * double(tol));
+    const float c = 1.0e-9f + std::fabs(x[i]) * tol;
     const float e = std::fabs(f0[i]);
-    const double h2 = double(h) * h;
-    if (e * h2 * h2 > c) h = toStored(std::pow(double(c) / e, 0.25));
+    if (e * (h * h * h * h) > c) h = std::pow(c / e, 0.25f);
   }
-  h = std::max(h, toStored(3.0e-6 * std::max(std::fabs(t), std::fabs(d))));
+  h = std::max(h, 3.0e-6f * std::max(std::fabs(t), std::fabs(d)));
   h = signOf(h, d);
 
   for (;;) {
     d = tEnd - t;
-    const float eps = toStored(3.0e-6 * std::fabs(t));
+    const float eps = 3.0e-6f * std::fabs(t);
     if (std::fabs(d) <= eps) {
-      for (int i = 0; i < n; ++i) x[i] = toStored(x[i] + double(d) * f0[i]);
+      for (int i = 0; i < n; ++i) x[i] = x[i] + d * f0[i];
       t = tEnd;
       evaluateModel(t, x, f0);
       runCheck();
@@ -60,16 +59,16 @@ void integrateKuttaMerson(float tEnd) {
     }
     bool allSmall;
     for (;;) {
-      const double h3 = double(h) / 3, h6 = double(h) / 6, h8 = double(h) / 8, h2 = double(h) / 2;
-      for (int i = 0; i < n; ++i) s[i] = toStored(x[i] + h3 * f0[i]);
-      evaluateModel(toStored(t + h3), s, fa);
-      for (int i = 0; i < n; ++i) s[i] = toStored(x[i] + h6 * (double(f0[i]) + fa[i]));
-      evaluateModel(toStored(t + h3), s, fb);
-      for (int i = 0; i < n; ++i) s[i] = toStored(x[i] + h8 * (f0[i] + 3.0 * fb[i]));
-      evaluateModel(toStored(t + h2), s, fa);
-      for (int i = 0; i < n; ++i) s4[i] = toStored(x[i] + h2 * (f0[i] - 3.0 * fb[i] + 4.0 * fa[i]));
+      const float h3 = h / 3, h6 = h / 6, h8 = h / 8, h2 = h / 2;
+      for (int i = 0; i < n; ++i) s[i] = x[i] + h3 * f0[i];
+      evaluateModel(t + h3, s, fa);
+      for (int i = 0; i < n; ++i) s[i] = x[i] + h6 * (f0[i] + fa[i]);
+      evaluateModel(t + h3, s, fb);
+      for (int i = 0; i < n; ++i) s[i] = x[i] + h8 * (f0[i] + 3 * fb[i]);
+      evaluateModel(t + h2, s, fa);
+      for (int i = 0; i < n; ++i) s4[i] = x[i] + h2 * (f0[i] - 3 * fb[i] + 4 * fa[i]);
       evaluateModel(t + h, s4, fb);
-      for (int i = 0; i < n; ++i) s[i] = toStored(x[i] + h6 * (f0[i] + 4.0 * fa[i] + fb[i]));
+      for (int i = 0; i < n; ++i) s[i] = x[i] + h6 * (f0[i] + 4 * fa[i] + fb[i]);
       runCheck();
       if (runState.runError != 0) return;
 
@@ -81,7 +80,7 @@ void integrateKuttaMerson(float tEnd) {
           refused = true;
           break;
         }
-        if (e > 0.2 * tol) allSmall = false;
+        if (e > 0.2f * tol) allSmall = false;
       }
       if (!refused) break;
       last = false;
@@ -104,7 +103,7 @@ void integrateKuttaMerson(float tEnd) {
     if (last) {
       d = tEnd - t;
       if (d == 0) return;
-      for (int i = 0; i < n; ++i) x[i] = toStored(x[i] + double(d) * f0[i]);
+      for (int i = 0; i < n; ++i) x[i] = x[i] + d * f0[i];
       t = tEnd;
       evaluateModel(t, x, f0);
       return;

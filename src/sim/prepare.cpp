@@ -31,6 +31,7 @@ void resetPreparedModel() {
   std::vector<OrderEntry>().swap(preparedModel.evalOrder);
   std::vector<StateBlockEntry>().swap(preparedModel.stateBlockList);
   std::vector<PrePassEntry>().swap(preparedModel.prePass);
+  std::vector<PrePassEntry>().swap(preparedModel.prePassOther);
   std::vector<float>().swap(preparedModel.paddedValues);
   preparedModel.stateCount = 0;
   preparedModel.modelPrepared = false;
@@ -83,10 +84,14 @@ int valuesNeeded(int type) {
   return std::max(1, type >= 1 && type <= blockTypeCount ? valuesRead[type] : 0);
 }
 
-// The blocks whose output the states alone give, in state-block order.
+// The blocks whose output the states alone give, in state-block order: the
+// plain copies of a first state apart from the rest, so that their loop is tight.
+// Each block's output depends on its own states only, so the split changes nothing.
 void buildPrePass() {
   std::vector<PrePassEntry>& prePass = preparedModel.prePass;
+  std::vector<PrePassEntry>& prePassOther = preparedModel.prePassOther;
   prePass.clear();
+  prePassOther.clear();
   prePass.reserve(preparedModel.stateBlockList.size());
   for (const StateBlockEntry& owner : preparedModel.stateBlockList) {
     const OrderEntry& e = preparedModel.evalOrder[owner.position - 1];
@@ -102,7 +107,7 @@ void buildPrePass() {
     } else if (!isNoFeedthroughType(e.type)) {
       continue;
     }
-    prePass.push_back(entry);
+    (entry.kind == PrePassEntry::firstState ? prePass : prePassOther).push_back(entry);
   }
 }
 
