@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
   CLI::App* freqCommand =
       app.add_subcommand("freq", "frequency analysis through the command language");
   freqCommand->add_option("MODEL", freq.model, "model file (.TRX or .json)")->required();
-  freqCommand->add_option("--line", freq.lines, "a command line, as typed on the screen");
+  freqCommand->add_option("--line", freq.lines, "a command line, as typed on the screen")
+      ->allow_extra_args(false);
   CLI::Option* plotOption = freqCommand->add_option("--plot", freq.plot, "operand to plot");
   CLI::Option* showOption = freqCommand->add_option("--show", freq.show, "operand to show");
   plotOption->excludes(showOption);
@@ -86,7 +87,9 @@ int main(int argc, char** argv) {
   CLI::App* optimiseCommand = app.add_subcommand("optimise", "parametric optimisation");
   optimiseCommand->add_option("MODEL", optimise.model, "model file (.TRX or .json)")->required();
   optimiseCommand->add_option("--goal", optimise.goal, "goal block")->required();
-  optimiseCommand->add_option("--param", optimise.params, "BLOCK:INDEX:MIN:MAX")->required();
+  optimiseCommand->add_option("--param", optimise.params, "BLOCK:INDEX:MIN:MAX")
+      ->required()
+      ->allow_extra_args(false);
   optimiseCommand->add_option("--method", optimise.method, "search method 1..3")
       ->check(CLI::Range(1, 3));
   CLI::Option* intervalOption =

@@ -39,6 +39,16 @@ TEST(BatchMain, UsageErrorsExit2WithoutOutput) {
   }
 }
 
+TEST(BatchMain, RepeatedOptionTakesOneValueEachTime) {
+  // The model may follow a repeated option: it is not taken as one more value.
+  const BatchResult result =
+      runBatch({"freq", "--line", "M1=A*B", "--line", "M2=M1*A",
+                (examplesDirectory() / "feedback.json").string(), "--show", "M2"},
+               testDirectory());
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(linesOf(result.out), (std::vector<std::string>{"num: 2", "den: 1,1,0.25"}));
+}
+
 TEST(BatchMain, HelpListsCommands) {
   const BatchResult result = runBatch({"--help"}, testDirectory());
   EXPECT_EQ(result.exitCode, 0);
