@@ -60,6 +60,13 @@ TEST_F(TextWindows, FramedWindowDrawsItsCornersByJoinsAndSetsTheInside) {
   }
 }
 
+TEST_F(TextWindows, FramedWindowOverTheWholeScreenNeverScrollsIt) {
+  textFrameWindow(1, 1, 80, 25, 15, 0, true, 0);
+  EXPECT_EQ(textRow(1, 1, 2), cp866("╔═"));
+  EXPECT_EQ(textRow(25, 79, 80), cp866("═╝"));
+  EXPECT_EQ(textRow(24, 80, 80), cp866("║"));
+}
+
 TEST_F(TextWindows, FramedWindowRecodesItsFrameForTheDisplay) {
   recoding.displayCodePage = 3;
   textFrameWindow(2, 3, 6, 7, 14, 1, true, 0);
