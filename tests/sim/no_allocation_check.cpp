@@ -19,6 +19,10 @@ namespace {
 std::atomic<long> allocationCount{0};
 }  // namespace
 
+// The replacements pair malloc with free themselves; GCC cannot see that
+// through the replaced operators and warns.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
   ++allocationCount;
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
@@ -26,9 +30,9 @@ void* operator new(std::size_t size) {
 }
 void* operator new[](std::size_t size) { return operator new(size); }
 void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace trox {
 namespace {
