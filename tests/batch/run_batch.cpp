@@ -44,10 +44,27 @@ BatchResult runBatch(const std::vector<std::string>& arguments, const fs::path& 
   return result;
 }
 
+namespace {
+
+// Every test directory of this process lies in one folder, named with the
+// process id so that builds testing at the same time keep apart.
+fs::path processDirectory() {
+  return fs::path(::testing::TempDir()) / ("batch_tests_" + std::to_string(getpid()));
+}
+
+struct RemoveTestDirectories : ::testing::Environment {
+  void TearDown() override { fs::remove_all(processDirectory()); }
+};
+
+[[maybe_unused]] ::testing::Environment* const removal =
+    ::testing::AddGlobalTestEnvironment(new RemoveTestDirectories);
+
+}  // namespace
+
 fs::path testDirectory() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path dir = fs::path(::testing::TempDir()) /
-                       (std::string("batch_") + info->test_suite_name() + "_" + info->name());
+  const fs::path dir =
+      processDirectory() / (std::string(info->test_suite_name()) + "_" + info->name());
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;

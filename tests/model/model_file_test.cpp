@@ -1,6 +1,7 @@
 #include "model/model_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
@@ -104,7 +105,9 @@ class ModelFileTest : public ::testing::Test {
     resetModel();
     resetModelFileOps();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::path(::testing::TempDir()) / (std::string("model_file_") + info->name());
+    // The process id keeps builds that test at the same time apart.
+    dir = fs::path(::testing::TempDir()) /
+          ("model_file_" + std::to_string(getpid()) + "_" + info->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
