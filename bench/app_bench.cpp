@@ -40,8 +40,8 @@ void resetProgram() {
 
 void StartToMainMenu(benchmark::State& state) {
   // Enter leaves the start screen; the session ends when the main menu waits for a key.
-  std::string keys = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
-                     "/trox-app-bench.keys";
+  std::string keys =
+      std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/trox-app-bench.keys";
   if (std::FILE* file = std::fopen(keys.c_str(), "w")) {
     std::fputs("Enter\n", file);
     std::fclose(file);

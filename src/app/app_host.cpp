@@ -58,8 +58,9 @@ void closeWithRecovery() {
     bool written = openRecordFile(file, path, 1, FileMode::create) &&
                    writeBytes(file, image.data(), uint32_t(image.size()));
     if (isOpen(file)) written = closeRecordFile(file) && written;
-    std::fprintf(stderr, written ? "TROX: the unsaved model was written to %s\n"
-                                 : "TROX: the unsaved model could not be written to %s\n",
+    std::fprintf(stderr,
+                 written ? "TROX: the unsaved model was written to %s\n"
+                         : "TROX: the unsaved model could not be written to %s\n",
                  path.c_str());
   }
   endProgram(0);

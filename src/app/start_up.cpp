@@ -38,8 +38,10 @@ constexpr uint8_t escChar = 27, f1Scan = 59;
 void loadDataFiles() {
   const std::string& dir = programDirectory();
   switch (loadPictures(dir + "trox.pic")) {
-    case PictureFileResult::ok: break;
-    case PictureFileResult::missing: missingFile("TROX.PIC ??");
+    case PictureFileResult::ok:
+      break;
+    case PictureFileResult::missing:
+      missingFile("TROX.PIC ??");
     default:
       writeLine(cp866("TROX.PIC: ошибка ввода-вывода"));
       endProgram(1);
@@ -81,7 +83,8 @@ void drawStartScreen() {
   writeAt(23, 3, getMessage(10));
   window(24, 8, 70, 15);
   setTextColour(yellow);
-  for (int line = 0; line < bannerLines; ++line) writeAt(1, line + 1, recodeForDisplay(bannerLine(line)));
+  for (int line = 0; line < bannerLines; ++line)
+    writeAt(1, line + 1, recodeForDisplay(bannerLine(line)));
   window(1, 1, consoleColumns, consoleRows);
   setColours(white, blue);
   writeAt(34, 15, recodeForDisplay(cp866("Версия 4.2s")));

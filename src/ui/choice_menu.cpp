@@ -17,7 +17,8 @@ int16_t choiceMenu(int16_t x, int16_t y, ChoiceMenuState& menu, int firstRecord,
   int16_t y2 = int16_t(y + 8 * lineCount + 20);
   if (menu.fresh) {
     size_t widest = 0;
-    for (int i = 0; i < lineCount; ++i) widest = std::max(widest, getRecord(firstRecord + i).size());
+    for (int i = 0; i < lineCount; ++i)
+      widest = std::max(widest, getRecord(firstRecord + i).size());
     menu.boxRight = int16_t(x + 8 * int(widest) + 32);
     menu.imageSize = imageSize(x, y, menu.boxRight, y2);
     menu.savedImage = openFramedWindow(x, y, menu.boxRight, y2);
@@ -25,8 +26,7 @@ int16_t choiceMenu(int16_t x, int16_t y, ChoiceMenuState& menu, int firstRecord,
   int16_t x2 = menu.boxRight;
   for (int i = 1; i <= lineCount; ++i) {
     std::string text = getRecord(firstRecord + i - 1);
-    drawText(int16_t(x + (x2 - x - 8 * int(text.size())) / 2), int16_t(y + 10 + 8 * (i - 1)),
-             text);
+    drawText(int16_t(x + (x2 - x - 8 * int(text.size())) / 2), int16_t(y + 10 + 8 * (i - 1)), text);
   }
   int heading = lineCount - choiceCount;
   if (menu.current < 1 || menu.current > choiceCount) menu.current = 1;

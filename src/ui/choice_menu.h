@@ -10,11 +10,11 @@ namespace trox {
 
 // What the caller keeps between calls for the same open menu.
 struct ChoiceMenuState {
-  bool fresh = true;        // true: the next call opens the menu
-  SavedImage savedImage;    // what the box covers
+  bool fresh = true;      // true: the next call opens the menu
+  SavedImage savedImage;  // what the box covers
   uint32_t imageSize = 0;
-  int16_t current = 1;      // the highlighted choice, 1-based
-  int16_t boxRight = 0;     // x2 of the box as opened
+  int16_t current = 1;   // the highlighted choice, 1-based
+  int16_t boxRight = 0;  // x2 of the box as opened
 };
 
 // Shows (fresh) or reuses the menu at (x, y) of records firstRecord.. (lineCount lines, the last

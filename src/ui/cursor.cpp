@@ -39,8 +39,8 @@ void toggleCursor() {
   ScreenState& s = screenState;
   int kind = s.cursorKind < cursorPictureCount ? s.cursorKind : 0;
   if (pictures.loaded)
-    putImage(int16_t(s.cursorX + cursorOffsets[kind].dx), int16_t(s.cursorY + cursorOffsets[kind].dy),
-             cursorPicture(kind), xorPut);
+    putImage(int16_t(s.cursorX + cursorOffsets[kind].dx),
+             int16_t(s.cursorY + cursorOffsets[kind].dy), cursorPicture(kind), xorPut);
   if (kind == 0) putPixel(s.cursorX, s.cursorY, getPixel(s.cursorX, s.cursorY) == 0 ? 15 : 0);
 }
 

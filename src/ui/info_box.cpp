@@ -26,7 +26,8 @@ int16_t centred(int16_t x, int16_t x2, const std::string& text) {
 
 void infoBox(int16_t x, int16_t y, int firstRecord, int recordCount) {
   size_t widest = 0;
-  for (int j = 0; j < recordCount; ++j) widest = std::max(widest, getRecord(firstRecord + j).size());
+  for (int j = 0; j < recordCount; ++j)
+    widest = std::max(widest, getRecord(firstRecord + j).size());
   int16_t x2 = int16_t(x + 8 * int(widest) + 12);
   int16_t y2 = int16_t(y + 8 * recordCount + 40);
   SavedImage window = openFramedWindow(x, y, x2, y2);

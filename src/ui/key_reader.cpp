@@ -8,12 +8,14 @@ namespace trox {
 namespace {
 
 // Position = KeyCode. Entries 0..29 are extended scan codes, 30..36 characters (BIOS codes).
+// clang-format off
 constexpr uint8_t keyTable[keyOther] = {
     59, 60, 61, 62, 63, 64, 65, 66, 67, 68,           // F1 .. F10
     71, 72, 73, 75, 77, 79, 80, 81, 82, 83,           // Home Up PgUp Left Right End Down PgDn Ins Del
     104, 105, 106, 107, 108, 109, 110, 111, 112, 113,  // Alt-F1 .. Alt-F10
     27, 13, '8', '2', '4', '6', 8,                    // Esc Enter 8 2 4 6 Backspace
 };
+// clang-format on
 constexpr int firstCharEntry = keyEsc;
 
 KeyCode searchTable(int first, int last, uint8_t code) {

@@ -56,10 +56,16 @@ void lineEditor(int16_t x, int16_t y, std::string& text, KeyCode& lastKey, int m
     KeyCode k = readKeyCode();
     lastKey = k;
     switch (k) {
-      case keyF1: case keyUp: case keyLeft: case keyRight: case keyDown: case keyEsc:
+      case keyF1:
+      case keyUp:
+      case keyLeft:
+      case keyRight:
+      case keyDown:
+      case keyEsc:
       case keyEnter:
         return;
-      case keyDel: case keyBackspace:
+      case keyDel:
+      case keyBackspace:
         if (!text.empty()) {
           text.pop_back();
           pos = int16_t(pos - 8);
@@ -67,7 +73,11 @@ void lineEditor(int16_t x, int16_t y, std::string& text, KeyCode& lastKey, int m
           drawText(x, y, text);
         }
         break;
-      case keyDigit8: case keyDigit2: case keyDigit4: case keyDigit6: case keyOther:
+      case keyDigit8:
+      case keyDigit2:
+      case keyDigit4:
+      case keyDigit6:
+      case keyOther:
         if (int(text.size()) >= maxLen) {
           reportError(29);
           break;

@@ -9,7 +9,7 @@
 namespace trox {
 
 struct MenuBarState {
-  SavedImage penLabelImage;   // around the label of F3, saved at the first drawing
+  SavedImage penLabelImage;  // around the label of F3, saved at the first drawing
   int16_t penLabelX = 0;
   SavedImage editLabelImage;  // the label of F4
   int16_t editLabelX = 0, editLabelRight = 0;

@@ -19,11 +19,11 @@ struct ScreenState {
   uint32_t screenImageSize = 0;  // bytes of a saved image of the whole graphics screen
   // The diagram cursor.
   int16_t cursorX = 63, cursorY = 33;
-  uint8_t cursorKind = 0;        // 0 plain cursor, 1..4 pen right, left, up, down
+  uint8_t cursorKind = 0;  // 0 plain cursor, 1..4 pen right, left, up, down
   bool soundOn = true;
-  uint8_t lastKeyChar = 0;       // raw code of the last key: the character or the scan code
+  uint8_t lastKeyChar = 0;  // raw code of the last key: the character or the scan code
   bool colourDisplay = true;
-  uint8_t monoBackground = 0;    // background last chosen under the monochrome mapping
+  uint8_t monoBackground = 0;  // background last chosen under the monochrome mapping
 };
 extern ScreenState screenState;
 

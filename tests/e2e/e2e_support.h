@@ -29,10 +29,10 @@ struct Shot {
 
 struct Session {
   int exitCode = -1;
-  std::string output;        // standard output
-  std::string errors;        // standard error
-  std::vector<Shot> shots;   // in the order written; the last one is the final screen
-  std::string folder;        // where the dumps are
+  std::string output;       // standard output
+  std::string errors;       // standard error
+  std::vector<Shot> shots;  // in the order written; the last one is the final screen
+  std::string folder;       // where the dumps are
 
   const Shot& last() const { return shots.back(); }
 };

@@ -18,7 +18,8 @@ void expectMainScreen(const Shot& shot) {
   }
   EXPECT_GT(shot.litCount(568, 0, 591, 8), 24 * 9 / 2) << "ESC inverted";
   // The frame and the palette panel.
-  for (int y : {10, 148, 150, 199}) EXPECT_EQ(shot.litCount(1, y, 639, y), 639) << "line at y " << y;
+  for (int y : {10, 148, 150, 199})
+    EXPECT_EQ(shot.litCount(1, y, 639, y), 639) << "line at y " << y;
   for (int x : {1, 639}) EXPECT_EQ(shot.litCount(x, 10, x, 147), 138) << "edge at x " << x;
   EXPECT_GT(shot.litCount(3, 153, 637, 175), 500) << "palette row 1";
   EXPECT_GT(shot.litCount(3, 176, 637, 198), 500) << "palette row 2";

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class RecoveryFile : public ::testing::Test {
-protected:
+ protected:
   fs::path folder, previous;
 
   void SetUp() override {

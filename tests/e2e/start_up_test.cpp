@@ -26,12 +26,9 @@ void expectStartScreen(const Shot& shot, bool readable) {
     return;
   }
   const char* banner[] = {
-      "▓▓▓▓▓▓▓  ▓▓▓▓▓▓    ▓▓▓▓▓   ▓▓   ▓▓",
-      "  ▓▓▓    ▓▓   ▓▓  ▓▓   ▓▓   ▓▓ ▓▓ ",
-      "  ▓▓▓    ▓▓   ▓▓  ▓▓   ▓▓    ▓▓▓  ",
-      "  ▓▓▓    ▓▓▓▓▓▓   ▓▓   ▓▓    ▓▓▓  ",
-      "  ▓▓▓    ▓▓  ▓▓   ▓▓   ▓▓   ▓▓ ▓▓ ",
-      "  ▓▓▓    ▓▓   ▓▓   ▓▓▓▓▓   ▓▓   ▓▓",
+      "▓▓▓▓▓▓▓  ▓▓▓▓▓▓    ▓▓▓▓▓   ▓▓   ▓▓", "  ▓▓▓    ▓▓   ▓▓  ▓▓   ▓▓   ▓▓ ▓▓ ",
+      "  ▓▓▓    ▓▓   ▓▓  ▓▓   ▓▓    ▓▓▓  ", "  ▓▓▓    ▓▓▓▓▓▓   ▓▓   ▓▓    ▓▓▓  ",
+      "  ▓▓▓    ▓▓  ▓▓   ▓▓   ▓▓   ▓▓ ▓▓ ", "  ▓▓▓    ▓▓   ▓▓   ▓▓▓▓▓   ▓▓   ▓▓",
   };
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(shot.text(8 + i, 24, 34), banner[i]) << "banner line " << i << " in " << shot.pngPath;
@@ -121,11 +118,13 @@ TEST(StartUp, AMissingDataFileIsNamedAndEndsTheProgram) {
     for (const char* file : {"trox.pic", "trox.hlp", "trox.blc"})
       if (std::string(file) != c.missing) fs::copy_file(installed / file, dir / file);
     // The session runs in a folder of its own: the copy finds the files only beside itself.
-    Session s = runSession((dir / "trox").string(), "Enter Enter", std::string("missing-") + c.missing);
+    Session s =
+        runSession((dir / "trox").string(), "Enter Enter", std::string("missing-") + c.missing);
     EXPECT_EQ(s.exitCode, 1) << c.missing;
     ASSERT_FALSE(s.shots.empty()) << c.missing;
     std::string message = c.message;
-    EXPECT_EQ(s.last().text(1, 1, 20), message + std::string(20 - message.size(), ' ')) << c.missing;
+    EXPECT_EQ(s.last().text(1, 1, 20), message + std::string(20 - message.size(), ' '))
+        << c.missing;
     EXPECT_EQ(s.last().text(2, 1, 10), std::string(10, ' ')) << "no start screen: " << c.missing;
   }
 }

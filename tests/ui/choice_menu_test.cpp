@@ -12,7 +12,7 @@ namespace {
 // A menu of five lines at (100, 40): two heading lines and three choices. The widest line has
 // 5 characters, so the box is (100, 40)-(172, 100) and the bar of line h spans y 50 + 8 (h - 1).
 class ChoiceMenuTest : public ToolkitTest {
-protected:
+ protected:
   static constexpr int16_t x = 100, y = 40;
   ChoiceMenuState menu;
 
@@ -29,8 +29,6 @@ protected:
     return n;
   }
 };
-
-
 
 TEST_F(ChoiceMenuTest, UpOnTheFirstChoiceWrapsToTheLast) {
   int16_t result = 0;

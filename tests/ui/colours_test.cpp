@@ -17,11 +17,11 @@ TEST(Colours, MonochromeDisplayShowsBlueWindowsWhiteOnBlackAndOthersBlackOnWhite
     uint8_t shownFg, shownBg;  // what the console gets (its background has 3 bits)
   };
   const Case cases[] = {
-      {14, 1, 15, 0},   // yellow on blue
-      {15, 1, 15, 0},   // white on blue
-      {4, 15, 0, 7},    // red on white
-      {15, 4, 0, 7},    // white on red
-      {143, 0, 0, 7},   // blinking white on black: blinking is lost
+      {14, 1, 15, 0},  // yellow on blue
+      {15, 1, 15, 0},  // white on blue
+      {4, 15, 0, 7},   // red on white
+      {15, 4, 0, 7},   // white on red
+      {143, 0, 0, 7},  // blinking white on black: blinking is lost
   };
   for (const Case& c : cases) {
     resetConsole();

@@ -43,10 +43,7 @@ TEST_F(Cursor, KindZeroAlsoInvertsTheCursorPoint) {
 TEST_F(Cursor, BlinkingEndsInTheEntryStateAndLeavesTheKeyUnread) {
   toggleCursor();
   std::vector<uint8_t> shown = pixels();
-  keys.idle(210)
-      .check([&] { EXPECT_NE(pixels(), shown) << "dark phase"; })
-      .idle(40)
-      .key('k');
+  keys.idle(210).check([&] { EXPECT_NE(pixels(), shown) << "dark phase"; }).idle(40).key('k');
   ASSERT_TRUE(runsToEnd([] { waitKeyBlinking(); }));
   EXPECT_EQ(pixels(), shown);
   EXPECT_TRUE(keyPressed());

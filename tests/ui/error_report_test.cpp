@@ -12,11 +12,15 @@ namespace trox {
 namespace {
 
 class ErrorReport : public ToolkitTest {
-protected:
+ protected:
   void SetUp() override {
     ToolkitTest::SetUp();
-    installTestMessages({{21, "PRESS"}, {291, "LINE ONE"}, {292, "LINE TWO"}, {305, "T1"},
-                         {306, "T2"}, {307, "T3"}});
+    installTestMessages({{21, "PRESS"},
+                         {291, "LINE ONE"},
+                         {292, "LINE TWO"},
+                         {305, "T1"},
+                         {306, "T2"},
+                         {307, "T3"}});
   }
 };
 

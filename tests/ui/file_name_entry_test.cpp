@@ -15,8 +15,8 @@ TEST(FileNameCompletion, AddsTrxWithoutAPointAndCapitalisesLatinLetters) {
     const char* completed;
   };
   const Case cases[] = {
-      {"plant", "PLANT.TRX"}, {"a.dat", "A.DAT"},    {".", "."},
-      {"", ""},               {"dir/m1", "DIR/M1.TRX"}, {"x.", "X."},
+      {"plant", "PLANT.TRX"},   {"a.dat", "A.DAT"}, {".", "."}, {"", ""},
+      {"dir/m1", "DIR/M1.TRX"}, {"x.", "X."},
   };
   for (const Case& c : cases) EXPECT_EQ(completeFileName(c.typed), c.completed) << c.typed;
   EXPECT_EQ(completeFileName(cp866("модель")), cp866("модель") + ".TRX");

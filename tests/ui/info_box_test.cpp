@@ -11,7 +11,7 @@ namespace {
 
 // Records "AB" and "ABCD" at (10, 20): the box is (10, 20)-(54, 76), the prompt at y 66.
 class InfoBox : public ToolkitTest {
-protected:
+ protected:
   void SetUp() override {
     ToolkitTest::SetUp();
     installTestMessages({{21, "PR"}, {170, "TI"}, {950, "AB"}, {951, "ABCD"}});

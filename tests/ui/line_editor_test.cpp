@@ -9,7 +9,7 @@ namespace trox {
 namespace {
 
 class LineEditor : public ToolkitTest {
-protected:
+ protected:
   static constexpr int16_t x = 200, y = 100;
   std::string text = "stale";
   KeyCode last = keyF10;

@@ -13,7 +13,7 @@ namespace trox {
 namespace {
 
 class TextWindows : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     resetConsole();
     resetScreenState();
@@ -93,7 +93,8 @@ TEST_F(TextWindows, TextFrameKeepsTheCursorAndRefusesBadCorners) {
     resetConsole();
     drawTextFrame(b[0], b[1], b[2], b[3], doubleFrame);
     for (int row = 1; row <= 25; ++row)
-      EXPECT_EQ(textRow(row), std::string(80, ' ')) << b[0] << "," << b[1] << "," << b[2] << "," << b[3];
+      EXPECT_EQ(textRow(row), std::string(80, ' '))
+          << b[0] << "," << b[1] << "," << b[2] << "," << b[3];
   }
 }
 

@@ -73,7 +73,7 @@ inline void installTestMessages(const std::map<int, std::string>& texts, int cou
 // step runs at that moment, an idle step lets virtual time pass with no key. When the steps are
 // used up, polls find no key, and a program still waiting a virtual minute later is ended.
 class StepBackend final : public Backend {
-public:
+ public:
   struct Step {
     BiosKey key;
     std::function<void()> check;  // set: run it, hand no key
@@ -143,7 +143,7 @@ constexpr uint8_t escChar = 27, enterChar = 13, backspaceChar = 8;
 
 // A clean platform and toolkit with graphics started, test pictures and messages.
 class ToolkitTest : public ::testing::Test {
-protected:
+ protected:
   StepBackend keys;
 
   void SetUp() override {
