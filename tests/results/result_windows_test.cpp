@@ -1,0 +1,117 @@
+#include "results/result_windows.h"
+
+#include <gtest/gtest.h>
+
+#include "model/model_store.h"
+#include "platform/graphics.h"
+#include "results/result_series.h"
+#include "results/results_state.h"
+#include "results/results_test_support.h"
+#include "sim/run.h"
+#include "ui/screen_state.h"
+
+namespace trox {
+namespace {
+
+class ResultWindows : public ::testing::Test {
+ protected:
+  void SetUp() override { resetResultsForTest(); }
+};
+
+int litInColumn(int x, int y1, int y2) {
+  int lit = 0;
+  for (int y = y1; y <= y2; ++y) lit += getPixel(int16_t(x), int16_t(y)) != 0;
+  return lit;
+}
+
+TEST_F(ResultWindows, ScaleLabelsAreCutOrBlanked) {
+  struct Case {
+    float value;
+    int k;
+    const char* text;
+  } cases[] = {
+      {123.456f, 2, " 123"},            // within 0.1 .. 1000: the first four characters
+      {12345.6f, 2, " "},               // long text on a middle line: a blank
+      {12345.6f, 0, " 12345.60000"},    // on the top or bottom line in full
+      {12345.6f, 4, " 12345.60000"},
+      {0.0f, 2, " 0.0"},                // zero's text is short enough to stay
+      {-0.05f, 1, " "},
+      {-0.5f, 3, "-0.5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(scaleLabelText(c.value, c.k), c.text) << c.value << " " << c.k;
+}
+
+TEST_F(ResultWindows, ValueAboveTheScaleIsLimitedToTheWindowTop) {
+  results.windowMin[0] = 0;
+  results.windowMax[0] = 1;
+  const int top = screenState.panelBoxTop;
+  EXPECT_EQ(windowValueY(1, 1.0f), top + 6);
+  EXPECT_EQ(windowValueY(1, 0.0f), top + 46);
+  EXPECT_EQ(windowValueY(1, 0.5f), top + 26);
+  EXPECT_EQ(windowValueY(1, 1.0e30f), top);
+  EXPECT_EQ(windowValueY(1, -1.0e30f), screenState.maxY);
+}
+
+TEST_F(ResultWindows, FullDrawingWidensTheRangeByATenthOnEachSide) {
+  fillResults({{0, 1, 2, 3, 4}, {5, 5, 5, 5, 5}}, 0.0f, 0.25f);
+  modelStore.resultBlock[0] = 1;
+  modelStore.resultBlock[1] = 2;
+  runState.graphsCompressed = true;
+  plotBothWindows();
+  EXPECT_FLOAT_EQ(results.windowMin[0], -0.4f);
+  EXPECT_FLOAT_EQ(results.windowMax[0], 4.4f);
+  // A constant series: range +-1, widened by 10 % of 2 (the halving flag holds for window 2).
+  EXPECT_FLOAT_EQ(results.windowMin[1], 3.8f);
+  EXPECT_FLOAT_EQ(results.windowMax[1], 6.2f);
+  EXPECT_FALSE(runState.graphsCompressed);
+  // The curve spans the plot: something lit at its first and last column.
+  const int top = screenState.panelBoxTop;
+  EXPECT_GT(litInColumn(151 + 35, top + 7, top + 45), 0);
+  EXPECT_GT(litInColumn(151 + 235, top + 7, top + 45), 0);
+}
+
+TEST_F(ResultWindows, IncrementalPointOutsideTheScaleRedrawsOnlyWithAutoRescale) {
+  struct Case {
+    bool autoRescale;
+    float expectedMax;
+  } cases[] = {{false, 1.0f}, {true, 2.2f + 0.0f}};
+  for (const Case& c : cases) {
+    resetResultsForTest();
+    fillResults({{0.0f, 0.5f, 2.0f}}, 0.0f, 0.5f);
+    modelStore.resultBlock[0] = 1;
+    results.windowMin[0] = 0;
+    results.windowMax[0] = 1;
+    results.autoRescale = c.autoRescale;
+    runState.simTime = 1.0f;
+    plotResultWindow(1);
+    EXPECT_NEAR(results.windowMax[0], c.expectedMax, 1e-6) << c.autoRescale;
+    if (!c.autoRescale) {
+      // Drawn to the window's top edge, from the point before at y of 0.5.
+      const int top = screenState.panelBoxTop;
+      EXPECT_NE(getPixel(151 + 35 + 200, int16_t(top)), 0);
+      EXPECT_NE(getPixel(151 + 35 + 100, int16_t(top + 26)), 0);
+    }
+  }
+}
+
+TEST_F(ResultWindows, NoDrawingWithoutSeriesOrBlock) {
+  modelStore.resultBlock[0] = 1;
+  runState.graphsCompressed = true;
+  plotResultWindow(1);
+  int lit = 0;
+  for (int i = 0; i < framebufferWidth * framebufferHeight; ++i) lit += graphics.pixels[i] != 0;
+  EXPECT_EQ(lit, 0);
+}
+
+TEST_F(ResultWindows, SeriesRangeRules) {
+  EXPECT_FLOAT_EQ(seriesRange(1).min, -0.5f);  // no run yet
+  EXPECT_FLOAT_EQ(seriesRange(1).max, 1.5f);
+  fillResults({{3, -2, 7}, {4, 4, 4}}, 0.0f, 1.0f);
+  EXPECT_FLOAT_EQ(seriesRange(1).min, -2.0f);
+  EXPECT_FLOAT_EQ(seriesRange(1).max, 7.0f);
+  EXPECT_FLOAT_EQ(seriesRange(2).min, 3.0f);
+  EXPECT_FLOAT_EQ(seriesRange(2).max, 5.0f);
+}
+
+}  // namespace
+}  // namespace trox
