@@ -9,6 +9,9 @@ namespace trox {
 SavedImage openFramedWindow(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   const ScreenState& s = screenState;
   if (x1 > s.maxX || x2 > s.maxX || y1 > s.maxY || y2 > s.maxY) return SavedImage{};
+  // A corner left of or above the screen, or crossed corners, would make the view port fail
+  // and the clearing wipe the whole screen instead: refused as well.
+  if (x1 < 0 || y1 < 0 || x2 < x1 || y2 < y1) return SavedImage{};
   SavedImage saved = saveArea(x1, y1, x2, y2);
   if (!saved.exists()) return saved;
   setViewPort(x1, y1, x2, y2, true);

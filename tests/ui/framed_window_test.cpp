@@ -28,6 +28,17 @@ TEST_F(FramedWindow, RefusesARectangleOffTheScreenAndDrawsNothing) {
   EXPECT_EQ(snapshot(), before) << "closing a refused window draws nothing";
 }
 
+TEST_F(FramedWindow, RefusesCornersLeftOfOrAboveTheScreenAndCrossedCorners) {
+  paintPattern();
+  std::vector<uint8_t> before = snapshot();
+  const int16_t bad[][4] = {
+      {-1, 10, 100, 50}, {10, -3, 100, 50}, {100, 10, 50, 50}, {10, 60, 100, 50}};
+  for (const auto& b : bad) {
+    EXPECT_FALSE(openFramedWindow(b[0], b[1], b[2], b[3]).exists()) << b[0] << "," << b[1];
+    EXPECT_EQ(snapshot(), before) << b[0] << "," << b[1] << "," << b[2] << "," << b[3];
+  }
+}
+
 TEST_F(FramedWindow, RefusesWhenTheFreeMemoryCannotHoldTheImage) {
   paintPattern();
   std::vector<uint8_t> before = snapshot();
