@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
   }
   std::vector<unsigned char> bytes(52 * libraryRecordBytes, ' ');
   bool given[53] = {};
+  // An empty record: count, defaults and every length byte 0; the text fields blank.
   for (int t = 1; t <= 52; ++t) {
     unsigned char* record = bytes.data() + (t - 1) * libraryRecordBytes;
     std::memset(record, 0, libraryDescriptionOffset);

@@ -89,5 +89,12 @@ TEST_F(BuildMessages, SameNumberInTwoSourcesIsRefused) {
   EXPECT_NE(r.errors.find("b.txt:1: record 10 given twice"), std::string::npos) << r.errors;
 }
 
+TEST_F(BuildMessages, OutputThatCannotBeCreatedIsAFailure) {
+  const std::string source = dir.write("a.txt", "1 text\n");
+  const ToolResult r = runTool(dir, BUILD_MESSAGES, {dir.file("no/such/dir/trox.hlp"), source});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.errors.find("cannot create"), std::string::npos) << r.errors;
+}
+
 }  // namespace
 }  // namespace trox
