@@ -129,5 +129,21 @@ TEST(StartUp, AMissingDataFileIsNamedAndEndsTheProgram) {
   }
 }
 
+TEST(StartUp, AShortPictureFileStopsWithAnInputOutputError) {
+  fs::path installed = fs::path(troxProgram()).parent_path();
+  fs::path dir = fs::path(::testing::TempDir()) / "trox-short-pic";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::copy_file(troxProgram(), dir / "trox");
+  for (const char* file : {"trox.pic", "trox.hlp", "trox.blc"})
+    fs::copy_file(installed / file, dir / file);
+  fs::resize_file(dir / "trox.pic", 96 * 128);
+  Session s = runSession((dir / "trox").string(), "Enter Enter", "short-pic");
+  EXPECT_EQ(s.exitCode, 1);
+  ASSERT_FALSE(s.shots.empty());
+  EXPECT_EQ(s.last().text(1, 1, 29), "TROX.PIC: ошибка ввода-вывода");
+  EXPECT_EQ(s.last().text(2, 1, 10), std::string(10, ' ')) << "no start screen";
+}
+
 }  // namespace
 }  // namespace trox
