@@ -219,6 +219,22 @@ PassError firstError(int count, const Scratch& s) {
 
 }  // namespace
 
+namespace {
+
+// The order refers to the blocks' own arrays; an array replaced or resized
+// since would leave it pointing at freed memory or the wrong state count.
+bool preparedDataMatchesModel() {
+  const std::vector<BlockNode>& blocks = modelStore.blocks;
+  if (preparedModel.evalOrder.size() != blocks.size()) return false;
+  for (const OrderEntry& e : preparedModel.evalOrder) {
+    const BlockNode& node = blocks[e.block - 1];
+    if (e.params != node.params.data() || e.paramCount != node.paramCount()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void refreshPaddedValues() {
   for (OrderEntry& e : preparedModel.evalOrder) {
     if (e.values == e.params) continue;
@@ -234,7 +250,7 @@ bool prepareModel() {
     engineHost.reportError(15);
     return false;
   }
-  if (preparedModel.modelPrepared) return true;
+  if (preparedModel.modelPrepared && preparedDataMatchesModel()) return true;
   discardDerivedData();
 
   std::vector<BlockNode>& blocks = modelStore.blocks;
@@ -325,7 +341,7 @@ bool prepareModel() {
       entry.na = static_cast<int16_t>(na);
     }
     if (node.type == 1 || fixedStateCount(node.type) > 0) {
-      entry.firstState = static_cast<int16_t>(nextState);
+      entry.firstState = nextState;
       nextState += blockStateCount(node.type, entry.params, entry.paramCount);
       stateBlocks.push_back(StateBlockEntry{entry.block, entry.firstState,
                                             static_cast<int16_t>(position)});

@@ -12,7 +12,7 @@ namespace trox {
 struct OrderEntry {
   uint8_t type = 0;
   int16_t block = 0;
-  int16_t firstState = 0;  // 1-based index into the state vector; 0 = no states
+  int32_t firstState = 0;  // 1-based index into the state vector; 0 = no states
   int16_t input1 = 0;
   int16_t input2 = 0;
   float* params = nullptr;
@@ -34,9 +34,10 @@ struct PrePassEntry {
 };
 
 // A block that owns states, in the order the blocks got their positions.
+// (State indices are 32-bit: 30,000 blocks of three states pass 16 bits.)
 struct StateBlockEntry {
   int16_t block = 0;
-  int16_t firstState = 0;
+  int32_t firstState = 0;
   int16_t position = 0;  // 1-based position in the evaluation order
 };
 
@@ -58,6 +59,8 @@ void resetPreparedModel();
 // Checks every input, orders the blocks and numbers the states. True when the
 // prepared data is valid for the current model; false after reporting an error
 // (15 empty model, 17 first input missing, 18 second input missing, 19 loop).
+// Prepared data whose parameter arrays were replaced since (an accepted entry
+// for types 1 and 52) is built anew.
 bool prepareModel();
 
 // Copies the current parameter values into the padded copies of short arrays.

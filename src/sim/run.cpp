@@ -133,6 +133,10 @@ void startRun(bool fresh, bool fast) {
 
 bool initRun(bool graphMode) {
   const int vectors = workVectorCount(simSettings.integrationMethod);
+  // The error of the last run must not stop this one: a fast run never
+  // checks, so it would never clear it.
+  runState.runError = 0;
+  refreshPaddedValues();
   // A continued run needs the store it records into.
   if (runState.runStarted && graphMode && runState.resultStore.seriesCount == 0 && !runState.diskMode) {
     runState.runStarted = false;

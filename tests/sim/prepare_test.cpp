@@ -219,6 +219,26 @@ TEST_F(PrepareTest, LongReverseChainOrdersEveryBlock) {
   EXPECT_EQ(modelStore.blocks[count - 1].auxIndex, 1);
 }
 
+TEST_F(PrepareTest, StateIndicesPastSixteenBits) {
+  const int count = 12000;  // 36,000 states
+  addBlock(13, {1});
+  for (int n = 2; n <= count; ++n) addBlock(9, {1, 1, 0.5f, 0, 0, 0}, n - 1);
+  ASSERT_TRUE(prepareModel());
+  EXPECT_EQ(preparedModel.stateCount, 3 * (count - 1));
+  EXPECT_EQ(preparedModel.stateBlockList.back().firstState, 3 * (count - 1) - 2);
+}
+
+TEST_F(PrepareTest, ReplacedParameterArrayIsPreparedAnew) {
+  addBlock(13, {1});
+  const int tf = addBlock(1, transferParams(0, 1), 1);
+  ASSERT_TRUE(prepareModel());
+  EXPECT_EQ(preparedModel.stateCount, 1);
+  modelStore.blocks[tf - 1].params = transferParams(1, 3);  // an accepted entry of new degrees
+  ASSERT_TRUE(prepareModel());
+  EXPECT_EQ(preparedModel.stateCount, 3);
+  EXPECT_EQ(preparedModel.evalOrder[1].params, modelStore.blocks[tf - 1].params.data());
+}
+
 TEST_F(PrepareTest, ErrorsOfMissingInputsAndLoops) {
   struct Case {
     const char* name;

@@ -262,6 +262,29 @@ TEST_F(RunTest, FastRunIgnoresKeysAndRestoresChecks) {
   EXPECT_TRUE(runState.runChecks);
 }
 
+TEST_F(RunTest, FastContinueAfterEscapeRunsToTheEnd) {
+  buildClock();
+  testHost.keys = {keyEsc};
+  testHost.keysAfterChecks = 5;
+  startRun(true, false);
+  ASSERT_EQ(runState.runError, -1);
+  startRun(false, true);  // never checks, so the old ESC must not linger
+  EXPECT_EQ(runState.runError, 0);
+  EXPECT_EQ(runState.simTime, 1.0f);
+}
+
+TEST_F(RunTest, EditedValueOfShortArrayCountsInNextRun) {
+  const int level = addBlock(47, {2}, addBlock(13, {1}));  // Y2 missing: read as 0
+  startRun(true, false);
+  EXPECT_EQ(outputOf(level), 2);
+  modelStore.blocks[level - 1].params[0] = 3;  // a value change keeps the prepared data
+  startRun(true, false);
+  EXPECT_EQ(outputOf(level), 3);
+  modelStore.blocks[0].params[0] = -1;
+  startRun(true, false);
+  EXPECT_EQ(outputOf(level), 0);
+}
+
 TEST_F(RunTest, GraphLengthBelowTwoGivesOneInterval) {
   buildClock();
   runState.graphLength = 1;
