@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "editor/editor_commands.h"
 #include "editor/diagram.h"
 #include "editor/editor_state.h"
@@ -153,7 +155,8 @@ inline LibraryEntry libraryEntry(int type) {
 
 // Writes a block library of all 52 types into the temporary folder and opens it.
 inline void installLibrary() {
-  const std::string path = ::testing::TempDir() + "editor_test.blc";
+  // One file per test process: ctest runs the cases of this binary side by side.
+  const std::string path = ::testing::TempDir() + "editor_test_" + std::to_string(getpid()) + ".blc";
   std::FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
   for (int t = 1; t <= 52; ++t) {
