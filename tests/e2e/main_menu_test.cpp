@@ -68,6 +68,7 @@ TEST(MainMenu, DelSwitchesTheSoundOffAndOn) {
       {"Enter \"1\" Enter", true},
       {"Enter Del \"1\" Enter", false},
       {"Enter Del Del \"1\" Enter", true},
+      {"Enter Del Ins \"1\" Enter", true},
   };
   for (const Case& c : cases) {
     Session s = runSession(dialogueProgram(), c.keys, std::string("MainMenu.Del.") + c.keys,
