@@ -152,7 +152,13 @@ void penOff() {
 }
 
 void penEnd() {
-  if (!pendingSegmentEmpty()) storePendingSegment();
+  if (!pendingSegmentEmpty()) {
+    // The arrow cancels the arrow-shaped cursor on the same point; penOff's taking off the
+    // cursor then leaves it drawn as the arrowhead, as a redraw would show it.
+    const int16_t x = pen.penEndX, y = pen.penEndY;
+    storePendingSegment();
+    drawArrowhead(x, y, pen.penDirection);
+  }
   penOff();
   pen.penSource = 0;
 }
