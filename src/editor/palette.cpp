@@ -256,6 +256,12 @@ void placeBlock(int type) {
 }
 
 void blockSelection() {
+  if (!palette.shown && screenState.cursorY > screenState.diagramBottom) {
+    // The palette would cover the cursor: it moves up to the window's new bottom first.
+    toggleCursor();
+    screenState.cursorY = screenState.diagramBottom;
+    toggleCursor();
+  }
   if (!palette.palettePinned) showPalette();
   drawPaletteRows();
   if (!pen.penActive && !penStartAtSegment()) {

@@ -133,5 +133,13 @@ TEST_F(PaletteTest, PinRefusedBelowThePanelAndUnpinRedraws) {
   EXPECT_FALSE(keyPressed());  // error 11's box took the key
 }
 
+TEST_F(PaletteTest, CursorBelowTheHiddenPaletteMovesAboveIt) {
+  EXPECT_TRUE(withKeys("Esc", blockSelection));  // hides the palette (it is not pinned)
+  ASSERT_FALSE(palette.shown);
+  cursorAt(100, 190);
+  EXPECT_TRUE(withKeys("Esc", blockSelection));
+  EXPECT_EQ(screenState.cursorY, 147);
+}
+
 }  // namespace
 }  // namespace trox
