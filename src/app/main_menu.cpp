@@ -1,6 +1,7 @@
 // The main loop and its key table.
 #include "app/main_menu.h"
 
+#include "opt/screen/opt_screen.h"
 #include "platform/platform_main.h"
 #include "ui/cursor.h"
 #include "ui/key_reader.h"
@@ -18,6 +19,7 @@ void resetMainMenu() {
   mainMenu = MainMenuState{};
   mainMenu.commands[keyEsc] = exitCommand;
   mainMenu.commands[keyDel] = switchSound;
+  mainMenu.commands[keyF8] = optimisationScreen;
 }
 
 void runMenuKey(KeyCode key) {

@@ -1,0 +1,346 @@
+// The optimisation screen: layout, menu words, settings panel, the method and tolerance
+// dialog, the goal-block choice and the key loop.
+#include "opt/screen/opt_screen.h"
+
+#include <vector>
+
+#include "editor/block_edit.h"
+#include "editor/diagram.h"
+#include "editor/editor_state.h"
+#include "editor/entry_rules.h"
+#include "editor/pen.h"
+#include "model/key_code.h"
+#include "model/model_store.h"
+#include "opt/opt_progress.h"
+#include "opt/optimisation.h"
+#include "opt/screen/opt_screen_texts.h"
+#include "opt/screen/param_table.h"
+#include "opt/screen/progress_panel.h"
+#include "platform/graphics.h"
+#include "results/result_windows.h"
+#include "results/settings_dialog.h"
+#include "results/settings_panel.h"
+#include "sim/derived_data.h"
+#include "sim/run.h"
+#include "sim/settings.h"
+#include "ui/choice_menu.h"
+#include "ui/cp866_text.h"
+#include "ui/cursor.h"
+#include "ui/error_report.h"
+#include "ui/framed_window.h"
+#include "ui/glyph_text.h"
+#include "ui/info_box.h"
+#include "ui/key_reader.h"
+#include "ui/line_editor.h"
+#include "ui/number_text.h"
+#include "ui/screen_state.h"
+
+namespace trox {
+
+OptScreenState optScreen;
+
+namespace {
+
+// Character positions of the menu words in the menu line.
+constexpr int menuWordColumn[4] = {11, 19, 35, 43};
+constexpr int menuWordChars = 4;
+constexpr int escColumn = 67;
+constexpr int meanSquareType = 11;
+constexpr int methodHelpRecord[3] = {438, 447, 456};
+constexpr KeyCode altF2 = KeyCode(keyAltF1 + 1);
+
+void clearRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  const ViewPort old = getViewSettings();
+  setViewPort(x1, y1, x2, y2, true);
+  clearViewPort();
+  setViewPort(old.x1, old.y1, old.x2, old.y2, old.clip);
+}
+
+void drawMenuLine() {
+  const int16_t maxX = screenState.maxX;
+  clearRect(0, 0, maxX, 9);
+  drawTextInBox(0, 1, maxX, 9, cp866(menuLineText) + cp866(menuEscText));
+  for (int k = 0; k < 6; ++k) invertArea(int16_t(k * 64), 0, int16_t(k * 64 + 16), 8);
+  invertArea(int16_t(8 * escColumn), 0, int16_t(8 * escColumn + 24), 8);
+  for (int w = 0; w < 4; ++w) {
+    const int16_t x = menuWordX(OptMenuWord(w));
+    optScreen.labelImages[w] = saveAreaAlways(x, 0, int16_t(x + 8 * menuWordChars), 8);
+  }
+}
+
+void drawPanels() {
+  const ScreenState& s = screenState;
+  line(0, s.panelTop, s.maxX, s.panelTop);
+  clearRect(0, int16_t(s.panelTop + 1), s.maxX, s.maxY);
+  rectangle(0, int16_t(s.panelTop + 2), int16_t(s.maxX / 2 - 1), s.maxY);
+  rectangle(int16_t(s.maxX / 2 + 1), int16_t(s.panelTop + 2), s.maxX, s.maxY);
+}
+
+int firstBlockOfType(int type) {
+  for (int n = 1; n <= blockCount(); ++n)
+    if (getBlock(n).type == type) return n;
+  return 0;
+}
+
+int16_t wrapBlock(int n) {
+  if (n < 1) return int16_t(blockCount());
+  if (n > blockCount()) return 1;
+  return int16_t(n);
+}
+
+// Only the methods that stop by themselves use a tolerance, and only a positive one lets
+// them stop: with 0 or less the convergence tests can never pass.
+void toleranceDialog() {
+  SavedImage window = openFramedWindow(160, 150, 480, 175);
+  if (!window.exists()) return;
+  drawText(170, 155, cp866(toleranceTitle));
+  drawText(280, 164, formatNumber(optimisationSettings.uncertaintyInterval));
+  for (;;) {
+    std::string text;
+    KeyCode key = keyOther;
+    lineEditor(280, 164, text, key, 20);
+    if (key == keyF1) {
+      infoBox(0, 50, 922, 7);
+      continue;
+    }
+    if (key == keyEnter && !text.empty()) {
+      float value = 0;
+      if (parseEntryNumber(text, value) && value > 0)
+        optimisationSettings.uncertaintyInterval = value;
+      else
+        reportError(33);
+    }
+    break;
+  }
+  closeFramedWindow(window, 160, 150);
+}
+
+// The model's blocks as (type, x, y): deleting a block keeps the order of the others, so
+// comparing two of these tells which blocks went.
+struct BlockMark {
+  int16_t type, x, y;
+  bool operator==(const BlockMark&) const = default;
+};
+
+std::vector<BlockMark> blockMarks() {
+  std::vector<BlockMark> marks;
+  for (const BlockNode& b : modelStore.blocks) marks.push_back({b.type, b.x, b.y});
+  return marks;
+}
+
+// Follows the deletions a command made, highest block number first.
+bool followDeletions(const std::vector<BlockMark>& before) {
+  const std::vector<BlockMark> after = blockMarks();
+  if (after.size() >= before.size()) return false;
+  std::vector<int> deleted;
+  size_t j = 0;
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (j < after.size() && before[i] == after[j])
+      ++j;
+    else
+      deleted.push_back(int(i) + 1);
+  }
+  for (auto it = deleted.rbegin(); it != deleted.rend(); ++it) renumberAfterDeletion(*it);
+  return true;
+}
+
+void closeScreen() {
+  OptScreenState& s = optScreen;
+  putSaved(s.savedScreen, 0, 0, copyPut);
+  releaseImage(s.savedScreen);
+  for (SavedImage& image : s.labelImages) releaseImage(image);
+  editor.diagramBottom = s.savedDiagramBottom;
+  // The screen's picture is from before the visit; blocks may have gone, moved into view or
+  // changed their parameters since, and the cursor may have moved.
+  redrawDiagram();
+  discardDerivedData();
+  runState.optimiserRun = false;
+  resetOptProgress();
+}
+
+// One command key of the screen; false for ESC.
+bool runScreenKey(KeyCode key) {
+  if (key == altF2) {
+    // With the flag set the dialogue leaves the result screen's panel alone; this screen
+    // shows the integration method in its own panel, so it is drawn again.
+    runState.optimiserRun = true;
+    editSettings();
+    runState.optimiserRun = false;
+    showOptimisationSettings();
+    return true;
+  }
+  switch (key) {
+    case keyF1: infoBox(100, 30, 465, 15); break;
+    case keyF2: methodDialog(); break;
+    case keyF3: runOptimisation(); break;
+    case keyF4: blockEdit(); break;
+    case keyF5: goalBlockChoice(); break;
+    case keyF6: parameterTable(); break;
+    case keyEsc: return false;
+    default: break;
+  }
+  return true;
+}
+
+}  // namespace
+
+void resetOptScreen() { optScreen = OptScreenState{}; }
+
+int16_t menuWordX(OptMenuWord word) { return int16_t(8 * menuWordColumn[word] - 1); }
+
+void showMenuWord(OptMenuWord word, bool inverted) {
+  putSaved(optScreen.labelImages[word], menuWordX(word), 0, inverted ? notPut : copyPut);
+}
+
+std::string percentText(float interval) {
+  std::string text = formatNumber(toStored(100.0 * double(interval))).substr(1);
+  if (text.find('.') != std::string::npos && text.find('E') == std::string::npos) {
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+  }
+  return text;
+}
+
+void showOptimisationSettings() {
+  const OptimisationSettings& o = optimisationSettings;
+  const int16_t t = int16_t(screenState.panelTop - 1);
+  clearRect(1, int16_t(t + 4), int16_t(screenState.maxX / 2 - 2), int16_t(t + 43));
+  drawTextMode(5, int16_t(t + 4), notPut, cp866(settingsTitle));
+  drawText(5, int16_t(t + 12), cp866(settingsMethod) + optMethodName(o.optMethod));
+  drawText(5, int16_t(t + 20),
+           cp866(settingsIntegration) + panelMethodName(simSettings.integrationMethod));
+  drawText(5, int16_t(t + 28), cp866(settingsCount) + std::to_string(o.optParamCount));
+  drawText(5, int16_t(t + 36),
+           cp866(settingsInterval) + percentText(o.uncertaintyInterval) + "%");
+}
+
+void methodDialog() {
+  showMenuWord(wordMethod, true);
+  ChoiceMenuState menu;
+  menu.current = optimisationSettings.optMethod;
+  for (;;) {
+    const int16_t choice = choiceMenu(340, 120, menu, 433, 5, 3);
+    if (choice < 0) {
+      infoBox(0, 50, methodHelpRecord[-choice - 1], 9);
+      continue;
+    }
+    if (choice > 0) {
+      optimisationSettings.optMethod = choice;
+      if (choice == optCoordinateDescent || choice == optDirectSearch) toleranceDialog();
+    }
+    break;
+  }
+  closeChoiceMenu(menu, 340, 120);
+  showOptimisationSettings();
+  showMenuWord(wordMethod, false);
+}
+
+void tagGoalBlock() {
+  const int goal = optimisationSettings.goalBlock;
+  if (goal >= 1 && goal <= blockCount()) labelBlock(goal, '\x96', '\x94');
+}
+
+void goalBlockChoice() {
+  if (blockCount() == 0) return;
+  OptimisationSettings& o = optimisationSettings;
+  int16_t& cursor = optScreen.goalCursor;
+  showMenuWord(wordGoal, true);
+  if (o.goalBlock == 0) {
+    const int meanSquare = firstBlockOfType(meanSquareType);
+    cursor = int16_t(meanSquare != 0 ? meanSquare : 1);
+  }
+  for (;;) {
+    cursor = wrapBlock(cursor);
+    showBlock(cursor, 2);
+    const KeyCode key = readKeyCode();
+    if (key == keyLeft) {
+      --cursor;
+    } else if (key == keyRight) {
+      ++cursor;
+    } else if (key == keyEnter) {
+      // The old goal loses its tag at once, so only one block is ever marked.
+      if (o.goalBlock != 0 && o.goalBlock != cursor) labelBlock(o.goalBlock, ' ', ' ');
+      o.goalBlock = cursor;
+      tagGoalBlock();
+      break;
+    } else if (key == keyEsc) {
+      tagGoalBlock();
+      break;
+    }
+  }
+  showMenuWord(wordGoal, false);
+}
+
+void renumberAfterDeletion(int deleted) {
+  OptimisationSettings& o = optimisationSettings;
+  if (o.goalBlock == deleted)
+    o.goalBlock = 0;
+  else if (o.goalBlock > deleted)
+    --o.goalBlock;
+  for (int i = 0; i < o.optParamCount;) {
+    OptParamEntry& entry = o.OptParamTable[size_t(i)];
+    if (entry.block == deleted) {
+      entry = o.OptParamTable[size_t(o.optParamCount - 1)];
+      --o.optParamCount;
+      continue;
+    }
+    if (entry.block > deleted) --entry.block;
+    ++i;
+  }
+  if (optScreen.goalCursor > deleted) --optScreen.goalCursor;
+  if (optScreen.tableCursor > deleted) --optScreen.tableCursor;
+}
+
+bool dropInvalidEntries() {
+  OptimisationSettings& o = optimisationSettings;
+  bool changed = false;
+  for (int i = 0; i < o.optParamCount;) {
+    const OptParamEntry& entry = o.OptParamTable[size_t(i)];
+    const bool valid = entry.block >= 1 && entry.block <= blockCount() && entry.paramIndex >= 1 &&
+                       entry.paramIndex <= offeredParamCount(entry.block);
+    if (valid) {
+      ++i;
+      continue;
+    }
+    o.OptParamTable[size_t(i)] = o.OptParamTable[size_t(o.optParamCount - 1)];
+    --o.optParamCount;
+    changed = true;
+  }
+  return changed;
+}
+
+void optimisationScreen() {
+  OptScreenState& s = optScreen;
+  const ScreenState& screen = screenState;
+  // The cursor keys of this screen move the plain cursor: a line being drawn is ended first,
+  // as the other screens that take over the diagram do.
+  if (pen.penActive) penEnd();
+  s.savedScreen = saveAreaAlways(0, 0, screen.maxX, screen.maxY);
+  drawMenuLine();
+  s.savedDiagramBottom = editor.diagramBottom;
+  editor.diagramBottom = int16_t(screen.panelTop - 1);
+  drawPanels();
+  optimisationSettings.goalBlock = 0;
+  optimisationSettings.optParamCount = 0;
+  wireOptProgress();
+  showOptimisationSettings();
+
+  for (;;) {
+    waitKeyBlinking();
+    const KeyCode key = readKeyCode();
+    const std::vector<BlockMark> before = blockMarks();
+    const int16_t originX = modelStore.originX, originY = modelStore.originY;
+    const int16_t count = optimisationSettings.optParamCount;
+    if (!runScreenKey(key)) break;
+    cursorCommand(key);
+    const bool deletions = followDeletions(before);
+    const bool dropped = dropInvalidEntries();
+    if (deletions || dropped || optimisationSettings.optParamCount != count)
+      showOptimisationSettings();
+    const bool redrawn = modelStore.originX != originX || modelStore.originY != originY;
+    if (deletions || redrawn || key == keyF4) tagGoalBlock();
+  }
+  closeScreen();
+}
+
+}  // namespace trox

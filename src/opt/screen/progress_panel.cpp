@@ -1,0 +1,106 @@
+// The progress panel: the screen's side of the optimisation run's progress reports.
+#include "opt/screen/progress_panel.h"
+
+#include <cstdio>
+
+#include "opt/opt_progress.h"
+#include "opt/screen/opt_screen.h"
+#include "opt/screen/param_table.h"
+#include "platform/graphics.h"
+#include "ui/glyph_text.h"
+#include "ui/number_text.h"
+#include "ui/saved_image.h"
+#include "ui/screen_state.h"
+
+namespace trox {
+namespace {
+
+constexpr int hintLength = 39;
+
+void clearRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  const ViewPort old = getViewSettings();
+  setViewPort(x1, y1, x2, y2, true);
+  clearViewPort();
+  setViewPort(old.x1, old.y1, old.x2, old.y2, old.clip);
+}
+
+void clearPanel() {
+  const PanelRect p = progressPanel();
+  clearRect(p.left, p.top, p.right, p.bottom);
+}
+
+void runStart() {
+  showMenuWord(wordRun, true);
+  clearPanel();
+  const PanelRect p = progressPanel();
+  drawTextMode(p.left, p.top, notPut, optTableHeading);
+  drawTextMode(5, int16_t(screenState.maxY - 8), notPut, optEscHint);
+}
+
+void elapsedTime(const char* text) {
+  drawTextMode(progressPanel().left, int16_t(screenState.maxY - 8), notPut, text);
+}
+
+// The rows move up by one text row as a screen image: no row is drawn twice.
+void evaluation(int32_t evaluations, float f, float bestValue) {
+  const int16_t left = progressPanel().left, right = int16_t(screenState.maxX - 1);
+  const int16_t maxY = screenState.maxY;
+  SavedImage rows = saveAreaAlways(left, int16_t(maxY - 33), right, int16_t(maxY - 9));
+  putSaved(rows, left, int16_t(maxY - 41), copyPut);
+  releaseImage(rows);
+  clearRect(left, int16_t(maxY - 16), right, int16_t(maxY - 9));
+  drawText(left, int16_t(maxY - 16), progressRowText(evaluations, f, bestValue));
+}
+
+void runEnd() {
+  showMenuWord(wordRun, false);
+  clearPanel();
+}
+
+void summary(int32_t evaluations, int32_t improvements, float bestValue) {
+  drawText(5, int16_t(screenState.maxY - 8), std::string(hintLength, ' '));
+  const SummaryLines text = summaryLines(evaluations, improvements, bestValue);
+  const int16_t top = progressPanel().top;
+  for (int i = 0; i < 4; ++i)
+    drawText(centredLineX(int(text.lines[i].size())), int16_t(top + 8 * (i + 1)), text.lines[i]);
+}
+
+}  // namespace
+
+void wireOptProgress() {
+  optProgress.chooseGoalBlock = goalBlockChoice;
+  optProgress.editParamTable = parameterTable;
+  optProgress.runStart = runStart;
+  optProgress.elapsedTime = elapsedTime;
+  optProgress.evaluation = evaluation;
+  optProgress.runEnd = runEnd;
+  optProgress.summary = summary;
+}
+
+PanelRect progressPanel() {
+  const ScreenState& s = screenState;
+  return PanelRect{int16_t(s.maxX / 2 + 4), int16_t(s.maxY - 48), int16_t(s.maxX - 1),
+                   int16_t(s.maxY - 1)};
+}
+
+int16_t centredLineX(int chars) {
+  const int left = progressPanel().left;
+  return int16_t(left + (screenState.maxX - left - 1 - 8 * chars) / 2);
+}
+
+std::string progressRowText(int32_t evaluations, float f, float bestValue) {
+  char count[16];
+  std::snprintf(count, sizeof count, "%5d", int(evaluations));
+  return std::string(count) + "     " + formatNumber(f) + "     " + formatNumber(bestValue);
+}
+
+SummaryLines summaryLines(int32_t evaluations, int32_t improvements, float bestValue) {
+  SummaryLines s;
+  s.lines[0] = optSummaryEvaluated + std::to_string(evaluations) + optSummaryImproved;
+  s.lines[1] = std::to_string(improvements) + optSummaryReached + formatNumber(bestValue) + ".";
+  s.lines[2] = optSummarySet;
+  s.lines[3] = optSummaryValues;
+  return s;
+}
+
+}  // namespace trox
