@@ -4,6 +4,11 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "batch/model_json.h"
+#include "freq/command_language.h"
+#include "freq/frequency_response.h"
+#include "model/engine_host.h"
+#include "model/model_store.h"
 #include "run_batch.h"
 
 namespace trox {
@@ -53,6 +58,40 @@ TEST(FreqCommand, ShowPrintsCoefficientsInAscendingPowers) {
     ASSERT_EQ(result.exitCode, 0) << c.show << ": " << result.err;
     EXPECT_EQ(linesOf(result.out), (std::vector<std::string>{c.num, c.den})) << c.show;
   }
+}
+
+TEST(FreqCommand, PlotIsTheScreenResponseBitForBit) {
+  const std::string model = R"({"blocks":[{"type":4,"params":[2,0.5,0.3,0,0]},
+      {"type":5,"params":[1,2,0.1,0]},{"type":6,"params":[1.5,0.2,0]}]})";
+  const fs::path dir = testDirectory();
+  writeFileText(dir / "m.json", model);
+  const BatchResult result =
+      runBatch({"freq", "m.json", "--line", "M1=A*B", "--line", "M2=M1-C", "--plot", "M2",
+                "--lg-min", "-1.5", "--lg-max", "2.5", "--points", "123"},
+               dir);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  std::string header;
+  const auto rows = csvBody(result.out, header);
+  ASSERT_EQ(rows.size(), 123u);
+
+  resetModel();
+  resetEngineHost();
+  resetTfSlots();
+  std::string problem;
+  ASSERT_TRUE(modelFromJson(model, modelStore.blocks, modelStore.links, problem)) << problem;
+  executeCommandLine("M1=A*B");
+  executeCommandLine("M2=M1-C");
+  const CommandOutcome plot = executeCommandLine("L=M2");
+  ASSERT_EQ(plot.kind, commandPlot);
+  frequencyRange = FrequencyRange{-1.5f, 2.5f};
+  FrequencyResponse response;
+  ASSERT_TRUE(frequencyResponseOverRange(plot.function, 123, responseLfc, response));
+  for (int i = 0; i < 123; ++i) {
+    EXPECT_EQ(float(rows[i][1]), response.first[i]) << i;
+    EXPECT_EQ(float(rows[i][2]), response.second[i]) << i;
+  }
+  resetFrequencyRange();
+  resetModel();
 }
 
 TEST(FreqCommand, PlotOfIntegratorFallsTwentyDecibelsPerDecade) {

@@ -4,7 +4,16 @@
 #include <sstream>
 
 #include "batch/model_json.h"
+#include "model/engine_host.h"
+#include "model/model_store.h"
+#include "opt/opt_progress.h"
+#include "opt/optimisation.h"
 #include "run_batch.h"
+#include "sim/derived_data.h"
+#include "sim/prepare.h"
+#include "sim/random.h"
+#include "sim/run.h"
+#include "sim/settings.h"
 
 namespace trox {
 namespace {
@@ -73,6 +82,46 @@ TEST(OptimiseCommand, CoordinateDescentDrivesGainToItsBound) {
   ASSERT_EQ(p.best.size(), 1u);
   EXPECT_GT(p.best[0], 9.5f);
   EXPECT_LE(p.best[0], 10.0f);
+}
+
+std::vector<std::vector<float>> screenRows;
+void recordRow(int32_t evaluations, float f, float bestValue) {
+  screenRows.push_back({float(evaluations), f, bestValue});
+}
+
+TEST(OptimiseCommand, RowsAreThoseOfScreenSearchBitForBit) {
+  const BatchResult result = runBatch({"optimise", "loop.json", "--goal", "5", "--param",
+                                       "4:1:0.1:10", "--param", "3:2:0.05:2", "--method", "2"},
+                                      loopDirectory());
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const Progress p = progressOf(result.out);
+  ASSERT_TRUE(p.wellFormed) << result.out;
+
+  // The same search in this process, as the optimisation screen's F3 runs it.
+  resetModel();
+  resetEngineHost();
+  resetRunState();
+  resetPreparedModel();
+  resetSimSettings();
+  resetRandom();
+  resetOptimisationSettings();
+  resetOptimisationRun();
+  std::string problem;
+  ASSERT_TRUE(modelFromJson(loopModel, modelStore.blocks, modelStore.links, problem)) << problem;
+  optimisationSettings.goalBlock = 5;
+  optimisationSettings.optParamCount = 2;
+  optimisationSettings.OptParamTable[0] = OptParamEntry{4, 1, 0.1f, 10};
+  optimisationSettings.OptParamTable[1] = OptParamEntry{3, 2, 0.05f, 2};
+  optimisationSettings.optMethod = optDirectSearch;
+  screenRows.clear();
+  optProgress.evaluation = recordRow;
+  runOptimisation();
+  resetOptProgress();
+
+  EXPECT_EQ(p.rows, screenRows);
+  EXPECT_EQ(p.best, (std::vector<float>{getBlock(4).params[0], getBlock(3).params[1]}));
+  resetRunState();
+  resetModel();
 }
 
 TEST(OptimiseCommand, EvalsStopsEachMethodAfterExactlyThatMany) {

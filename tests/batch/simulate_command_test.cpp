@@ -6,7 +6,13 @@
 #include <sstream>
 
 #include "batch/model_json.h"
+#include "model/engine_host.h"
+#include "model/model_store.h"
 #include "run_batch.h"
+#include "sim/prepare.h"
+#include "sim/random.h"
+#include "sim/run.h"
+#include "sim/settings.h"
 
 namespace trox {
 namespace {
@@ -65,6 +71,47 @@ TEST(SimulateCommand, RampIsRecordedAtEveryPointByEachMethod) {
       EXPECT_NEAR(rows[i][2], 2 * (rows[i][0] - c.from), 1e-5) << label << " row " << i;
     }
   }
+}
+
+TEST(SimulateCommand, ValuesAreThoseOfResultScreenRunBitForBit) {
+  // A model with noise (the program-wide generator) and memory blocks.
+  const std::string model = R"({"blocks":[
+    {"type":21,"params":[-1,1]},
+    {"type":24,"input1":1,"input2":4},
+    {"type":41,"input1":2,"params":[-1e38]},
+    {"type":3,"input1":2,"params":[2,0.3,0.1]}]})";
+  const fs::path dir = testDirectory();
+  writeFileText(dir / "noise.json", model);
+  const BatchResult result =
+      runBatch({"simulate", "noise.json", "--method", "1", "--tk", "2", "--points", "40"}, dir);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  std::string header;
+  const auto rows = csvRows(result.out, header);
+
+  // The same run in this process, started as the result screen's F3 starts it.
+  resetModel();
+  resetEngineHost();
+  resetRunState();
+  resetPreparedModel();
+  resetSimSettings();
+  resetRandom();
+  std::string problem;
+  ASSERT_TRUE(modelFromJson(model, modelStore.blocks, modelStore.links, problem)) << problem;
+  simSettings.integrationMethod = methodKuttaMerson;
+  simSettings.tK = 2;
+  runState.graphLength = 40;
+  startRun(true, false);
+  ASSERT_EQ(rows.size(), 40u);
+  for (int block = 1; block <= 4; ++block) {
+    int count = 0;
+    const float* series = resultColumn(block, count);
+    ASSERT_EQ(count, 40);
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(rows[i][block], series[i]) << "block " << block << " point " << i;
+    }
+  }
+  resetRunState();
+  resetModel();
 }
 
 TEST(SimulateCommand, JsonHoldsSameValuesAsCsvForChosenBlocks) {
