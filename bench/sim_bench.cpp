@@ -54,7 +54,11 @@ void ChainRungeKuttaEngine(benchmark::State& state) {
   state.counters["blockEvaluations/s"] = benchmark::Counter(
       4.0 * chainLength * (endTime / step) * state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(ChainRungeKuttaEngine)->Arg(1)->Arg(0)->ArgName("runChecks")->Unit(benchmark::kMillisecond);
+BENCHMARK(ChainRungeKuttaEngine)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("runChecks")
+    ->Unit(benchmark::kMillisecond);
 
 // The same equations written out by hand: dx_i = (K u_i - x_i) / T with
 // u_1 the step and u_i = x_(i-1), the outputs of the lags being their states.

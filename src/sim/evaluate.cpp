@@ -53,8 +53,8 @@ float table(const float* params, int paramCount, float u) {
   float y = 0;
   for (int i = 0; i + 1 < h; ++i) {
     if (xs[i] <= u && u < xs[i + 1]) {
-      y = toStored(ys[i] + (double(u) - xs[i]) * (double(ys[i + 1]) - ys[i]) /
-                               (double(xs[i + 1]) - xs[i]));
+      y = toStored(ys[i] +
+                   (double(u) - xs[i]) * (double(ys[i + 1]) - ys[i]) / (double(xs[i + 1]) - xs[i]));
     }
   }
   return y;
@@ -128,7 +128,8 @@ void evaluateModel(float t, const float* x, float* dx) {
         continue;
       case 4:
         dx[s] = x[s + 1];
-        dx[s + 1] = toStored((gainTimesInput() - 2.0 * p[1] * p[2] * x[s + 1] - x[s]) / (double(p[1]) * p[1]));
+        dx[s + 1] = toStored((gainTimesInput() - 2.0 * p[1] * p[2] * x[s + 1] - x[s]) /
+                             (double(p[1]) * p[1]));
         continue;
       case 5:
         dx[s] = toStored((gainTimesInput() - x[s]) / p[2]);
@@ -149,11 +150,13 @@ void evaluateModel(float t, const float* x, float* dx) {
       case 9:
         dx[s] = x[s + 1];
         dx[s + 1] = x[s + 2];
-        dx[s + 2] = toStored((gainTimesInput() - 2.0 * p[1] * p[2] * x[s + 2] - x[s + 1]) / (double(p[1]) * p[1]));
+        dx[s + 2] = toStored((gainTimesInput() - 2.0 * p[1] * p[2] * x[s + 2] - x[s + 1]) /
+                             (double(p[1]) * p[1]));
         continue;
       case 10:
         dx[s] = x[s + 1];
-        dx[s + 1] = toStored((gainTimesInput() - 2.0 * p[2] * p[3] * x[s + 1] - x[s]) / (double(p[2]) * p[2]));
+        dx[s + 1] = toStored((gainTimesInput() - 2.0 * p[2] * p[3] * x[s + 1] - x[s]) /
+                             (double(p[2]) * p[2]));
         y = toStored(double(p[1]) * x[s + 1] + x[s]);
         break;
       case 11:
@@ -163,10 +166,18 @@ void evaluateModel(float t, const float* x, float* dx) {
         dx[s] = toStored((gainTimesInput() - x[s]) / p[1]);
         y = dx[s];
         break;
-      case 13: y = p[0]; break;
-      case 14: y = toStored(double(p[0]) * t); break;
-      case 15: y = toStored(0.5 * p[0] * t * t); break;
-      case 16: y = toStored(std::sin(double(p[0]) * t)); break;
+      case 13:
+        y = p[0];
+        break;
+      case 14:
+        y = toStored(double(p[0]) * t);
+        break;
+      case 15:
+        y = toStored(0.5 * p[0] * t * t);
+        break;
+      case 16:
+        y = toStored(std::sin(double(p[0]) * t));
+        break;
       case 17: {
         const float f = fracOfQuotient(toStored(double(p[0]) * t), twoPi);
         y = std::fabs(2.0 * f) < 1 ? 1.0f : -1.0f;
@@ -174,43 +185,90 @@ void evaluateModel(float t, const float* x, float* dx) {
       }
       case 18: {
         const float f = std::fabs(fracOfQuotient(toStored(double(p[0]) * t), twoPi));
-        if (f <= 0.25f) y = f;
-        else if (f <= 0.75f) y = toStored(0.5 - f);
-        else y = toStored(double(f) - 1);
+        if (f <= 0.25f)
+          y = f;
+        else if (f <= 0.75f)
+          y = toStored(0.5 - f);
+        else
+          y = toStored(double(f) - 1);
         break;
       }
-      case 19: y = fracOfQuotient(toStored(double(p[0]) * t), twoPi); break;
-      case 20: y = t; break;
-      case 21: y = toStored(p[0] + double(nextRandom()) * (double(p[1]) - p[0])); break;
-      case 22: y = gaussian(p[0]); break;
-      case 23: y = toStored(double(u) - second()); break;
-      case 24: y = toStored(double(u) + second()); break;
-      case 25: y = toStored(double(u) * second()); break;
-      case 26:
-        if (u == 0) y = 0;
-        else if (second() == 0) y = signOf(infiniteValue, u);
-        else y = toStored(double(u) / second());
+      case 19:
+        y = fracOfQuotient(toStored(double(p[0]) * t), twoPi);
         break;
-      case 27: y = toStored(gainTimesInput() * u); break;
-      case 28: y = toStored(p[0] * std::sqrt(std::fabs(double(u)))); break;
-      case 29: y = toStored(p[0] * std::exp(double(u))); break;
-      case 30: y = toStored(p[0] * std::log(std::fabs(double(u)))); break;
-      case 31: y = toStored(p[0] * std::log(std::fabs(double(u))) / ln10); break;
-      case 32: y = toStored(p[0] * std::sin(double(u))); break;
-      case 33: y = toStored(p[0] * std::cos(double(u))); break;
+      case 20:
+        y = t;
+        break;
+      case 21:
+        y = toStored(p[0] + double(nextRandom()) * (double(p[1]) - p[0]));
+        break;
+      case 22:
+        y = gaussian(p[0]);
+        break;
+      case 23:
+        y = toStored(double(u) - second());
+        break;
+      case 24:
+        y = toStored(double(u) + second());
+        break;
+      case 25:
+        y = toStored(double(u) * second());
+        break;
+      case 26:
+        if (u == 0)
+          y = 0;
+        else if (second() == 0)
+          y = signOf(infiniteValue, u);
+        else
+          y = toStored(double(u) / second());
+        break;
+      case 27:
+        y = toStored(gainTimesInput() * u);
+        break;
+      case 28:
+        y = toStored(p[0] * std::sqrt(std::fabs(double(u))));
+        break;
+      case 29:
+        y = toStored(p[0] * std::exp(double(u)));
+        break;
+      case 30:
+        y = toStored(p[0] * std::log(std::fabs(double(u))));
+        break;
+      case 31:
+        y = toStored(p[0] * std::log(std::fabs(double(u))) / ln10);
+        break;
+      case 32:
+        y = toStored(p[0] * std::sin(double(u)));
+        break;
+      case 33:
+        y = toStored(p[0] * std::cos(double(u)));
+        break;
       case 34: {
         const float sine = toStored(std::sin(double(u)));
         const float cosine = toStored(std::cos(double(u)));
-        if (sine == 0) y = 0;
-        else if (cosine == 0) y = signOf(infiniteValue, u);
-        else y = toStored(double(sine) / cosine);
+        if (sine == 0)
+          y = 0;
+        else if (cosine == 0)
+          y = signOf(infiniteValue, u);
+        else
+          y = toStored(double(sine) / cosine);
         break;
       }
-      case 35: y = toStored(std::atan(double(u))); break;
-      case 36: y = std::fabs(u); break;
-      case 37: y = u >= 0 && second() >= 0 ? 1.0f : 0.0f; break;
-      case 38: y = u >= 0 || second() >= 0 ? 1.0f : 0.0f; break;
-      case 39: y = u <= 0 ? 1.0f : 0.0f; break;
+      case 35:
+        y = toStored(std::atan(double(u)));
+        break;
+      case 36:
+        y = std::fabs(u);
+        break;
+      case 37:
+        y = u >= 0 && second() >= 0 ? 1.0f : 0.0f;
+        break;
+      case 38:
+        y = u >= 0 || second() >= 0 ? 1.0f : 0.0f;
+        break;
+      case 39:
+        y = u <= 0 ? 1.0f : 0.0f;
+        break;
       case 40:
         y = minOf(u, p[0]);
         if (e.paramCount >= 1) e.params[0] = y;
@@ -219,38 +277,63 @@ void evaluateModel(float t, const float* x, float* dx) {
         y = maxOf(u, p[0]);
         if (e.paramCount >= 1) e.params[0] = y;
         break;
-      case 42: y = second() > 0 ? u : 0.0f; break;
-      case 43: y = toStored(gainTimesInput()); break;
+      case 42:
+        y = second() > 0 ? u : 0.0f;
+        break;
+      case 43:
+        y = toStored(gainTimesInput());
+        break;
       case 44:
-        if (u < p[1]) y = toStored(double(p[0]) * p[1]);
-        else if (u > p[2]) y = toStored(double(p[0]) * p[2]);
-        else y = toStored(gainTimesInput());
+        if (u < p[1])
+          y = toStored(double(p[0]) * p[1]);
+        else if (u > p[2])
+          y = toStored(double(p[0]) * p[2]);
+        else
+          y = toStored(gainTimesInput());
         break;
       case 45:
-        if (u < p[1]) y = toStored(p[0] * (double(u) - p[1]));
-        else if (u > p[2]) y = toStored(p[0] * (double(u) - p[2]));
-        else y = 0;
+        if (u < p[1])
+          y = toStored(p[0] * (double(u) - p[1]));
+        else if (u > p[2])
+          y = toStored(p[0] * (double(u) - p[2]));
+        else
+          y = 0;
         break;
       case 46:
-        if (u < p[1]) y = toStored(p[0] * (double(p[1]) - p[2]));
-        else if (u < p[2]) y = toStored(p[0] * (double(u) - p[2]));
-        else if (u < p[3]) y = 0;
-        else if (u < p[4]) y = toStored(p[0] * (double(u) - p[3]));
-        else y = toStored(p[0] * (double(p[4]) - p[3]));
+        if (u < p[1])
+          y = toStored(p[0] * (double(p[1]) - p[2]));
+        else if (u < p[2])
+          y = toStored(p[0] * (double(u) - p[2]));
+        else if (u < p[3])
+          y = 0;
+        else if (u < p[4])
+          y = toStored(p[0] * (double(u) - p[3]));
+        else
+          y = toStored(p[0] * (double(p[4]) - p[3]));
         break;
-      case 47: y = u < 0 ? p[1] : p[0]; break;
+      case 47:
+        y = u < 0 ? p[1] : p[0];
+        break;
       case 48:
-        if (u < p[0]) y = -1;
-        else if (u > p[1]) y = 1;
-        else y = p[2];
+        if (u < p[0])
+          y = -1;
+        else if (u > p[1])
+          y = 1;
+        else
+          y = p[2];
         if (e.paramCount >= 3) e.params[2] = y;
         break;
       case 49:
-        if (u < p[0]) y = -1;
-        else if (u < p[1]) y = p[4];
-        else if (u < p[2]) y = 0;
-        else if (u < p[3]) y = p[4];
-        else y = 1;
+        if (u < p[0])
+          y = -1;
+        else if (u < p[1])
+          y = p[4];
+        else if (u < p[2])
+          y = 0;
+        else if (u < p[3])
+          y = p[4];
+        else
+          y = 1;
         if (e.paramCount >= 5) e.params[4] = y;
         break;
       case 50:
@@ -259,9 +342,14 @@ void evaluateModel(float t, const float* x, float* dx) {
         if (u > double(p[2]) + p[1]) y = toStored((double(u) - p[1]) * p[0]);
         if (e.paramCount >= 3) e.params[2] = y;
         break;
-      case 51: y = toStored(u < 0 ? double(p[0]) * u : double(p[1]) * u); break;
-      case 52: y = table(e.params, e.paramCount, u); break;
-      default: break;
+      case 51:
+        y = toStored(u < 0 ? double(p[0]) * u : double(p[1]) * u);
+        break;
+      case 52:
+        y = table(e.params, e.paramCount, u);
+        break;
+      default:
+        break;
     }
     out[e.block] = y;
   }

@@ -79,8 +79,9 @@ void integrateFehlberg(float tEnd) {
       }
       evaluateModel(t + h, f5, f4);
       for (int i = 0; i < n; ++i) {
-        f1[i] = x[i] + h / 20520 *
-                           (-6080 * f0[i] + 41040 * f1[i] - 28352 * f2[i] + 9295 * f3[i] - 5643 * f4[i]);
+        f1[i] = x[i] +
+                h / 20520 *
+                    (-6080 * f0[i] + 41040 * f1[i] - 28352 * f2[i] + 9295 * f3[i] - 5643 * f4[i]);
       }
       evaluateModel(t + h / 2, f1, f5);
       for (int i = 0; i < n; ++i) {
@@ -93,8 +94,8 @@ void integrateFehlberg(float tEnd) {
 
       float m = 0;
       for (int i = 0; i < n; ++i) {
-        const float e = std::fabs(2090 * f0[i] - 22528 * f2[i] - 21970 * f3[i] + 15048 * f4[i] +
-                                  27360 * f5[i]);
+        const float e =
+            std::fabs(2090 * f0[i] - 22528 * f2[i] - 21970 * f3[i] + 15048 * f4[i] + 27360 * f5[i]);
         const float w = std::fabs(f1[i]) + std::fabs(x[i]) + ae;
         m = std::max(m, e / w);
       }

@@ -26,10 +26,18 @@ void integrate(float tEnd) {
     return;
   }
   switch (method) {
-    case methodKuttaMerson: integrateKuttaMerson(tEnd); break;
-    case methodRungeKutta: integrateRungeKutta(tEnd); break;
-    case methodEuler: integrateEuler(tEnd); break;
-    default: integrateFehlberg(tEnd); break;
+    case methodKuttaMerson:
+      integrateKuttaMerson(tEnd);
+      break;
+    case methodRungeKutta:
+      integrateRungeKutta(tEnd);
+      break;
+    case methodEuler:
+      integrateEuler(tEnd);
+      break;
+    default:
+      integrateFehlberg(tEnd);
+      break;
   }
 }
 

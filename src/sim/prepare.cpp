@@ -288,7 +288,8 @@ bool prepareModel() {
   for (int p = 1; p <= lastPass + 1; ++p) passStart[p] += passStart[p - 1];
   std::vector<int> byPosition(passStart[lastPass + 1]);
   for (int n = 1; n <= count; ++n) {
-    if (s.pass[n] != unplaced && earlier(s.pass[n], n, error)) byPosition[passStart[s.pass[n]]++] = n;
+    if (s.pass[n] != unplaced && earlier(s.pass[n], n, error))
+      byPosition[passStart[s.pass[n]]++] = n;
   }
 
   for (size_t k = 0; k < byPosition.size(); ++k) {
@@ -320,7 +321,8 @@ bool prepareModel() {
     BlockNode& node = blocks[n - 1];
     OrderEntry& entry = order[position - 1];
     // An unknown type (never made by the editor or the loader) outputs 0.
-    entry.type = static_cast<uint8_t>(node.type >= 1 && node.type <= blockTypeCount ? node.type : 0);
+    entry.type =
+        static_cast<uint8_t>(node.type >= 1 && node.type <= blockTypeCount ? node.type : 0);
     entry.block = static_cast<int16_t>(n);
     entry.firstState = 0;
     entry.input1 = s.source[n] ? 0 : node.input1;
@@ -343,8 +345,8 @@ bool prepareModel() {
     if (node.type == 1 || fixedStateCount(node.type) > 0) {
       entry.firstState = nextState;
       nextState += blockStateCount(node.type, entry.params, entry.paramCount);
-      stateBlocks.push_back(StateBlockEntry{entry.block, entry.firstState,
-                                            static_cast<int16_t>(position)});
+      stateBlocks.push_back(
+          StateBlockEntry{entry.block, entry.firstState, static_cast<int16_t>(position)});
     }
   }
   refreshPaddedValues();

@@ -44,9 +44,9 @@ struct StateBlockEntry {
 struct PreparedModel {
   std::vector<OrderEntry> evalOrder;  // position p is evalOrder[p - 1]
   std::vector<StateBlockEntry> stateBlockList;
-  std::vector<PrePassEntry> prePass;  // output = first state, in stateBlockList order
+  std::vector<PrePassEntry> prePass;       // output = first state, in stateBlockList order
   std::vector<PrePassEntry> prePassOther;  // type 11 and type 1, after them
-  std::vector<float> paddedValues;    // 6 values per block with a short array
+  std::vector<float> paddedValues;         // 6 values per block with a short array
   int stateCount = 0;
   bool modelPrepared = false;
 };

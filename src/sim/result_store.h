@@ -9,8 +9,8 @@
 namespace trox {
 
 struct ResultStore {
-  int16_t graphLength = 0;  // the length it was made with; every reader uses it
-  int16_t seriesCount = 0;  // series k belongs to block k
+  int16_t graphLength = 0;    // the length it was made with; every reader uses it
+  int16_t seriesCount = 0;    // series k belongs to block k
   std::vector<float> points;  // seriesCount series of graphLength + 1 reals
 };
 

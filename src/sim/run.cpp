@@ -92,7 +92,8 @@ bool setUpRecording() {
   const int length = std::max<int>(runState.graphLength, 2);
   const uint64_t free = engineHost.largestFreeBlock();
   if (resultStoreBytes(length, runState.recordedCount) >= free) {
-    const int fitting = static_cast<int>(std::min<uint64_t>(free / (uint64_t(length) * sizeof(float)), 9999));
+    const int fitting =
+        static_cast<int>(std::min<uint64_t>(free / (uint64_t(length) * sizeof(float)), 9999));
     if (!runView.offerDiskMode(fitting, count)) {
       runState.recordedCount = 0;
       return false;
@@ -138,7 +139,8 @@ bool initRun(bool graphMode) {
   runState.runError = 0;
   refreshPaddedValues();
   // A continued run needs the store it records into.
-  if (runState.runStarted && graphMode && runState.resultStore.seriesCount == 0 && !runState.diskMode) {
+  if (runState.runStarted && graphMode && runState.resultStore.seriesCount == 0 &&
+      !runState.diskMode) {
     runState.runStarted = false;
   }
   if (!runState.runStarted) {
@@ -251,7 +253,9 @@ void compressGraphs() {
 
 const float* resultColumn(int block, int& rows) {
   const float* series = seriesOf(runState.resultStore, block);
-  rows = series != nullptr ? std::min<int>(runState.pointCount, runState.resultStore.graphLength + 1) : 0;
+  rows = series != nullptr
+             ? std::min<int>(runState.pointCount, runState.resultStore.graphLength + 1)
+             : 0;
   return series;
 }
 

@@ -13,18 +13,19 @@ namespace trox {
 constexpr float overflowLimit = 1.0e20f;
 
 struct RunState {
-  float simTime = 0;         // current time t
-  float recordInterval = 0;  // time between two recorded points
-  int16_t graphLength = 100;  // points per block in a plain run (setting, at most 500)
-  int16_t pointCount = 0;     // points recorded so far in each series
-  int16_t recordedCount = 0;  // series in the result store; 0 = not set up
-  bool runStarted = false;    // a run completed at least one interval
+  float simTime = 0;              // current time t
+  float recordInterval = 0;       // time between two recorded points
+  int16_t graphLength = 100;      // points per block in a plain run (setting, at most 500)
+  int16_t pointCount = 0;         // points recorded so far in each series
+  int16_t recordedCount = 0;      // series in the result store; 0 = not set up
+  bool runStarted = false;        // a run completed at least one interval
   bool graphsCompressed = false;  // points were halved since the windows were drawn
-  bool optimiserRun = false;  // nothing recorded or shown
+  bool optimiserRun = false;      // nothing recorded or shown
   bool diskMode = false;
   int16_t diskRecordCount = 0;
-  int16_t runError = 0;  // 0; n > 0 block n overflowed; -1 ESC or Fehlberg failure; -2 Kutta-Merson failure
-  bool runChecks = true;  // false during the fast run commands
+  int16_t runError =
+      0;  // 0; n > 0 block n overflowed; -1 ESC or Fehlberg failure; -2 Kutta-Merson failure
+  bool runChecks = true;            // false during the fast run commands
   std::vector<float> blockOutputs;  // indexed by block number, element 0 unused
   std::vector<float> workArea;      // V vectors of stateCount reals: x, dx, scratch
   int workVectors = 0;              // V the work area was made for

@@ -11,8 +11,8 @@ void noDrawing() {}
 void noBox(const char*) {}
 bool declineDiskMode(int, int) { return false; }
 
-constexpr RunView quietView{noLabel, noHint,    noTime, noTime, noTime, noDrawing,
-                            noDrawing, noBox,   noDrawing, declineDiskMode};
+constexpr RunView quietView{noLabel,   noHint,    noTime, noTime,    noTime,
+                            noDrawing, noDrawing, noBox,  noDrawing, declineDiskMode};
 
 }  // namespace
 

@@ -9,9 +9,12 @@ void resetSimSettings() { simSettings = SimSettings{}; }
 
 int workVectorCount(int method) {
   switch (method) {
-    case methodKuttaMerson: return 6;
-    case methodFehlberg: return 7;
-    default: return 4;
+    case methodKuttaMerson:
+      return 6;
+    case methodFehlberg:
+      return 7;
+    default:
+      return 4;
   }
 }
 

@@ -161,7 +161,9 @@ TEST_F(EvaluateTest, EveryTypeFollowsItsEquation) {
 TEST_F(EvaluateTest, SquareWaveFollowsSignOfFraction) {
   addBlock(17, {6.283185308f});
   prepare();
-  struct Case { float t, y; } cases[] = {
+  struct Case {
+    float t, y;
+  } cases[] = {
       {0, 1}, {0.2f, 1}, {0.49f, 1}, {0.5f, -1}, {0.9f, -1}, {1.1f, 1}, {-0.25f, 1}, {-0.75f, -1},
   };
   for (const Case& c : cases) {
@@ -183,7 +185,9 @@ TEST_F(EvaluateTest, TriangleStaysWithinQuarter) {
 }
 
 TEST_F(EvaluateTest, DividerGivesZeroOrSignedInfinity) {
-  struct Case { float u, u2, y; } cases[] = {
+  struct Case {
+    float u, u2, y;
+  } cases[] = {
       {0, 0, 0}, {0, 5, 0}, {2, 0, 1e37f}, {-2, 0, -1e37f}, {3, -2, -1.5f},
   };
   for (const Case& c : cases) {
@@ -201,7 +205,9 @@ TEST_F(EvaluateTest, RelayWithHysteresisHoldsLastSide) {
   addBlock(13, {0});
   addBlock(48, {-1, 1, 0}, 1);
   prepare();
-  struct Step { float u, y; } steps[] = {
+  struct Step {
+    float u, y;
+  } steps[] = {
       {0, 0}, {0.5f, 0}, {-1, 0}, {1, 0}, {1.5f, 1}, {0.5f, 1}, {-1, 1}, {-1.5f, -1}, {0.5f, -1},
   };
   for (const Step& s : steps) {
@@ -215,7 +221,9 @@ TEST_F(EvaluateTest, TableIsZeroAtLastPoint) {
   addBlock(13, {0});
   addBlock(52, {0, 1, 2, 5, 10, 30}, 1);
   prepare();
-  struct Case { float u, y; } cases[] = {{0, 5}, {0.5f, 7.5f}, {1, 10}, {1.999f, 29.98f}, {2, 0}, {3, 0}};
+  struct Case {
+    float u, y;
+  } cases[] = {{0, 5}, {0.5f, 7.5f}, {1, 10}, {1.999f, 29.98f}, {2, 0}, {3, 0}};
   for (const Case& c : cases) {
     modelStore.blocks[0].params[0] = c.u;
     evaluate(0);

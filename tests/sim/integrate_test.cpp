@@ -53,10 +53,14 @@ struct Exact {
 
 const Exact exactCases[] = {
     {"integrator ramp",
-     [] { return addBlock(2, {1.5f, 1}, addBlock(13, {2})); },
+     [] {
+       return addBlock(2, {1.5f, 1}, addBlock(13, {2}));
+     },
      [](double t) { return 1 + 3 * t; }, 5e-4},  // exact but for 32-bit rounding over 2000 steps
     {"first-order lag step response",
-     [] { return addBlock(3, {2, 0.5f, 0}, addBlock(13, {1})); },
+     [] {
+       return addBlock(3, {2, 0.5f, 0}, addBlock(13, {1}));
+     },
      [](double t) { return 2 * (1 - std::exp(-t / 0.5)); }, 2e-4},
     {"oscillator loop of two integrators",
      [] {
@@ -67,7 +71,9 @@ const Exact exactCases[] = {
      },
      [](double t) { return std::cos(t); }, 2e-4},
     {"second-order link step response",
-     [] { return addBlock(4, {1, 1, 0, 0, 0}, addBlock(13, {1})); },
+     [] {
+       return addBlock(4, {1, 1, 0, 0, 0}, addBlock(13, {1}));
+     },
      [](double t) { return 1 - std::cos(t); }, 2e-4},
 };
 

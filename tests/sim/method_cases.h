@@ -19,8 +19,8 @@ inline void expectDeclaredOrder(int method, int order, int decaySteps) {
     buildPowerIntegral(p);
     EXPECT_NEAR(integrateInSteps(method, 2, 1), 1 + 1.0 / (p + 1), 1e-6) << "t^" << p;
   }
-  const double atOrder =
-      observedOrder(method, [order] { return buildPowerIntegral(order); }, 2, 1, 1 + 1.0 / (order + 1));
+  const double atOrder = observedOrder(
+      method, [order] { return buildPowerIntegral(order); }, 2, 1, 1 + 1.0 / (order + 1));
   EXPECT_NEAR(atOrder, order, 0.1) << "t^" << order;
   const double onDecay = observedOrder(method, buildDecay, decaySteps, 4, std::exp(-4.0));
   EXPECT_NEAR(onDecay, order, 0.5) << "x' = -x";

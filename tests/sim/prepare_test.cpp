@@ -18,8 +18,8 @@ namespace {
 // The ordering passes exactly as the system defines them, repeated over the
 // block list until every block has a position: the slow, obvious reference.
 struct Reference {
-  std::vector<int> order;  // block numbers by position
-  std::vector<int> auxIndex;  // per block, index 0 unused
+  std::vector<int> order;       // block numbers by position
+  std::vector<int> auxIndex;    // per block, index 0 unused
   std::vector<int> firstState;  // per block
   int stateCount = 0;
   int error = 0;
@@ -38,7 +38,8 @@ Reference referencePasses() {
     r.auxIndex[n] = static_cast<int>(r.order.size());
   };
   auto ready = [&](int m) {
-    return r.auxIndex[m] != 0 || readyByType(node(m).type, node(m).params.data(), node(m).paramCount());
+    return r.auxIndex[m] != 0 ||
+           readyByType(node(m).type, node(m).params.data(), node(m).paramCount());
   };
   for (int n = 1; n <= count; ++n) {
     if (isSourceType(node(n).type)) place(n);
@@ -120,7 +121,9 @@ void buildRandomModel(std::mt19937& rng, int count, double missingRate, double n
   for (int n = 1; n <= count; ++n) {
     const double category = chance(rng);
     const bool breaksLoops = category < nftShare;
-    const int type = category > 0.92 ? pick(sources) : breaksLoops ? pick(noFeedthrough) : pick(feedthrough);
+    const int type = category > 0.92 ? pick(sources)
+                     : breaksLoops   ? pick(noFeedthrough)
+                                     : pick(feedthrough);
     std::vector<float> params = {1, 1, 0, 0, 0};
     if (type == 1) {
       const int na = std::uniform_int_distribution<int>(1, 3)(rng);
@@ -179,10 +182,13 @@ class PrepareTest : public ::testing::Test {
 
 TEST_F(PrepareTest, OrderMatchesPassAlgorithmOnRandomModels) {
   std::mt19937 rng(20261222);
-  struct Rate { int count; double missing, nftShare, backShare; } rates[] = {
-      {3, 0.0, 0.2, 0},    {6, 0.0, 0.3, 0},     {12, 0.0, 0.3, 0},    {40, 0.0, 0.5, 0},
-      {8, 0.05, 0.3, 0},   {20, 0.02, 0.4, 0},   {60, 0.01, 0.6, 0},   {200, 0.0, 0.7, 0},
-      {200, 0.0, 0.8, 0},  {400, 0.001, 0.85, 0}, {100, 0.0, 0.2, 0.97}, {300, 0.002, 0.3, 0.98},
+  struct Rate {
+    int count;
+    double missing, nftShare, backShare;
+  } rates[] = {
+      {3, 0.0, 0.2, 0},   {6, 0.0, 0.3, 0},      {12, 0.0, 0.3, 0},     {40, 0.0, 0.5, 0},
+      {8, 0.05, 0.3, 0},  {20, 0.02, 0.4, 0},    {60, 0.01, 0.6, 0},    {200, 0.0, 0.7, 0},
+      {200, 0.0, 0.8, 0}, {400, 0.001, 0.85, 0}, {100, 0.0, 0.2, 0.97}, {300, 0.002, 0.3, 0.98},
   };
   int deepest = 0;
   for (const Rate& rate : rates) {
@@ -247,13 +253,33 @@ TEST_F(PrepareTest, ErrorsOfMissingInputsAndLoops) {
     int shown;
   } cases[] = {
       {"empty model", [] {}, 15, 0},
-      {"first input missing", [] { addBlock(13, {1}); addBlock(43, {1}, 1); addBlock(43, {1}); }, 17, 3},
+      {"first input missing",
+       [] {
+         addBlock(13, {1});
+         addBlock(43, {1}, 1);
+         addBlock(43, {1});
+       },
+       17, 3},
       {"second input missing once the first is ready",
-       [] { addBlock(13, {1}); addBlock(24, {}, 1, 0); }, 18, 2},
+       [] {
+         addBlock(13, {1});
+         addBlock(24, {}, 1, 0);
+       },
+       18, 2},
       {"first input missing wins over a later pass",
-       [] { addBlock(24, {}, 3, 0); addBlock(13, {1}); addBlock(43, {1}, 2); addBlock(36, {}); },
+       [] {
+         addBlock(24, {}, 3, 0);
+         addBlock(13, {1});
+         addBlock(43, {1}, 2);
+         addBlock(36, {});
+       },
        17, 4},
-      {"adder and gain loop", [] { addBlock(13, {1}); addBlock(24, {}, 1, 3); addBlock(43, {1}, 2); },
+      {"adder and gain loop",
+       [] {
+         addBlock(13, {1});
+         addBlock(24, {}, 1, 3);
+         addBlock(43, {1}, 2);
+       },
        19, 2},
       {"self loop through a gain", [] { addBlock(43, {1}, 1); }, 19, 1},
   };
@@ -290,7 +316,10 @@ TEST_F(PrepareTest, SourcesOnlyHaveNoStates) {
 }
 
 TEST_F(PrepareTest, TransferFunctionFeedsThroughOnlyWithEqualDegrees) {
-  struct Case { int nb, na; bool breaksLoop; } cases[] = {{1, 2, true}, {1, 1, false}, {0, 3, true}};
+  struct Case {
+    int nb, na;
+    bool breaksLoop;
+  } cases[] = {{1, 2, true}, {1, 1, false}, {0, 3, true}};
   for (const Case& c : cases) {
     resetSimulationForTest();
     addBlock(13, {1});
@@ -304,7 +333,9 @@ TEST_F(PrepareTest, TransferFunctionFeedsThroughOnlyWithEqualDegrees) {
 }
 
 TEST_F(PrepareTest, MalformedTransferFunctionOwnsNoStates) {
-  struct Case { std::vector<float> params; } cases[] = {
+  struct Case {
+    std::vector<float> params;
+  } cases[] = {
       {{3, 1, 1, 1, 1, 1, 1, 1, 1, 1}},  // nb 3 > na 1
       {{-1, 1, 1, 1, 1, 1}},             // negative degree
       {{1, 1}},                          // too short

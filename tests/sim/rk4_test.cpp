@@ -12,7 +12,10 @@ namespace {
 TEST(RungeKutta, ObservedOrderIsFour) { expectDeclaredOrder(methodRungeKutta, 4, 16); }
 
 TEST(RungeKutta, StepsEndExactlyAtIntervalEnd) {
-  struct Case { float t0, tEnd, step; std::vector<float> ends; } cases[] = {
+  struct Case {
+    float t0, tEnd, step;
+    std::vector<float> ends;
+  } cases[] = {
       {0, 0.1f, 0.03f, {0.03f, 0.06f, 0.09f, 0.1f}},
       {0.1f, 0, -0.03f, {0.07f, 0.04f, 0.01f, 0}},
   };

@@ -33,7 +33,9 @@ void installViewLog() {
   runView.showRunLabel = [](bool, bool, bool inverted) {
     viewLog.calls.push_back(inverted ? "label on" : "label off");
   };
-  runView.showStopHint = [](bool shown) { viewLog.calls.push_back(shown ? "hint on" : "hint off"); };
+  runView.showStopHint = [](bool shown) {
+    viewLog.calls.push_back(shown ? "hint on" : "hint off");
+  };
   runView.showEndTime = [](float tK) { viewLog.endTime = tK; };
   runView.drawEmptyWindows = [] { viewLog.calls.push_back("empty windows"); };
   runView.redrawWindows = [] { ++viewLog.redraws; };
@@ -82,7 +84,7 @@ TEST_F(RunTest, PlainRunRecordsGraphLengthPoints) {
   EXPECT_EQ(viewLog.redraws, 99);
   EXPECT_TRUE(runState.runStarted);
   EXPECT_EQ(testHost.errors, std::vector<int>{-1});  // the completion signal
-  const std::vector<std::string> calls = {"label on", "empty windows", "hint on", "time box",
+  const std::vector<std::string> calls = {"label on", "empty windows",   "hint on",  "time box",
                                           "hint off", "time box closed", "label off"};
   EXPECT_EQ(viewLog.calls, calls);
 }
@@ -100,7 +102,8 @@ TEST_F(RunTest, ContinueAtEndDoublesEndTimeAndKeepsEvenPoints) {
   ASSERT_EQ(second.size(), 100u);
   for (int j = 0; j < 50; ++j) EXPECT_EQ(second[j], first[2 * j]) << "point " << j;
   // The intervals go on from t = 1, whose point the halving dropped.
-  for (int i = 50; i < 99; ++i) EXPECT_NEAR(second[i], 1 + (i - 49) * 2 / 99.0, 1e-5) << "point " << i;
+  for (int i = 50; i < 99; ++i)
+    EXPECT_NEAR(second[i], 1 + (i - 49) * 2 / 99.0, 1e-5) << "point " << i;
   EXPECT_EQ(second[99], 2.0f);
 }
 
@@ -157,25 +160,34 @@ TEST_F(RunTest, OverflowInFirstIntervalThenContinueStartsAnew) {
   EXPECT_EQ(runState.simTime, 5.0f);
   const std::vector<float> output = series(gain);
   ASSERT_EQ(output.size(), 2u);
-  EXPECT_EQ(output[0], 1.0f);  // recorded anew from t0
+  EXPECT_EQ(output[0], 1.0f);                                   // recorded anew from t0
   EXPECT_NEAR(output[1], std::exp(5.0), 0.02 * std::exp(5.0));  // tolerance 0.01 over one interval
 }
 
 TEST_F(RunTest, ElapsedTimeText) {
-  struct Case { int32_t hundredths; const char* clock; } cases[] = {
-      {372345, "01:02:03.45"}, {0, "00:00:00.00"}, {8639999, "23:59:59.99"}, {6000, "00:01:00.00"},
+  struct Case {
+    int32_t hundredths;
+    const char* clock;
+  } cases[] = {
+      {372345, "01:02:03.45"},
+      {0, "00:00:00.00"},
+      {8639999, "23:59:59.99"},
+      {6000, "00:01:00.00"},
   };
   for (const Case& c : cases) {
     char text[40];
     formatElapsedTime(c.hundredths, text, sizeof text);
-    EXPECT_EQ(std::string(text), std::string(" \x82\xe0\xa5\xac\xef \xe1\xe7\xa5\xe2\xa0= ") + c.clock);
+    EXPECT_EQ(std::string(text),
+              std::string(" \x82\xe0\xa5\xac\xef \xe1\xe7\xa5\xe2\xa0= ") + c.clock);
   }
 }
 
 TEST_F(RunTest, TimeBoxShowsClockDifference) {
-  struct Case { int32_t start, end; const char* clock; } cases[] = {
-      {100, 100 + 372345, "01:02:03.45"},
-      {8639000, 50, "00:00:00.00"},  // crossed midnight
+  struct Case {
+    int32_t start, end;
+    const char* clock;
+  } cases[] = {
+      {100, 100 + 372345, "01:02:03.45"}, {8639000, 50, "00:00:00.00"},  // crossed midnight
   };
   for (const Case& c : cases) {
     resetSimulationForTest();

@@ -110,7 +110,8 @@ float integrateInSteps(int method, int steps, float tEnd) {
   return stateAt(1);
 }
 
-double observedOrder(int method, const std::function<int()>& build, int steps, float tEnd, double exact) {
+double observedOrder(int method, const std::function<int()>& build, int steps, float tEnd,
+                     double exact) {
   double errors[2];
   for (int k = 0; k < 2; ++k) {
     resetSimulationForTest();

@@ -14,13 +14,13 @@
 namespace trox {
 
 struct TestHost {
-  std::vector<int> errors;          // reportError codes in order
-  std::vector<int> shownBlocks;     // showBlock calls
-  std::vector<int> infoBoxes;       // first records of infoBox calls
-  std::deque<KeyCode> keys;         // keys the keyboard will deliver
-  int keysAfterChecks = 0;          // keys become visible after this many key polls
-  int keyPolls = 0;                 // keyWaiting calls (one per run check)
-  std::vector<float> checkTimes;    // simTime at every key poll
+  std::vector<int> errors;        // reportError codes in order
+  std::vector<int> shownBlocks;   // showBlock calls
+  std::vector<int> infoBoxes;     // first records of infoBox calls
+  std::deque<KeyCode> keys;       // keys the keyboard will deliver
+  int keysAfterChecks = 0;        // keys become visible after this many key polls
+  int keyPolls = 0;               // keyWaiting calls (one per run check)
+  std::vector<float> checkTimes;  // simTime at every key poll
   bool recordCheckTimes = true;
   std::vector<int32_t> clockReadings;  // successive clock values; the last repeats
   size_t clockIndex = 0;
@@ -52,7 +52,8 @@ float integrateInSteps(int method, int steps, float tEnd);
 
 // Observed order of a method on the model built by `build`: log2 of the ratio
 // of the errors of `steps` and 2 * `steps` steps against the exact value.
-double observedOrder(int method, const std::function<int()>& build, int steps, float tEnd, double exact);
+double observedOrder(int method, const std::function<int()>& build, int steps, float tEnd,
+                     double exact);
 
 // The current state vector element (1-based state index).
 float stateAt(int index);
