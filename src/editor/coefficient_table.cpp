@@ -37,7 +37,8 @@ TableCell moveCell(const TableShape& s, TableCell c, EntryKey key) {
       if (gain) return c;
       if (c.column == 1) return s.type == 1 ? TableCell{0, 0} : enter(s, s.columns(), c.row);
       return enter(s, c.column - 1, c.row);
-    default: return c;
+    default:
+      return c;
   }
 }
 

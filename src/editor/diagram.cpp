@@ -94,8 +94,9 @@ void drawBlock(int n, bool inverted) {
   if (!pictures.loaded) return;
   ViewPort previous = getViewSettings();
   setDiagramPort();
-  putImage(int16_t(b.x - modelStore.originX - diagramLeft), int16_t(b.y - modelStore.originY - diagramTop),
-           blockPicture(b.type), inverted ? notPut : copyPut);
+  putImage(int16_t(b.x - modelStore.originX - diagramLeft),
+           int16_t(b.y - modelStore.originY - diagramTop), blockPicture(b.type),
+           inverted ? notPut : copyPut);
   setViewPort(previous.x1, previous.y1, previous.x2, previous.y2, previous.clip);
 }
 
@@ -119,8 +120,9 @@ ViewOrigin originShowing(int x, int y, int hw, int hh) {
 void showBlock(int n, int mode) {
   const BlockNode& b = getBlock(n);
   const int ox = modelStore.originX, oy = modelStore.originY;
-  const bool inside = b.x >= ox + diagramLeft && b.x + blockWidth(b.type) <= ox + diagramRightEdge() &&
-                      b.y >= oy + diagramTop && b.y + blockHeight(b.type) <= oy + editor.diagramBottom;
+  const bool inside =
+      b.x >= ox + diagramLeft && b.x + blockWidth(b.type) <= ox + diagramRightEdge() &&
+      b.y >= oy + diagramTop && b.y + blockHeight(b.type) <= oy + editor.diagramBottom;
   if (!inside) {
     ViewOrigin o = originShowing(b.x, b.y, halfWidth(), halfHeight());
     modelStore.originX = o.x;
@@ -128,8 +130,12 @@ void showBlock(int n, int mode) {
     redrawDiagram();
   }
   switch (mode) {
-    case 1: drawBlock(n, true); break;
-    case 3: drawBlock(n, false); break;
+    case 1:
+      drawBlock(n, true);
+      break;
+    case 3:
+      drawBlock(n, false);
+      break;
     case 2:
       for (;;) {
         drawBlock(n, true);
@@ -139,13 +145,15 @@ void showBlock(int n, int mode) {
       }
       drawBlock(n, false);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 int blockUnderCursor() {
   if (pen.penActive) return 0;
-  const int cx = screenState.cursorX + modelStore.originX, cy = screenState.cursorY + modelStore.originY;
+  const int cx = screenState.cursorX + modelStore.originX,
+            cy = screenState.cursorY + modelStore.originY;
   for (int n = 1; n <= blockCount(); ++n) {
     const BlockNode& b = getBlock(n);
     if (cx >= b.x && cx <= b.x + blockWidth(b.type) && cy >= b.y && cy <= b.y + blockHeight(b.type))
@@ -227,24 +235,51 @@ void confirmDeleteUnderCursor() {
 void cursorCommand(KeyCode key) {
   ScreenState& s = screenState;
   switch (key) {
-    case keyLeft: moveCursorTo(int16_t(s.cursorX - 10), s.cursorY); break;
-    case keyRight: moveCursorTo(int16_t(s.cursorX + 10), s.cursorY); break;
-    case keyUp: moveCursorTo(s.cursorX, int16_t(s.cursorY - 3)); break;
-    case keyDown: moveCursorTo(s.cursorX, int16_t(s.cursorY + 3)); break;
-    case keyDigit4: moveCursorTo(int16_t(s.cursorX - 1), s.cursorY); break;
-    case keyDigit6: moveCursorTo(int16_t(s.cursorX + 1), s.cursorY); break;
-    case keyDigit8: moveCursorTo(s.cursorX, int16_t(s.cursorY - 1)); break;
-    case keyDigit2: moveCursorTo(s.cursorX, int16_t(s.cursorY + 1)); break;
-    case keyHome: scrollWindow(-1, 0); break;
-    case keyEnd: scrollWindow(1, 0); break;
-    case keyPgUp: scrollWindow(0, -1); break;
-    case keyPgDn: scrollWindow(0, 1); break;
+    case keyLeft:
+      moveCursorTo(int16_t(s.cursorX - 10), s.cursorY);
+      break;
+    case keyRight:
+      moveCursorTo(int16_t(s.cursorX + 10), s.cursorY);
+      break;
+    case keyUp:
+      moveCursorTo(s.cursorX, int16_t(s.cursorY - 3));
+      break;
+    case keyDown:
+      moveCursorTo(s.cursorX, int16_t(s.cursorY + 3));
+      break;
+    case keyDigit4:
+      moveCursorTo(int16_t(s.cursorX - 1), s.cursorY);
+      break;
+    case keyDigit6:
+      moveCursorTo(int16_t(s.cursorX + 1), s.cursorY);
+      break;
+    case keyDigit8:
+      moveCursorTo(s.cursorX, int16_t(s.cursorY - 1));
+      break;
+    case keyDigit2:
+      moveCursorTo(s.cursorX, int16_t(s.cursorY + 1));
+      break;
+    case keyHome:
+      scrollWindow(-1, 0);
+      break;
+    case keyEnd:
+      scrollWindow(1, 0);
+      break;
+    case keyPgUp:
+      scrollWindow(0, -1);
+      break;
+    case keyPgDn:
+      scrollWindow(0, 1);
+      break;
     case keyIns:
       s.soundOn = !s.soundOn;
       if (s.soundOn) reportError(0);
       break;
-    case keyDel: confirmDeleteUnderCursor(); break;
-    default: break;
+    case keyDel:
+      confirmDeleteUnderCursor();
+      break;
+    default:
+      break;
   }
 }
 

@@ -119,7 +119,9 @@ void loadCommand() {
       modelStore.modelSaved = saved;
       break;
     }
-    case LoadOutcome::cannotOpen: centredMessage(getRecord(47) + name + "\"."); break;
+    case LoadOutcome::cannotOpen:
+      centredMessage(getRecord(47) + name + "\".");
+      break;
     case LoadOutcome::badFile: {
       SavedImage box = openFramedWindow(160, 104, 496, 128);
       drawText(166, 110, getRecord(55) + name + "\".");

@@ -18,7 +18,8 @@ void resetEditor() {
 int16_t diagramRightEdge() { return screenState.diagramRight; }
 
 bool insideDiagram(int x, int y) {
-  return x >= diagramLeft && x <= diagramRightEdge() && y >= diagramTop && y <= editor.diagramBottom;
+  return x >= diagramLeft && x <= diagramRightEdge() && y >= diagramTop &&
+         y <= editor.diagramBottom;
 }
 
 ScreenRect blockScreenRect(int n) {
@@ -56,8 +57,8 @@ void drawArrowhead(int x, int y, int direction) {
   ViewPort previous = getViewSettings();
   setViewPort(diagramLeft, diagramTop, diagramRightEdge(), editor.diagramBottom, true);
   PictureOffset o = cursorPictureOffset(direction);
-  putImage(int16_t(x + o.dx - diagramLeft), int16_t(y + o.dy - diagramTop), cursorPicture(direction),
-           xorPut);
+  putImage(int16_t(x + o.dx - diagramLeft), int16_t(y + o.dy - diagramTop),
+           cursorPicture(direction), xorPut);
   setViewPort(previous.x1, previous.y1, previous.x2, previous.y2, previous.clip);
 }
 

@@ -7,8 +7,8 @@
 namespace trox {
 
 struct EditorState {
-  int16_t selectedBlock = 1;     // block number last picked with F4
-  int16_t diagramBottom = 147;   // bottom edge of the diagram window: palette shown or hidden
+  int16_t selectedBlock = 1;    // block number last picked with F4
+  int16_t diagramBottom = 147;  // bottom edge of the diagram window: palette shown or hidden
 };
 extern EditorState editor;
 

@@ -13,21 +13,32 @@ namespace trox {
 EntryKey entryKeyOf(uint8_t ch, uint8_t scan) {
   if (ch == 0) {
     switch (scan) {
-      case 72: return entryUp;
-      case 80: return entryDown;
-      case 75: return entryLeft;
-      case 77: return entryRight;
-      case 83: return entryDel;
-      case 68: return entryF10;
-      default: return entryOther;
+      case 72:
+        return entryUp;
+      case 80:
+        return entryDown;
+      case 75:
+        return entryLeft;
+      case 77:
+        return entryRight;
+      case 83:
+        return entryDel;
+      case 68:
+        return entryF10;
+      default:
+        return entryOther;
     }
   }
   switch (ch) {
-    case 13: return entryEnter;
+    case 13:
+      return entryEnter;
     case 8:
-    case 127: return entryBackspace;
-    case 27: return entryEsc;
-    default: break;
+    case 127:
+      return entryBackspace;
+    case 27:
+      return entryEsc;
+    default:
+      break;
   }
   if (std::strchr("+-.0123456789eE", ch) != nullptr) return entryTyped;
   return entryOther;
@@ -82,9 +93,15 @@ int checkEntryValues(int type, const float values[3], EntryCheck failed[4]) {
       if (roundedValue(v1) > roundedValue(v2)) fail(22, 29, 30, 1);
       break;
     case 52:
-      if (roundedValue(v1) < 1 || roundedValue(v1) > maxTablePoints) fail(0, tablePointsRecord, 0, 1);
+      if (roundedValue(v1) < 1 || roundedValue(v1) > maxTablePoints)
+        fail(0, tablePointsRecord, 0, 1);
       break;
-    case 3: case 4: case 6: case 8: case 9: case 12:
+    case 3:
+    case 4:
+    case 6:
+    case 8:
+    case 9:
+    case 12:
       if (v2 == 0) fail(0, 31, 0, 2);
       break;
     case 5:
@@ -97,7 +114,8 @@ int checkEntryValues(int type, const float values[3], EntryCheck failed[4]) {
     case 10:
       if (v3 == 0) fail(0, 31, 0, 3);
       break;
-    default: break;
+    default:
+      break;
   }
   return count;
 }

@@ -47,7 +47,8 @@ void fixLine() {
 void rowUp() {
   if (palette.paletteRow <= 1) return;
   --palette.paletteRow;
-  if (palette.paletteRow < palette.paletteFirstRow) palette.paletteFirstRow = uint8_t(palette.paletteRow);
+  if (palette.paletteRow < palette.paletteFirstRow)
+    palette.paletteFirstRow = uint8_t(palette.paletteRow);
 }
 
 void rowDown() {
@@ -65,13 +66,16 @@ void drawStatusLine() {
   struct Cell {
     int16_t x, width;
   };
-  constexpr Cell cells[] = {{0, 16}, {136, 16}, {168, 16}, {200, 9}, {224, 9}, {248, 24}, {456, 24}};
+  constexpr Cell cells[] = {{0, 16},  {136, 16}, {168, 16}, {200, 9},
+                            {224, 9}, {248, 24}, {456, 24}};
   for (const Cell& c : cells) invertArea(c.x, 0, int16_t(c.x + c.width - 1), 8);
 }
 
 // With no source the placement check will turn the pen to the right, so the room is that of
 // a block placed to the right.
-int placementDirection() { return pen.penSource == 0 ? int(directionRight) : int(pen.penDirection); }
+int placementDirection() {
+  return pen.penSource == 0 ? int(directionRight) : int(pen.penDirection);
+}
 
 }  // namespace
 
@@ -100,10 +104,18 @@ bool movePaletteHighlight(KeyCode key) {
   PaletteState& p = palette;
   const int length = paletteRowLength(p.paletteRow);
   switch (key) {
-    case keyLeft: p.paletteColumn = int16_t(p.paletteColumn <= 1 ? length : p.paletteColumn - 1); break;
-    case keyRight: p.paletteColumn = int16_t(p.paletteColumn >= length ? 1 : p.paletteColumn + 1); break;
-    case keyUp: rowUp(); break;
-    case keyDown: rowDown(); break;
+    case keyLeft:
+      p.paletteColumn = int16_t(p.paletteColumn <= 1 ? length : p.paletteColumn - 1);
+      break;
+    case keyRight:
+      p.paletteColumn = int16_t(p.paletteColumn >= length ? 1 : p.paletteColumn + 1);
+      break;
+    case keyUp:
+      rowUp();
+      break;
+    case keyDown:
+      rowDown();
+      break;
     case keyPgUp:
       if (p.paletteFirstRow <= 2) {
         rowUp();
@@ -130,7 +142,8 @@ bool movePaletteHighlight(KeyCode key) {
       p.paletteRow = 5;
       p.paletteColumn = int16_t(paletteRowLength(5));
       break;
-    default: return false;
+    default:
+      return false;
   }
   fixLine();
   return true;

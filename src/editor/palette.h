@@ -11,7 +11,7 @@ namespace trox {
 
 struct PaletteState {
   bool palettePinned = false;
-  bool shown = false;          // the panel shows the palette (the diagram stops above it)
+  bool shown = false;           // the panel shows the palette (the diagram stops above it)
   uint8_t paletteFirstRow = 1;  // first of the two shown rows, 1 to 4
   int16_t paletteRow = 1, paletteColumn = 1, paletteLine = 1;
   SavedImage underPaletteImage;  // the panel area without the palette

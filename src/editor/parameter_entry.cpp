@@ -43,7 +43,9 @@ struct Dialog {
   TableCell cell;
 };
 
-std::string libraryText(const std::string& glyphs) { return recodeForDisplay(glyphToCp866(glyphs)); }
+std::string libraryText(const std::string& glyphs) {
+  return recodeForDisplay(glyphToCp866(glyphs));
+}
 
 void putText(int col, int row, const std::string& text, uint8_t fg, uint8_t bg) {
   window(1, 1, consoleColumns, consoleRows);
@@ -278,7 +280,9 @@ char columnLetter(const Dialog& d, int column) {
   return column == 1 ? 'x' : 'y';
 }
 
-float& cellValue(Dialog& d, TableCell c) { return c.column == 0 ? d.gain : d.column[c.column][c.row]; }
+float& cellValue(Dialog& d, TableCell c) {
+  return c.column == 0 ? d.gain : d.column[c.column][c.row];
+}
 
 void drawCell(Dialog& d, TableCell c, bool current) {
   int labelCol, row;
@@ -293,7 +297,8 @@ void drawCell(Dialog& d, TableCell c, bool current) {
     label = std::string(1, columnLetter(d, c.column)) + std::to_string(c.row) + "= ";
   }
   putText(labelCol, row, label, white, blue);
-  const std::string value = current && d.isTyped ? fitted(d.typed, 12) : formatNumber(cellValue(d, c));
+  const std::string value =
+      current && d.isTyped ? fitted(d.typed, 12) : formatNumber(cellValue(d, c));
   putText(labelCol + 4, row, value, current ? yellow : white, current ? black : blue);
 }
 

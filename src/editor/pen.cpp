@@ -31,8 +31,9 @@ void drawLine(int x1, int y1, int x2, int y2, uint8_t colour) {
 }
 
 bool opposite(uint8_t a, uint8_t b) {
-  return (a == directionRight && b == directionLeft) || (a == directionLeft && b == directionRight) ||
-         (a == directionUp && b == directionDown) || (a == directionDown && b == directionUp);
+  return (a == directionRight && b == directionLeft) ||
+         (a == directionLeft && b == directionRight) || (a == directionUp && b == directionDown) ||
+         (a == directionDown && b == directionUp);
 }
 
 void moveCursorAndPenEnd(int x, int y) {
@@ -72,10 +73,18 @@ void connectToBlock(int n) {
   ScreenRect r = blockScreenRect(n);
   int x = screenState.cursorX, y = screenState.cursorY;
   switch (pen.penDirection) {
-    case directionRight: x = r.x1; break;
-    case directionLeft: x = r.x2; break;
-    case directionUp: y = r.y2; break;
-    default: y = r.y1; break;
+    case directionRight:
+      x = r.x1;
+      break;
+    case directionLeft:
+      x = r.x2;
+      break;
+    case directionUp:
+      y = r.y2;
+      break;
+    default:
+      y = r.y1;
+      break;
   }
   drawLine(screenState.cursorX, screenState.cursorY, x, y, 15);
   moveCursorAndPenEnd(x, y);
@@ -96,10 +105,18 @@ void extend(int x, int y) {
 
 void retract(int x, int y) {
   switch (pen.penDirection) {
-    case directionRight: if (x < pen.penStartX) x = pen.penStartX; break;
-    case directionLeft: if (x > pen.penStartX) x = pen.penStartX; break;
-    case directionUp: if (y > pen.penStartY) y = pen.penStartY; break;
-    default: if (y < pen.penStartY) y = pen.penStartY; break;
+    case directionRight:
+      if (x < pen.penStartX) x = pen.penStartX;
+      break;
+    case directionLeft:
+      if (x > pen.penStartX) x = pen.penStartX;
+      break;
+    case directionUp:
+      if (y > pen.penStartY) y = pen.penStartY;
+      break;
+    default:
+      if (y < pen.penStartY) y = pen.penStartY;
+      break;
   }
   drawLine(screenState.cursorX, screenState.cursorY, x, y, 0);
   putPixel(int16_t(x), int16_t(y), 15);  // the segment's new end stays drawn

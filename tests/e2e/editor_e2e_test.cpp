@@ -141,8 +141,9 @@ TEST_F(EditorSession, DeletingAMiddleBlockRenumbersTheRest) {
   fs::remove(file);
   // Types 3, 2 and 43 in a chain; Del on the second one, answered with Enter (yes).
   const int x1 = 63, x2 = x1 + w(3) + 35, x3 = x2 + w(2) + 35;
-  std::string keys = "Enter F2 Right Right Enter Enter Left Enter Enter Down Right Right Right"
-                     " Enter Enter Esc F3";
+  std::string keys =
+      "Enter F2 Right Right Enter Enter Left Enter Enter Down Right Right Right"
+      " Enter Enter Esc F3";
   keys += leftBy(x3 + w(43) + 35 - (x2 + 5));
   keys += " Del Enter F5 Enter \"../EDITOR-DELETE.TRX\" Enter Esc";
   Session s = runScript(troxProgram(), keys);
@@ -225,7 +226,8 @@ TEST_F(EditorSession, EscWithAnUnsavedModelOffersToSave) {
 }
 
 TEST_F(EditorSession, SavingAgainKeepsTheOldFileAsBackup) {
-  const std::string file = sharedFile("EDITOR-BACKUP.TRX"), backup = sharedFile("EDITOR-BACKUP.BAK");
+  const std::string file = sharedFile("EDITOR-BACKUP.TRX"),
+                    backup = sharedFile("EDITOR-BACKUP.BAK");
   fs::remove(file);
   fs::remove(backup);
   Session s = runScript(troxProgram(),

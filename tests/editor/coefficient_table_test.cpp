@@ -24,7 +24,8 @@ TEST(CoefficientTable, TransferFunctionCellMoves) {
   };
   for (const Case& c : cases) {
     TableCell to = moveCell(s, c.from, c.key);
-    EXPECT_EQ(to.column, c.to.column) << c.from.column << "," << c.from.row << " key " << int(c.key);
+    EXPECT_EQ(to.column, c.to.column)
+        << c.from.column << "," << c.from.row << " key " << int(c.key);
     EXPECT_EQ(to.row, c.to.row) << c.from.column << "," << c.from.row << " key " << int(c.key);
   }
   EXPECT_EQ(firstCell(s).column, 0);
@@ -44,7 +45,8 @@ TEST(CoefficientTable, TableBlockCellMoves) {
   };
   for (const Case& c : cases) {
     TableCell to = moveCell(s, c.from, c.key);
-    EXPECT_EQ(to.column, c.to.column) << c.from.column << "," << c.from.row << " key " << int(c.key);
+    EXPECT_EQ(to.column, c.to.column)
+        << c.from.column << "," << c.from.row << " key " << int(c.key);
     EXPECT_EQ(to.row, c.to.row) << c.from.column << "," << c.from.row << " key " << int(c.key);
   }
   EXPECT_EQ(firstCell(s).column, 1);

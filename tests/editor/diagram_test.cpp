@@ -36,8 +36,8 @@ TEST_F(DiagramTest, RedrawClipsBlocksAndSegmentsAtTheWindowEdges) {
   appendLink(LinkSegment{-80, 120, -20, 120, 1, directionRight});  // wholly outside
   cursorAt(400, 30);
   redrawDiagram();
-  EXPECT_FALSE(lit(0, 40));   // left of the frame
-  EXPECT_TRUE(lit(2, 40));    // the picture's top edge inside the window
+  EXPECT_FALSE(lit(0, 40));  // left of the frame
+  EXPECT_TRUE(lit(2, 40));   // the picture's top edge inside the window
   EXPECT_TRUE(lit(20, 40));
   EXPECT_TRUE(lit(310, 140));
   EXPECT_FALSE(lit(310, 149));  // between the panel line and the palette box
@@ -112,8 +112,8 @@ TEST_F(DiagramTest, BlockUnderCursorIsTheFirstContainingTheCursor) {
   struct Case {
     int x, y, block;
   };
-  const Case cases[] = {{100, 50, 1}, {130, 65, 1}, {131, 60, 2}, {150, 65, 2}, {151, 60, 0},
-                        {110, 66, 0}};
+  const Case cases[] = {{100, 50, 1}, {130, 65, 1}, {131, 60, 2},
+                        {150, 65, 2}, {151, 60, 0}, {110, 66, 0}};
   for (const Case& c : cases) {
     cursorAt(c.x, c.y);
     EXPECT_EQ(blockUnderCursor(), c.block) << c.x << "," << c.y;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -11,10 +12,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "editor/editor_commands.h"
 #include "editor/diagram.h"
+#include "editor/editor_commands.h"
 #include "editor/editor_state.h"
 #include "editor/palette.h"
 #include "editor/pen.h"
@@ -76,10 +75,10 @@ inline void pressKeys(const std::string& keys) {
     uint8_t ch, scan;
   };
   static const Named named[] = {
-      {"F1", 0, 59},   {"F2", 0, 60},   {"F3", 0, 61},    {"F4", 0, 62},    {"F5", 0, 63},
-      {"F6", 0, 64},   {"F10", 0, 68},  {"Home", 0, 71},  {"Up", 0, 72},    {"PgUp", 0, 73},
+      {"F1", 0, 59},   {"F2", 0, 60},    {"F3", 0, 61},   {"F4", 0, 62},    {"F5", 0, 63},
+      {"F6", 0, 64},   {"F10", 0, 68},   {"Home", 0, 71}, {"Up", 0, 72},    {"PgUp", 0, 73},
       {"Left", 0, 75}, {"Right", 0, 77}, {"End", 0, 79},  {"Down", 0, 80},  {"PgDn", 0, 81},
-      {"Ins", 0, 82},  {"Del", 0, 83},  {"Esc", 27, 0},   {"Enter", 13, 0}, {"Backspace", 8, 0},
+      {"Ins", 0, 82},  {"Del", 0, 83},   {"Esc", 27, 0},  {"Enter", 13, 0}, {"Backspace", 8, 0},
   };
   std::size_t i = 0;
   while (i < keys.size()) {
@@ -89,7 +88,8 @@ inline void pressKeys(const std::string& keys) {
     }
     if (keys[i] == '"') {
       std::size_t end = keys.find('"', i + 1);
-      for (std::size_t k = i + 1; k < end; ++k) scriptBackend().script.push_back({uint8_t(keys[k]), 0});
+      for (std::size_t k = i + 1; k < end; ++k)
+        scriptBackend().script.push_back({uint8_t(keys[k]), 0});
       i = end + 1;
       continue;
     }
@@ -143,20 +143,29 @@ struct LibraryEntry {
 };
 inline LibraryEntry libraryEntry(int type) {
   switch (type) {
-    case 1: return {2, {0, 1, 0}};      // numerator and denominator degree
-    case 2: return {2, {1, 0, 0}};      // K, Y0
-    case 3: return {3, {1, 1, 0}};      // K, T, Y0
-    case 23: return {0, {0, 0, 0}};     // difference: nothing to enter
-    case 40: case 41: return {0, {0, 0, 0}};
-    case 52: return {1, {3, 0, 0}};     // number of points
-    default: return {1, {1, 0, 0}};     // K or w
+    case 1:
+      return {2, {0, 1, 0}};  // numerator and denominator degree
+    case 2:
+      return {2, {1, 0, 0}};  // K, Y0
+    case 3:
+      return {3, {1, 1, 0}};  // K, T, Y0
+    case 23:
+      return {0, {0, 0, 0}};  // difference: nothing to enter
+    case 40:
+    case 41:
+      return {0, {0, 0, 0}};
+    case 52:
+      return {1, {3, 0, 0}};  // number of points
+    default:
+      return {1, {1, 0, 0}};  // K or w
   }
 }
 
 // Writes a block library of all 52 types into the temporary folder and opens it.
 inline void installLibrary() {
   // One file per test process: ctest runs the cases of this binary side by side.
-  const std::string path = ::testing::TempDir() + "editor_test_" + std::to_string(getpid()) + ".blc";
+  const std::string path =
+      ::testing::TempDir() + "editor_test_" + std::to_string(getpid()) + ".blc";
   std::FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
   for (int t = 1; t <= 52; ++t) {

@@ -13,12 +13,13 @@ TEST(EntryRules, KeysMapToEntryKeys) {
     uint8_t ch, scan;
     EntryKey key;
   };
-  const Case cases[] = {{0, 72, entryUp},   {0, 80, entryDown},     {0, 75, entryLeft},
-                        {0, 77, entryRight}, {13, 0, entryEnter},   {8, 0, entryBackspace},
-                        {127, 0, entryBackspace}, {27, 0, entryEsc}, {0, 83, entryDel},
-                        {0, 68, entryF10},  {'7', 0, entryTyped},   {'e', 0, entryTyped},
-                        {'-', 0, entryTyped}, {'x', 0, entryOther}, {0, 59, entryOther}};
-  for (const Case& c : cases) EXPECT_EQ(entryKeyOf(c.ch, c.scan), c.key) << int(c.ch) << "/" << int(c.scan);
+  const Case cases[] = {{0, 72, entryUp},         {0, 80, entryDown},   {0, 75, entryLeft},
+                        {0, 77, entryRight},      {13, 0, entryEnter},  {8, 0, entryBackspace},
+                        {127, 0, entryBackspace}, {27, 0, entryEsc},    {0, 83, entryDel},
+                        {0, 68, entryF10},        {'7', 0, entryTyped}, {'e', 0, entryTyped},
+                        {'-', 0, entryTyped},     {'x', 0, entryOther}, {0, 59, entryOther}};
+  for (const Case& c : cases)
+    EXPECT_EQ(entryKeyOf(c.ch, c.scan), c.key) << int(c.ch) << "/" << int(c.scan);
 }
 
 TEST(EntryRules, TypedTextsConvertLikeTheListFormReadsThem) {
@@ -27,11 +28,11 @@ TEST(EntryRules, TypedTextsConvertLikeTheListFormReadsThem) {
     bool ok;
     float value;
   };
-  const Case cases[] = {{"1", true, 1},        {".5", true, 0.5f},   {"5.", true, 5},
-                        {"-2.5", true, -2.5f}, {"+3", true, 3},      {"1e3", true, 1000},
-                        {"2.5E-2", true, 0.025f}, {"", false, 0},    {".", true, 0},
-                        {"1..2", false, 0},    {"e5", false, 0},     {"1e", false, 0},
-                        {"--1", false, 0},     {"1e39", false, 0},   {"3-", false, 0}};
+  const Case cases[] = {{"1", true, 1},           {".5", true, 0.5f}, {"5.", true, 5},
+                        {"-2.5", true, -2.5f},    {"+3", true, 3},    {"1e3", true, 1000},
+                        {"2.5E-2", true, 0.025f}, {"", false, 0},     {".", true, 0},
+                        {"1..2", false, 0},       {"e5", false, 0},   {"1e", false, 0},
+                        {"--1", false, 0},        {"1e39", false, 0}, {"3-", false, 0}};
   for (const Case& c : cases) {
     float v = -99;
     EXPECT_EQ(parseEntryNumber(c.text, v), c.ok) << c.text;
@@ -47,10 +48,10 @@ TEST(EntryRules, ChecksNameTheirRecordsAndFields) {
     int16_t firstRecord, field;  // the middle record of the last failure and its field
   };
   const Case cases[] = {
-      {1, {0, 0, 0}, 1, 23, 2},    {1, {0, 21, 0}, 1, 25, 2},  {1, {-1, 2, 0}, 1, 27, 1},
-      {1, {3, 2, 0}, 1, 29, 1},    {1, {2, 3, 0}, 0, 0, 0},    {1, {1, 0.4f, 0}, 2, 29, 1},
-      {3, {1, 0, 0}, 1, 31, 2},    {4, {1, 1, 0}, 0, 0, 0},    {5, {1, 1, 0}, 1, 32, 3},
-      {7, {1, 0, 0}, 2, 32, 3},    {10, {1, 1, 0}, 1, 31, 3},  {52, {0, 0, 0}, 1, 1101, 1},
+      {1, {0, 0, 0}, 1, 23, 2},     {1, {0, 21, 0}, 1, 25, 2}, {1, {-1, 2, 0}, 1, 27, 1},
+      {1, {3, 2, 0}, 1, 29, 1},     {1, {2, 3, 0}, 0, 0, 0},   {1, {1, 0.4f, 0}, 2, 29, 1},
+      {3, {1, 0, 0}, 1, 31, 2},     {4, {1, 1, 0}, 0, 0, 0},   {5, {1, 1, 0}, 1, 32, 3},
+      {7, {1, 0, 0}, 2, 32, 3},     {10, {1, 1, 0}, 1, 31, 3}, {52, {0, 0, 0}, 1, 1101, 1},
       {52, {21, 0, 0}, 1, 1101, 1}, {52, {20, 0, 0}, 0, 0, 0}, {43, {0, 0, 0}, 0, 0, 0},
   };
   for (const Case& c : cases) {

@@ -116,7 +116,7 @@ TEST_F(PaletteTest, SourceBlockAtTheEndOfALineIsRefused) {
   cursorAt(100, 60);
   highlight(1, 1, 3);
   EXPECT_TRUE(withKeys("Enter Enter Esc", blockSelection));  // a type 3 with its stub
-  highlight(2, 2, 3);  // type 13, a source
+  highlight(2, 2, 3);                                        // type 13, a source
   EXPECT_TRUE(withKeys("Enter Enter Esc Esc", blockSelection));
   EXPECT_EQ(blockCount(), 1);
 }

@@ -111,8 +111,8 @@ TEST_F(ParameterEntryTest, DegreeChecksOfTheFirstStage) {
     bool changed;
   };
   const Case cases[] = {
-      {"Down \"0\" Enter \"x\" Esc", false},    // n < 1
-      {"Down \"21\" Enter \"x\" Esc", false},   // n > 20
+      {"Down \"0\" Enter \"x\" Esc", false},        // n < 1
+      {"Down \"21\" Enter \"x\" Esc", false},       // n > 20
       {"\"3\" Down \"2\" Enter \"x\" Esc", false},  // m > n
   };
   for (const Case& c : cases) {
@@ -125,8 +125,8 @@ TEST_F(ParameterEntryTest, DegreeChecksOfTheFirstStage) {
 TEST_F(ParameterEntryTest, TableBlockAcceptsEqualXAndRefusesDecreasingX) {
   std::vector<float> params;
   // 3 points: x = 0, 1, 1 and y = 5, 6, 7.
-  EXPECT_TRUE(entry(52, params, false,
-                    "Enter Down \"1\" Down \"1\" Right \"7\" Up \"6\" Up \"5\" Enter"));
+  EXPECT_TRUE(
+      entry(52, params, false, "Enter Down \"1\" Down \"1\" Right \"7\" Up \"6\" Up \"5\" Enter"));
   EXPECT_EQ(params, (std::vector<float>{0, 1, 1, 5, 6, 7}));
   std::vector<float> bad;
   // x = 0, 2, 1: refused, x3 becomes current and takes 3.
@@ -145,12 +145,12 @@ TEST_F(ParameterEntryTest, SourceBlockCannotEndALine) {
   pen.penSource = 1;
   pen.penDirection = directionRight;
   std::vector<float> params;
-  EXPECT_FALSE(entry(13, params, false, "\"5\" \"x\""));   // refused at the first typed key
-  EXPECT_FALSE(entry(13, params, false, "Enter \"x\""));   // and on Enter
+  EXPECT_FALSE(entry(13, params, false, "\"5\" \"x\""));  // refused at the first typed key
+  EXPECT_FALSE(entry(13, params, false, "Enter \"x\""));  // and on Enter
   pen.penDirection = directionDown;
-  EXPECT_FALSE(entry(3, params, false, "Enter \"x\""));    // not on a vertical line
+  EXPECT_FALSE(entry(3, params, false, "Enter \"x\""));  // not on a vertical line
   pen.penSource = 0;
-  EXPECT_TRUE(entry(3, params, false, "Enter"));           // without a source: placed right
+  EXPECT_TRUE(entry(3, params, false, "Enter"));  // without a source: placed right
   EXPECT_EQ(pen.penDirection, directionRight);
 }
 
