@@ -2,6 +2,7 @@
 // backend, with the Overview's feedback model loaded from a model file written here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "e2e_support.h"
 #include "model/model_file.h"
 #include "model/model_store.h"
+#include "results/table_output.h"
 #include "sim/run.h"
 #include "sim/settings.h"
 #include "sim/sim_test_support.h"
@@ -127,6 +129,67 @@ TEST(ResultScreen, TypicalRequestDrawsBothWindowsAndKeepsTheTimeBoxKey) {
     const int y = panelBoxTop + 6 + nearest(40.0 * (1.5 - series[2][std::size_t(i)]) / 2.0);
     EXPECT_TRUE(lit(back, x, y)) << "after the viewer, point " << i;
   }
+}
+
+// The table file of block 3 as this process makes it from the same run.
+std::string expectedTableFile() {
+  expectedSeries();
+  const int16_t column[] = {3};
+  return tableFileText(1, column);
+}
+
+// F7 Down Enter: table output; Right Right Enter: block 3; Right Enter: to a disk file.
+constexpr const char* tableToFile = "F7 Down Enter Right Right Enter Right Enter \"TAB.TXT\" Enter ";
+
+TEST(ResultScreen, TableFileHoldsEveryRowByteForByte) {
+  const Session s = runWithModel(std::string("Enter F7 F3 wait:100 F8 ") + tableToFile + "Esc Esc");
+  EXPECT_EQ(s.exitCode, 0) << s.errors;
+  const std::string written = readFile(s.folder + "/TAB.TXT");
+  EXPECT_EQ(written, expectedTableFile());
+  EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 102);
+}
+
+TEST(ResultScreen, DiskModeOfferedWhenTheStoreDoesNotFitAndTablesReadTheFile) {
+  // The budget leaves room for the work area but not for 4 series of 101 reals.
+  const Session s = runWithModel(
+      std::string("Enter F7 F3 shot Enter \"y\" wait:100 F8 ") + tableToFile + "Esc Esc",
+      {"--memory", "25800"});
+  EXPECT_EQ(s.exitCode, 0) << s.errors;
+  ASSERT_FALSE(s.shots.empty());
+  const Shot& offer = s.shots[0];
+  ASSERT_FALSE(offer.lines.empty()) << "the offer is on the text screen";
+  EXPECT_EQ(offer.text(7, 5, 20), "Для хранения результ");
+  EXPECT_EQ(offer.text(16, 14, 10), "Записывать");
+  // One 128-byte record per point (four blocks), 100 points.
+  EXPECT_EQ(fs::file_size(s.folder + "/TROX.TMP"), 100u * 128u);
+  EXPECT_EQ(readFile(s.folder + "/TAB.TXT"), expectedTableFile());
+}
+
+TEST(ResultScreen, DiskModeDeclinedRunsNothing) {
+  const Session s = runWithModel("Enter F7 F3 Enter \"n\" wait:100 shot Esc", {"--memory", "25800"});
+  EXPECT_FALSE(fs::exists(s.folder + "/TROX.TMP"));
+  ASSERT_FALSE(s.shots.empty());
+  EXPECT_TRUE(s.shots[0].lines.empty()) << "back on the graphics screen";
+}
+
+TEST(ResultScreen, ScreenTablePagesThroughAHundredRows) {
+  // F7 Enter: the table on the screen (choice 2 first); Enter: block 1 (the first pick).
+  const Session s = runWithModel("Enter F7 F3 wait:100 F8 F7 Enter Enter shot PgDn PgDn PgDn PgDn shot PgDn shot Home shot Esc Esc Esc");
+  ASSERT_GE(s.shots.size(), 4u) << s.errors;
+  const Shot& first = s.shots[0];
+  EXPECT_EQ(first.text(2, 7, 1), "t");
+  EXPECT_EQ(first.text(2, 20, 1), "1");
+  EXPECT_EQ(first.text(4, 2, 25), " 0.0         " " 1.000000000");
+  EXPECT_EQ(first.text(23, 2, 12), " 0.191919000");
+  EXPECT_EQ(first.text(24, 41, 12), "════════════");  // first page: no PgUp
+  EXPECT_EQ(first.text(24, 60, 11), " PgDn  End ");
+  const Shot& last = s.shots[1];
+  EXPECT_EQ(last.text(4, 2, 12), " 0.808081000");  // row 81
+  EXPECT_EQ(last.text(23, 2, 12), " 1.000000000");  // row 100
+  EXPECT_EQ(last.text(24, 41, 12), " PgUp  Home ");
+  EXPECT_EQ(last.text(24, 60, 11), "═══════════");
+  EXPECT_EQ(s.shots[2].text(4, 2, 12), " 0.808081000") << "PgDn on the last page does nothing";
+  EXPECT_EQ(s.shots[3].text(4, 2, 12), " 0.0        ");
 }
 
 }  // namespace
