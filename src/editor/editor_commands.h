@@ -12,6 +12,7 @@ struct EditorCommand {
 };
 
 // F2 block selection, F3 pen, F4 block editing, F5 disk menu, F6 palette pin, ESC exit.
+// F7 to F9 belong to the result, optimisation and frequency screens, which bind their own.
 extern const EditorCommand editorCommands[6];
 
 // engineHost.showBlock blinks a block (showBlock mode 2); the menu bar asks the pen whether
