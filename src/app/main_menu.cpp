@@ -1,6 +1,7 @@
 // The main loop and its key table.
 #include "app/main_menu.h"
 
+#include "help/help.h"
 #include "opt/screen/opt_screen.h"
 #include "platform/platform_main.h"
 #include "ui/cursor.h"
@@ -19,6 +20,7 @@ void resetMainMenu() {
   mainMenu = MainMenuState{};
   mainMenu.commands[keyEsc] = exitCommand;
   mainMenu.commands[keyDel] = switchSound;
+  mainMenu.commands[keyF1] = help;
   mainMenu.commands[keyF8] = optimisationScreen;
 }
 
