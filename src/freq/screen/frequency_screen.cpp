@@ -1,0 +1,162 @@
+// The frequency-analysis screen. It takes the lower area of the editor screen for itself and
+// gives the diagram the rows above it; every command line is executed by the command language,
+// which reports its own errors, and the screen only marks, shows, plots and moves on.
+#include "freq/screen/frequency_screen.h"
+
+#include <string>
+
+#include "editor/block_edit.h"
+#include "editor/diagram.h"
+#include "editor/editor_state.h"
+#include "editor/pen.h"
+#include "freq/command_language.h"
+#include "freq/screen/command_area.h"
+#include "freq/screen/freq_screen_state.h"
+#include "freq/screen/lfc_plot.h"
+#include "freq/screen/plot_command.h"
+#include "freq/screen/plot_drawing.h"
+#include "freq/screen/tf_display.h"
+#include "freq/screen/typed_key.h"
+#include "freq/tf_labels.h"
+#include "model/model_store.h"
+#include "platform/graphics.h"
+#include "results/result_windows.h"
+#include "ui/cp866_text.h"
+#include "ui/error_report.h"
+#include "ui/glyph_text.h"
+#include "ui/saved_image.h"
+#include "ui/screen_state.h"
+
+namespace trox {
+namespace {
+
+constexpr const char* screenMenu =
+    "F1-Пoмoщь               F4-Peд                                      ESC-Bыxoд";
+
+// What the screen changes and puts back when it closes.
+struct Visit {
+  SavedImage editorScreen;
+  int16_t originX = 0, originY = 0;
+  int16_t diagramBottom = 0;
+};
+
+void drawScreenMenu() {
+  clearArea(0, 0, screenState.maxX, 8);
+  drawText(0, 0, cp866(screenMenu));
+}
+
+void openScreen(Visit& visit) {
+  const int16_t maxX = screenState.maxX, maxY = screenState.maxY;
+  visit.editorScreen = saveAreaAlways(0, 0, maxX, maxY);
+  visit.originX = modelStore.originX;
+  visit.originY = modelStore.originY;
+  visit.diagramBottom = editor.diagramBottom;
+  editor.diagramBottom = int16_t(screenState.panelTop - 1);
+  drawScreenMenu();
+  clearArea(0, maxY - 49, maxX, maxY);
+  setColor(15);
+  rectangle(1, int16_t(maxY - 49), int16_t((maxX + 1) / 4 - 2), maxY);
+  startCommandArea();
+  drawLfcFrame(plotSmall);
+  drawTfTags();
+}
+
+void closeScreen(Visit& visit) {
+  putSaved(visit.editorScreen, 0, 0, copyPut);
+  releaseImage(visit.editorScreen);
+  releaseTfLabels();
+  editor.diagramBottom = visit.diagramBottom;
+  modelStore.originX = visit.originX;
+  modelStore.originY = visit.originY;
+  redrawDiagram();
+}
+
+// Names the blocks again after the model or the view changed; false when none is left.
+bool renameBlocks() {
+  if (buildTfLabels() == 0) return false;
+  drawTfTags();
+  return true;
+}
+
+void scrollAndRename(int dx, int dy) {
+  scrollWindow(dx, dy);
+  renameBlocks();
+}
+
+// One executed line: what it shows, its error mark, and the row the next line takes.
+void executeLine(const std::string& line) {
+  const CommandOutcome out = executeCommandLine(line);
+  switch (out.kind) {
+    case commandPlot: plotCommand(out.function); break;
+    case commandShow: showTransferFunction(out.function); break;
+    case commandError:
+      if (out.marked) markCommandError(out.text, out.errorPosition);
+      break;
+    case commandNone: break;
+  }
+  if (out.nextLine)
+    nextCommandRow();
+  else
+    clearCommandRow();
+}
+
+}  // namespace
+
+void drawTfTags() {
+  const int count = int(tfLabels.labels.size());
+  for (int n = 1; n <= count && n <= blockCount(); ++n) {
+    const TfLabel& label = tfLabels.labels[size_t(n - 1)];
+    if (label.letter != ' ') labelBlock(n, label.letter, label.digit);
+  }
+}
+
+void frequencyAnalysisScreen() {
+  if (pen.penActive) penEnd();
+  if (buildTfLabels() == 0) {
+    reportError(15);
+    return;
+  }
+  Visit visit;
+  openScreen(visit);
+  for (;;) {
+    std::string line;
+    for (bool entered = false; !entered;) {
+      blinkCommandCursor(int(line.size()) + 1);
+      const TypedKey key = readTypedKey();
+      switch (key.code) {
+        case keyF1:
+          if (freqScreen.helpOnTopic != nullptr) freqScreen.helpOnTopic(4);
+          break;
+        case keyF4:
+          blockEdit();
+          drawScreenMenu();
+          if (!renameBlocks()) {
+            closeScreen(visit);
+            return;
+          }
+          break;
+        case keyHome: scrollAndRename(-1, 0); break;
+        case keyPgUp: scrollAndRename(0, -1); break;
+        case keyEnd: scrollAndRename(1, 0); break;
+        case keyPgDn: scrollAndRename(0, 1); break;
+        case keyEsc: closeScreen(visit); return;
+        case keyBackspace:
+          if (!line.empty()) {
+            line.pop_back();
+            drawCommandLine(line);
+          }
+          break;
+        case keyEnter:
+          executeLine(line);
+          entered = true;
+          break;
+        default:
+          if (const char c = typedChar(key); c != 0 && appendCommandChar(line, c))
+            drawCommandChar(int(line.size()), line.back());
+          break;
+      }
+    }
+  }
+}
+
+}  // namespace trox
