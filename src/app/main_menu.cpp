@@ -1,6 +1,7 @@
 // The main loop and its key table.
 #include "app/main_menu.h"
 
+#include "freq/screen/frequency_screen.h"
 #include "help/help.h"
 #include "opt/screen/opt_screen.h"
 #include "platform/platform_main.h"
@@ -22,6 +23,7 @@ void resetMainMenu() {
   mainMenu.commands[keyDel] = switchSound;
   mainMenu.commands[keyF1] = help;
   mainMenu.commands[keyF8] = optimisationScreen;
+  mainMenu.commands[keyF9] = frequencyAnalysisScreen;
 }
 
 void runMenuKey(KeyCode key) {

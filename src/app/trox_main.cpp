@@ -6,7 +6,9 @@
 #include "app/start_up.h"
 #include "editor/diagram.h"
 #include "editor/editor_commands.h"
+#include "freq/tf_labels.h"
 #include "platform/platform_main.h"
+#include "sim/derived_data.h"
 #include "ui/cursor.h"
 #include "ui/graphics_start.h"
 
@@ -19,6 +21,7 @@ void startProgram() {
   for (const EditorCommand& command : editorCommands) mainMenu.commands[command.key] = command.run;
   mainMenu.afterCommand = cursorCommand;
   wireEditorHooks();
+  derivedDataHooks.discardFrequencyData = releaseTfLabels;
   startUp();
   startGraphics();
   editorStart();

@@ -18,6 +18,7 @@
 #include "freq/screen/tf_display.h"
 #include "freq/screen/typed_key.h"
 #include "freq/tf_labels.h"
+#include "help/help.h"
 #include "model/model_store.h"
 #include "platform/graphics.h"
 #include "results/result_windows.h"
@@ -125,7 +126,7 @@ void frequencyAnalysisScreen() {
       const TypedKey key = readTypedKey();
       switch (key.code) {
         case keyF1:
-          if (freqScreen.helpOnTopic != nullptr) freqScreen.helpOnTopic(4);
+          helpOnTopic(4);
           break;
         case keyF4:
           blockEdit();

@@ -8,6 +8,7 @@
 #include "freq/screen/frequency_dialog.h"
 #include "freq/screen/nyquist_plot.h"
 #include "freq/screen/plot_scales.h"
+#include "help/help.h"
 #include "model/key_code.h"
 #include "platform/graphics.h"
 #include "ui/cp866_text.h"
@@ -87,7 +88,7 @@ void plotCommand(const TransferFunction& w) {
     const int key = readKeyCode();
     switch (key) {
       case keyF1:
-        if (freqScreen.help != nullptr) freqScreen.help();
+        help();
         continue;
       case keyF2:
         changeFrequencyRange();
