@@ -88,8 +88,13 @@ void showDescription() {
   window(2, 14, 79, 21);
   setColours(14, 1);
   clrScr();
-  auto lines = [](std::initializer_list<int> records) {
-    for (int r : records) writeLine(getMessage(r));
+  // Each line at its own row: a line break after the eighth would scroll the window.
+  int row = 1;
+  auto lines = [&row](std::initializer_list<int> records) {
+    for (int r : records) writeAt(1, row++, getMessage(r));
+  };
+  auto joined = [&row](int first, int second) {
+    writeAt(1, row++, getMessage(first) + getMessage(second));
   };
   switch (simSettings.integrationMethod) {
     case methodKuttaMerson:
@@ -100,13 +105,11 @@ void showDescription() {
       break;
     case methodRungeKutta:
       lines({84, 85, 86, 87, 88});
-      writeText(getMessage(89));
-      writeLine(getMessage(90));
+      joined(89, 90);
       break;
     default:
       lines({91, 92, 87, 88});
-      writeText(getMessage(102));
-      writeLine(getMessage(90));
+      joined(102, 90);
       lines({93, 94, 95});
       break;
   }

@@ -192,5 +192,45 @@ TEST(ResultScreen, ScreenTablePagesThroughAHundredRows) {
   EXPECT_EQ(s.shots[3].text(4, 2, 12), " 0.0        ");
 }
 
+TEST(SettingsDialogue, TypedFieldsMethodSwitchAndEscape) {
+  // t0: "5." stores 5; tK: ".5" stores 0.5; letters keep the value; ESC restores everything.
+  const Session s = runWithModel(
+      "Enter F7 F2 Down \"5.\" Down \".5\" Up shot Down \"ab\" Down shot "
+      "Right Right shot Right Right shot Esc F2 shot Esc");
+  ASSERT_GE(s.shots.size(), 5u) << s.errors;
+  EXPECT_EQ(s.shots[0].text(11, 30, 12), " 5.000000000");
+  EXPECT_EQ(s.shots[0].text(12, 30, 12), " 0.500000000");
+  EXPECT_EQ(s.shots[1].text(12, 30, 12), " 0.500000000") << "letters keep the value";
+  // Right twice from Fehlberg: Euler, the step in column 60.
+  EXPECT_EQ(s.shots[2].text(10, 3, 4), "Шаг ");
+  EXPECT_EQ(s.shots[2].text(10, 60, 12), " 0.010000000");
+  EXPECT_EQ(s.shots[2].text(10, 30, 12), "            ");
+  // Twice more: past Kutta-Merson back to Fehlberg, the tolerance in column 30.
+  EXPECT_EQ(s.shots[3].text(10, 3, 12), "Погрешность=");
+  EXPECT_EQ(s.shots[3].text(10, 30, 12), " 0.010000000");
+  // After ESC the dialogue opens with the settings of before.
+  EXPECT_EQ(s.shots[4].text(9, 30, 8), "Фельберг");
+  EXPECT_EQ(s.shots[4].text(11, 30, 12), " 0.0        ");
+  EXPECT_EQ(s.shots[4].text(12, 30, 12), " 1.000000000");
+}
+
+TEST(SettingsDialogue, ChecksOnEnterShowTheErrorAndPickTheField) {
+  // Euler with the step 0: record 112, field 2 current; t0 = tK = 1: record 114, field 3.
+  const Session s = runWithModel(
+      "Enter F7 F2 Right Right \"0\" Enter shot Enter Enter shot Down \"1\" Enter Enter Enter "
+      "shot Up \"0.1\" Up \"0\" Enter shot Esc");
+  ASSERT_GE(s.shots.size(), 4u) << s.errors;
+  EXPECT_EQ(s.shots[0].text(16, 25, 35), "Шаг интегрирования не может быть 0.");
+  const Shot& after = s.shots[1];
+  EXPECT_EQ(after.text(16, 2, 10), "Шаг выбира") << "the description is drawn again";
+  const uint32_t black = 0x000000;
+  EXPECT_EQ(after.cellBackground(61, 10), black) << "field 2 current";
+  EXPECT_NE(after.cellBackground(61, 11), black);
+  const Shot& equal = s.shots[2];
+  EXPECT_EQ(equal.cellBackground(61, 11), black) << "error 114 makes t0 current";
+  // Step 0.1 and t0 0 are good: Enter closes the dialogue, the graphics come back.
+  EXPECT_TRUE(s.shots[3].lines.empty());
+}
+
 }  // namespace
 }  // namespace trox
