@@ -3,7 +3,8 @@
 // A pre-pass first gives every block whose output depends on its states only
 // (the blocks that break loops) its output; the main pass then computes the
 // blocks in evaluation order, each reading inputs already computed in this
-// evaluation. Expressions are evaluated in double and rounded when stored.
+// evaluation, cut into runs of one type so that each run is a tight loop of
+// its own equation. Expressions are evaluated in double and rounded when stored.
 // Nothing is guarded against division by zero or logarithms of zero: IEEE
 // infinities and NaNs flow on and the run check stops the run.
 #include "sim/evaluate.h"
@@ -88,12 +89,216 @@ float transferOutput(const OrderEntry& e, const float* x) {
   return toStored(sum);
 }
 
+// One block of type T (0 for an unknown type, which outputs 0). A template per
+// type, so that a run of blocks of one type is a tight loop without dispatch.
+template <int T>
+inline void evaluateBlock(const OrderEntry& e, float t, const float* x, float* dx, float* out) {
+  const float* p = e.values;
+  const float u = out[e.input1];
+  // Read only by the types that use them, so that the others pay nothing.
+  const auto second = [&] { return out[e.input2]; };
+  const auto gainTimesInput = [&] { return double(p[0]) * u; };
+  const int s = e.firstState - 1;  // only read by blocks with states
+  float y = 0;
+  if constexpr (T == 1) {
+    y = transferFunction(e, u, x + s, dx + s);
+    if (e.nb >= 0 && e.nb < e.na) return;
+  } else if constexpr (T == 2) {
+    dx[s] = toStored(gainTimesInput());
+    return;
+  } else if constexpr (T == 3) {
+    dx[s] = toStored((gainTimesInput() - x[s]) / p[1]);
+    return;
+  } else if constexpr (T == 4) {
+    dx[s] = x[s + 1];
+    dx[s + 1] =
+        toStored((gainTimesInput() - 2.0 * p[1] * p[2] * x[s + 1] - x[s]) / (double(p[1]) * p[1]));
+    return;
+  } else if constexpr (T == 5) {
+    dx[s] = toStored((gainTimesInput() - x[s]) / p[2]);
+    y = toStored(double(p[1]) * dx[s] + x[s]);
+  } else if constexpr (T == 6) {
+    dx[s] = toStored((gainTimesInput() - 2.0 * x[s]) / p[1]);
+    y = toStored(2.0 * x[s] - double(p[1]) * dx[s]);
+  } else if constexpr (T == 7) {
+    dx[s] = toStored((double(x[s + 1]) - x[s]) / p[1]);
+    dx[s + 1] = toStored((gainTimesInput() - x[s + 1]) / p[2]);
+    return;
+  } else if constexpr (T == 8) {
+    dx[s] = x[s + 1];
+    dx[s + 1] = toStored((gainTimesInput() - x[s + 1]) / p[1]);
+    return;
+  } else if constexpr (T == 9) {
+    dx[s] = x[s + 1];
+    dx[s + 1] = x[s + 2];
+    dx[s + 2] = toStored((gainTimesInput() - 2.0 * p[1] * p[2] * x[s + 2] - x[s + 1]) /
+                         (double(p[1]) * p[1]));
+    return;
+  } else if constexpr (T == 10) {
+    dx[s] = x[s + 1];
+    dx[s + 1] =
+        toStored((gainTimesInput() - 2.0 * p[2] * p[3] * x[s + 1] - x[s]) / (double(p[2]) * p[2]));
+    y = toStored(double(p[1]) * x[s + 1] + x[s]);
+  } else if constexpr (T == 11) {
+    dx[s] = toStored(double(u) * u);
+    return;
+  } else if constexpr (T == 12) {
+    dx[s] = toStored((gainTimesInput() - x[s]) / p[1]);
+    y = dx[s];
+  } else if constexpr (T == 13) {
+    y = p[0];
+  } else if constexpr (T == 14) {
+    y = toStored(double(p[0]) * t);
+  } else if constexpr (T == 15) {
+    y = toStored(0.5 * p[0] * t * t);
+  } else if constexpr (T == 16) {
+    y = toStored(std::sin(double(p[0]) * t));
+  } else if constexpr (T == 17) {
+    const float f = fracOfQuotient(toStored(double(p[0]) * t), twoPi);
+    y = std::fabs(2.0 * f) < 1 ? 1.0f : -1.0f;
+  } else if constexpr (T == 18) {
+    const float f = std::fabs(fracOfQuotient(toStored(double(p[0]) * t), twoPi));
+    if (f <= 0.25f)
+      y = f;
+    else if (f <= 0.75f)
+      y = toStored(0.5 - f);
+    else
+      y = toStored(double(f) - 1);
+  } else if constexpr (T == 19) {
+    y = fracOfQuotient(toStored(double(p[0]) * t), twoPi);
+  } else if constexpr (T == 20) {
+    y = t;
+  } else if constexpr (T == 21) {
+    y = toStored(p[0] + double(nextRandom()) * (double(p[1]) - p[0]));
+  } else if constexpr (T == 22) {
+    y = gaussian(p[0]);
+  } else if constexpr (T == 23) {
+    y = toStored(double(u) - second());
+  } else if constexpr (T == 24) {
+    y = toStored(double(u) + second());
+  } else if constexpr (T == 25) {
+    y = toStored(double(u) * second());
+  } else if constexpr (T == 26) {
+    if (u == 0)
+      y = 0;
+    else if (second() == 0)
+      y = signOf(infiniteValue, u);
+    else
+      y = toStored(double(u) / second());
+  } else if constexpr (T == 27) {
+    y = toStored(gainTimesInput() * u);
+  } else if constexpr (T == 28) {
+    y = toStored(p[0] * std::sqrt(std::fabs(double(u))));
+  } else if constexpr (T == 29) {
+    y = toStored(p[0] * std::exp(double(u)));
+  } else if constexpr (T == 30) {
+    y = toStored(p[0] * std::log(std::fabs(double(u))));
+  } else if constexpr (T == 31) {
+    y = toStored(p[0] * std::log(std::fabs(double(u))) / ln10);
+  } else if constexpr (T == 32) {
+    y = toStored(p[0] * std::sin(double(u)));
+  } else if constexpr (T == 33) {
+    y = toStored(p[0] * std::cos(double(u)));
+  } else if constexpr (T == 34) {
+    const float sine = toStored(std::sin(double(u)));
+    const float cosine = toStored(std::cos(double(u)));
+    if (sine == 0)
+      y = 0;
+    else if (cosine == 0)
+      y = signOf(infiniteValue, u);
+    else
+      y = toStored(double(sine) / cosine);
+  } else if constexpr (T == 35) {
+    y = toStored(std::atan(double(u)));
+  } else if constexpr (T == 36) {
+    y = std::fabs(u);
+  } else if constexpr (T == 37) {
+    y = u >= 0 && second() >= 0 ? 1.0f : 0.0f;
+  } else if constexpr (T == 38) {
+    y = u >= 0 || second() >= 0 ? 1.0f : 0.0f;
+  } else if constexpr (T == 39) {
+    y = u <= 0 ? 1.0f : 0.0f;
+  } else if constexpr (T == 40) {
+    y = minOf(u, p[0]);
+    if (e.paramCount >= 1) e.params[0] = y;
+  } else if constexpr (T == 41) {
+    y = maxOf(u, p[0]);
+    if (e.paramCount >= 1) e.params[0] = y;
+  } else if constexpr (T == 42) {
+    y = second() > 0 ? u : 0.0f;
+  } else if constexpr (T == 43) {
+    y = toStored(gainTimesInput());
+  } else if constexpr (T == 44) {
+    if (u < p[1])
+      y = toStored(double(p[0]) * p[1]);
+    else if (u > p[2])
+      y = toStored(double(p[0]) * p[2]);
+    else
+      y = toStored(gainTimesInput());
+  } else if constexpr (T == 45) {
+    if (u < p[1])
+      y = toStored(p[0] * (double(u) - p[1]));
+    else if (u > p[2])
+      y = toStored(p[0] * (double(u) - p[2]));
+    else
+      y = 0;
+  } else if constexpr (T == 46) {
+    if (u < p[1])
+      y = toStored(p[0] * (double(p[1]) - p[2]));
+    else if (u < p[2])
+      y = toStored(p[0] * (double(u) - p[2]));
+    else if (u < p[3])
+      y = 0;
+    else if (u < p[4])
+      y = toStored(p[0] * (double(u) - p[3]));
+    else
+      y = toStored(p[0] * (double(p[4]) - p[3]));
+  } else if constexpr (T == 47) {
+    y = u < 0 ? p[1] : p[0];
+  } else if constexpr (T == 48) {
+    if (u < p[0])
+      y = -1;
+    else if (u > p[1])
+      y = 1;
+    else
+      y = p[2];
+    if (e.paramCount >= 3) e.params[2] = y;
+  } else if constexpr (T == 49) {
+    if (u < p[0])
+      y = -1;
+    else if (u < p[1])
+      y = p[4];
+    else if (u < p[2])
+      y = 0;
+    else if (u < p[3])
+      y = p[4];
+    else
+      y = 1;
+    if (e.paramCount >= 5) e.params[4] = y;
+  } else if constexpr (T == 50) {
+    y = p[2];
+    if (u < double(p[2]) - p[1]) y = toStored((double(u) + p[1]) * p[0]);
+    if (u > double(p[2]) + p[1]) y = toStored((double(u) - p[1]) * p[0]);
+    if (e.paramCount >= 3) e.params[2] = y;
+  } else if constexpr (T == 51) {
+    y = toStored(u < 0 ? double(p[0]) * u : double(p[1]) * u);
+  } else if constexpr (T == 52) {
+    y = table(e.params, e.paramCount, u);
+  }
+  out[e.block] = y;
+}
+
+template <int T>
+void evaluateRun(const OrderEntry* first, int count, float t, const float* x, float* dx,
+                 float* out) {
+  for (int k = 0; k < count; ++k) evaluateBlock<T>(first[k], t, x, dx, out);
+}
+
 }  // namespace
 
 void evaluateModel(float t, const float* x, float* dx) {
   float* out = runState.blockOutputs.data();
   const OrderEntry* order = preparedModel.evalOrder.data();
-  const int count = static_cast<int>(preparedModel.evalOrder.size());
 
   for (const PrePassEntry& owner : preparedModel.prePass) out[owner.block] = x[owner.state];
   for (const PrePassEntry& owner : preparedModel.prePassOther) {
@@ -104,254 +309,169 @@ void evaluateModel(float t, const float* x, float* dx) {
     }
   }
 
-  for (int position = 0; position < count; ++position) {
-    const OrderEntry& e = order[position];
-    const float* p = e.values;
-    const float u = out[e.input1];
-    // Read only by the types that use them, so that the others pay nothing.
-    const auto second = [&] { return out[e.input2]; };
-    const auto gainTimesInput = [&] { return double(p[0]) * u; };
-    const int s = e.firstState - 1;  // only read by blocks with states
-    float y = 0;
-    // prepareModel gives every entry a type of 1 to 52, or 0 for an unknown one.
-    if (e.type > 52) __builtin_unreachable();
-    switch (e.type) {
+  for (const EvalRun& run : preparedModel.evalRuns) {
+    const OrderEntry* first = order + run.first;
+    switch (run.type) {
+      case 0:
+        evaluateRun<0>(first, run.count, t, x, dx, out);
+        break;
       case 1:
-        y = transferFunction(e, u, x + s, dx + s);
-        if (e.nb >= 0 && e.nb < e.na) continue;
+        evaluateRun<1>(first, run.count, t, x, dx, out);
         break;
       case 2:
-        dx[s] = toStored(gainTimesInput());
-        continue;
+        evaluateRun<2>(first, run.count, t, x, dx, out);
+        break;
       case 3:
-        dx[s] = toStored((gainTimesInput() - x[s]) / p[1]);
-        continue;
+        evaluateRun<3>(first, run.count, t, x, dx, out);
+        break;
       case 4:
-        dx[s] = x[s + 1];
-        dx[s + 1] = toStored((gainTimesInput() - 2.0 * p[1] * p[2] * x[s + 1] - x[s]) /
-                             (double(p[1]) * p[1]));
-        continue;
+        evaluateRun<4>(first, run.count, t, x, dx, out);
+        break;
       case 5:
-        dx[s] = toStored((gainTimesInput() - x[s]) / p[2]);
-        y = toStored(double(p[1]) * dx[s] + x[s]);
+        evaluateRun<5>(first, run.count, t, x, dx, out);
         break;
       case 6:
-        dx[s] = toStored((gainTimesInput() - 2.0 * x[s]) / p[1]);
-        y = toStored(2.0 * x[s] - double(p[1]) * dx[s]);
+        evaluateRun<6>(first, run.count, t, x, dx, out);
         break;
       case 7:
-        dx[s] = toStored((double(x[s + 1]) - x[s]) / p[1]);
-        dx[s + 1] = toStored((gainTimesInput() - x[s + 1]) / p[2]);
-        continue;
+        evaluateRun<7>(first, run.count, t, x, dx, out);
+        break;
       case 8:
-        dx[s] = x[s + 1];
-        dx[s + 1] = toStored((gainTimesInput() - x[s + 1]) / p[1]);
-        continue;
+        evaluateRun<8>(first, run.count, t, x, dx, out);
+        break;
       case 9:
-        dx[s] = x[s + 1];
-        dx[s + 1] = x[s + 2];
-        dx[s + 2] = toStored((gainTimesInput() - 2.0 * p[1] * p[2] * x[s + 2] - x[s + 1]) /
-                             (double(p[1]) * p[1]));
-        continue;
+        evaluateRun<9>(first, run.count, t, x, dx, out);
+        break;
       case 10:
-        dx[s] = x[s + 1];
-        dx[s + 1] = toStored((gainTimesInput() - 2.0 * p[2] * p[3] * x[s + 1] - x[s]) /
-                             (double(p[2]) * p[2]));
-        y = toStored(double(p[1]) * x[s + 1] + x[s]);
+        evaluateRun<10>(first, run.count, t, x, dx, out);
         break;
       case 11:
-        dx[s] = toStored(double(u) * u);
-        continue;
+        evaluateRun<11>(first, run.count, t, x, dx, out);
+        break;
       case 12:
-        dx[s] = toStored((gainTimesInput() - x[s]) / p[1]);
-        y = dx[s];
+        evaluateRun<12>(first, run.count, t, x, dx, out);
         break;
       case 13:
-        y = p[0];
+        evaluateRun<13>(first, run.count, t, x, dx, out);
         break;
       case 14:
-        y = toStored(double(p[0]) * t);
+        evaluateRun<14>(first, run.count, t, x, dx, out);
         break;
       case 15:
-        y = toStored(0.5 * p[0] * t * t);
+        evaluateRun<15>(first, run.count, t, x, dx, out);
         break;
       case 16:
-        y = toStored(std::sin(double(p[0]) * t));
+        evaluateRun<16>(first, run.count, t, x, dx, out);
         break;
-      case 17: {
-        const float f = fracOfQuotient(toStored(double(p[0]) * t), twoPi);
-        y = std::fabs(2.0 * f) < 1 ? 1.0f : -1.0f;
+      case 17:
+        evaluateRun<17>(first, run.count, t, x, dx, out);
         break;
-      }
-      case 18: {
-        const float f = std::fabs(fracOfQuotient(toStored(double(p[0]) * t), twoPi));
-        if (f <= 0.25f)
-          y = f;
-        else if (f <= 0.75f)
-          y = toStored(0.5 - f);
-        else
-          y = toStored(double(f) - 1);
+      case 18:
+        evaluateRun<18>(first, run.count, t, x, dx, out);
         break;
-      }
       case 19:
-        y = fracOfQuotient(toStored(double(p[0]) * t), twoPi);
+        evaluateRun<19>(first, run.count, t, x, dx, out);
         break;
       case 20:
-        y = t;
+        evaluateRun<20>(first, run.count, t, x, dx, out);
         break;
       case 21:
-        y = toStored(p[0] + double(nextRandom()) * (double(p[1]) - p[0]));
+        evaluateRun<21>(first, run.count, t, x, dx, out);
         break;
       case 22:
-        y = gaussian(p[0]);
+        evaluateRun<22>(first, run.count, t, x, dx, out);
         break;
       case 23:
-        y = toStored(double(u) - second());
+        evaluateRun<23>(first, run.count, t, x, dx, out);
         break;
       case 24:
-        y = toStored(double(u) + second());
+        evaluateRun<24>(first, run.count, t, x, dx, out);
         break;
       case 25:
-        y = toStored(double(u) * second());
+        evaluateRun<25>(first, run.count, t, x, dx, out);
         break;
       case 26:
-        if (u == 0)
-          y = 0;
-        else if (second() == 0)
-          y = signOf(infiniteValue, u);
-        else
-          y = toStored(double(u) / second());
+        evaluateRun<26>(first, run.count, t, x, dx, out);
         break;
       case 27:
-        y = toStored(gainTimesInput() * u);
+        evaluateRun<27>(first, run.count, t, x, dx, out);
         break;
       case 28:
-        y = toStored(p[0] * std::sqrt(std::fabs(double(u))));
+        evaluateRun<28>(first, run.count, t, x, dx, out);
         break;
       case 29:
-        y = toStored(p[0] * std::exp(double(u)));
+        evaluateRun<29>(first, run.count, t, x, dx, out);
         break;
       case 30:
-        y = toStored(p[0] * std::log(std::fabs(double(u))));
+        evaluateRun<30>(first, run.count, t, x, dx, out);
         break;
       case 31:
-        y = toStored(p[0] * std::log(std::fabs(double(u))) / ln10);
+        evaluateRun<31>(first, run.count, t, x, dx, out);
         break;
       case 32:
-        y = toStored(p[0] * std::sin(double(u)));
+        evaluateRun<32>(first, run.count, t, x, dx, out);
         break;
       case 33:
-        y = toStored(p[0] * std::cos(double(u)));
+        evaluateRun<33>(first, run.count, t, x, dx, out);
         break;
-      case 34: {
-        const float sine = toStored(std::sin(double(u)));
-        const float cosine = toStored(std::cos(double(u)));
-        if (sine == 0)
-          y = 0;
-        else if (cosine == 0)
-          y = signOf(infiniteValue, u);
-        else
-          y = toStored(double(sine) / cosine);
+      case 34:
+        evaluateRun<34>(first, run.count, t, x, dx, out);
         break;
-      }
       case 35:
-        y = toStored(std::atan(double(u)));
+        evaluateRun<35>(first, run.count, t, x, dx, out);
         break;
       case 36:
-        y = std::fabs(u);
+        evaluateRun<36>(first, run.count, t, x, dx, out);
         break;
       case 37:
-        y = u >= 0 && second() >= 0 ? 1.0f : 0.0f;
+        evaluateRun<37>(first, run.count, t, x, dx, out);
         break;
       case 38:
-        y = u >= 0 || second() >= 0 ? 1.0f : 0.0f;
+        evaluateRun<38>(first, run.count, t, x, dx, out);
         break;
       case 39:
-        y = u <= 0 ? 1.0f : 0.0f;
+        evaluateRun<39>(first, run.count, t, x, dx, out);
         break;
       case 40:
-        y = minOf(u, p[0]);
-        if (e.paramCount >= 1) e.params[0] = y;
+        evaluateRun<40>(first, run.count, t, x, dx, out);
         break;
       case 41:
-        y = maxOf(u, p[0]);
-        if (e.paramCount >= 1) e.params[0] = y;
+        evaluateRun<41>(first, run.count, t, x, dx, out);
         break;
       case 42:
-        y = second() > 0 ? u : 0.0f;
+        evaluateRun<42>(first, run.count, t, x, dx, out);
         break;
       case 43:
-        y = toStored(gainTimesInput());
+        evaluateRun<43>(first, run.count, t, x, dx, out);
         break;
       case 44:
-        if (u < p[1])
-          y = toStored(double(p[0]) * p[1]);
-        else if (u > p[2])
-          y = toStored(double(p[0]) * p[2]);
-        else
-          y = toStored(gainTimesInput());
+        evaluateRun<44>(first, run.count, t, x, dx, out);
         break;
       case 45:
-        if (u < p[1])
-          y = toStored(p[0] * (double(u) - p[1]));
-        else if (u > p[2])
-          y = toStored(p[0] * (double(u) - p[2]));
-        else
-          y = 0;
+        evaluateRun<45>(first, run.count, t, x, dx, out);
         break;
       case 46:
-        if (u < p[1])
-          y = toStored(p[0] * (double(p[1]) - p[2]));
-        else if (u < p[2])
-          y = toStored(p[0] * (double(u) - p[2]));
-        else if (u < p[3])
-          y = 0;
-        else if (u < p[4])
-          y = toStored(p[0] * (double(u) - p[3]));
-        else
-          y = toStored(p[0] * (double(p[4]) - p[3]));
+        evaluateRun<46>(first, run.count, t, x, dx, out);
         break;
       case 47:
-        y = u < 0 ? p[1] : p[0];
+        evaluateRun<47>(first, run.count, t, x, dx, out);
         break;
       case 48:
-        if (u < p[0])
-          y = -1;
-        else if (u > p[1])
-          y = 1;
-        else
-          y = p[2];
-        if (e.paramCount >= 3) e.params[2] = y;
+        evaluateRun<48>(first, run.count, t, x, dx, out);
         break;
       case 49:
-        if (u < p[0])
-          y = -1;
-        else if (u < p[1])
-          y = p[4];
-        else if (u < p[2])
-          y = 0;
-        else if (u < p[3])
-          y = p[4];
-        else
-          y = 1;
-        if (e.paramCount >= 5) e.params[4] = y;
+        evaluateRun<49>(first, run.count, t, x, dx, out);
         break;
       case 50:
-        y = p[2];
-        if (u < double(p[2]) - p[1]) y = toStored((double(u) + p[1]) * p[0]);
-        if (u > double(p[2]) + p[1]) y = toStored((double(u) - p[1]) * p[0]);
-        if (e.paramCount >= 3) e.params[2] = y;
+        evaluateRun<50>(first, run.count, t, x, dx, out);
         break;
       case 51:
-        y = toStored(u < 0 ? double(p[0]) * u : double(p[1]) * u);
+        evaluateRun<51>(first, run.count, t, x, dx, out);
         break;
       case 52:
-        y = table(e.params, e.paramCount, u);
-        break;
-      default:
+        evaluateRun<52>(first, run.count, t, x, dx, out);
         break;
     }
-    out[e.block] = y;
   }
 }
 

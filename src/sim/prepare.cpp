@@ -33,6 +33,7 @@ void resetPreparedModel() {
   std::vector<PrePassEntry>().swap(preparedModel.prePass);
   std::vector<PrePassEntry>().swap(preparedModel.prePassOther);
   std::vector<float>().swap(preparedModel.paddedValues);
+  std::vector<EvalRun>().swap(preparedModel.evalRuns);
   preparedModel.stateCount = 0;
   preparedModel.modelPrepared = false;
 }
@@ -108,6 +109,18 @@ void buildPrePass() {
       continue;
     }
     (entry.kind == PrePassEntry::firstState ? prePass : prePassOther).push_back(entry);
+  }
+}
+
+void buildRuns() {
+  std::vector<EvalRun>& runs = preparedModel.evalRuns;
+  runs.clear();
+  const std::vector<OrderEntry>& order = preparedModel.evalOrder;
+  for (size_t k = 0; k < order.size(); ++k) {
+    if (runs.empty() || runs.back().type != order[k].type) {
+      runs.push_back(EvalRun{order[k].type, static_cast<int32_t>(k), 0});
+    }
+    ++runs.back().count;
   }
 }
 
@@ -351,6 +364,7 @@ bool prepareModel() {
   }
   refreshPaddedValues();
   buildPrePass();
+  buildRuns();
   preparedModel.stateCount = nextState - 1;
   preparedModel.modelPrepared = true;
   runState.runError = 0;

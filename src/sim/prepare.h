@@ -41,12 +41,20 @@ struct StateBlockEntry {
   int16_t position = 0;  // 1-based position in the evaluation order
 };
 
+// Consecutive positions of one type, evaluated as one tight loop.
+struct EvalRun {
+  uint8_t type = 0;
+  int32_t first = 0;  // 0-based position of the first entry
+  int32_t count = 0;
+};
+
 struct PreparedModel {
   std::vector<OrderEntry> evalOrder;  // position p is evalOrder[p - 1]
   std::vector<StateBlockEntry> stateBlockList;
   std::vector<PrePassEntry> prePass;       // output = first state, in stateBlockList order
   std::vector<PrePassEntry> prePassOther;  // type 11 and type 1, after them
   std::vector<float> paddedValues;         // 6 values per block with a short array
+  std::vector<EvalRun> evalRuns;           // the evaluation order cut into runs of one type
   int stateCount = 0;
   bool modelPrepared = false;
 };
