@@ -158,6 +158,21 @@ TEST_F(EvaluateTest, EveryTypeFollowsItsEquation) {
   for (int type = 1; type <= blockTypeCount; ++type) EXPECT_TRUE(covered[type]) << "type " << type;
 }
 
+TEST_F(EvaluateTest, BlocksOfOneTypeInARowSeeEachOther) {
+  // Against their numbering, so that the order, not the numbers, decides.
+  addBlock(43, {2}, 2);
+  addBlock(43, {2}, 3);
+  addBlock(24, {}, 4, 5);
+  addBlock(43, {3}, 5);
+  addBlock(13, {1});
+  prepare();
+  evaluate(0);
+  EXPECT_EQ(outputOf(4), 3);
+  EXPECT_EQ(outputOf(3), 4);
+  EXPECT_EQ(outputOf(2), 8);
+  EXPECT_EQ(outputOf(1), 16);
+}
+
 TEST_F(EvaluateTest, SquareWaveFollowsSignOfFraction) {
   addBlock(17, {6.283185308f});
   prepare();
