@@ -150,7 +150,11 @@ bool initRun(bool graphMode) {
       engineHost.reportError(20);
       return false;
     }
-    simSettings.fixedStep = signOf(simSettings.fixedStep, simSettings.tK - simSettings.t0);
+    // The step points from t0 to tK. With tK = t0 no step is taken, and
+    // zeroing the setting would make every later fixed-step run fail.
+    if (simSettings.tK != simSettings.t0) {
+      simSettings.fixedStep = signOf(simSettings.fixedStep, simSettings.tK - simSettings.t0);
+    }
     releaseRunBuffers();
     runState.diskMode = false;
     runState.blockOutputs.assign(std::size_t(blockCount()) + 1, 0.0f);

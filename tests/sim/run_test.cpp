@@ -330,6 +330,19 @@ TEST_F(RunTest, BackwardRunStepsDownInTime) {
   EXPECT_NEAR(series(3).back(), -2.0, 1e-5);  // the ramp runs back from 0
 }
 
+TEST_F(RunTest, RunOfZeroLengthKeepsFixedStep) {
+  buildClock();
+  simSettings.integrationMethod = methodRungeKutta;
+  simSettings.tK = 0;
+  startRun(true, false);
+  EXPECT_EQ(runState.simTime, 0.0f);
+  EXPECT_EQ(simSettings.fixedStep, 0.01f);
+  simSettings.tK = 1;
+  startRun(true, false);
+  EXPECT_EQ(runState.runError, 0);
+  EXPECT_EQ(runState.simTime, 1.0f);
+}
+
 TEST_F(RunTest, StartSetsStatesMemoriesAndWindows) {
   const int source = addBlock(13, {1});
   const int link = addBlock(4, {1, 1, 0.5f, 3, 4}, source);
