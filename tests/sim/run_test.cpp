@@ -164,6 +164,15 @@ TEST_F(RunTest, OverflowInFirstIntervalThenContinueStartsAnew) {
   EXPECT_NEAR(output[1], std::exp(5.0), 0.02 * std::exp(5.0));  // tolerance 0.01 over one interval
 }
 
+TEST_F(RunTest, RunOfNaNsStopsAsOverflow) {
+  const int lag = addBlock(3, {1, 1, 0}, addBlock(13, {NAN}));
+  testHost.keys = {keyEnter};
+  testHost.keysAfterChecks = 1000000;
+  startRun(true, false);
+  EXPECT_EQ(testHost.errors, std::vector<int>{26});  // not the completion signal
+  EXPECT_EQ(testHost.shownBlocks, std::vector<int>{lag});
+}
+
 TEST_F(RunTest, ElapsedTimeText) {
   struct Case {
     int32_t hundredths;
