@@ -41,12 +41,14 @@ void elapsedTime(const char* text) {
   drawTextMode(progressPanel().left, int16_t(screenState.maxY - 8), notPut, text);
 }
 
-// The rows move up by one text row as a screen image: no row is drawn twice.
+// The rows move up by one text row as a screen image: no row is drawn twice. The image is the
+// three lower rows exactly; one pixel line more would carry the bottom line of the row that
+// scrolls away into the heading's last pixel line.
 void evaluation(int32_t evaluations, float f, float bestValue) {
   const int16_t left = progressPanel().left, right = int16_t(screenState.maxX - 1);
   const int16_t maxY = screenState.maxY;
-  SavedImage rows = saveAreaAlways(left, int16_t(maxY - 33), right, int16_t(maxY - 9));
-  putSaved(rows, left, int16_t(maxY - 41), copyPut);
+  SavedImage rows = saveAreaAlways(left, int16_t(maxY - 32), right, int16_t(maxY - 9));
+  putSaved(rows, left, int16_t(maxY - 40), copyPut);
   releaseImage(rows);
   clearRect(left, int16_t(maxY - 16), right, int16_t(maxY - 9));
   drawText(left, int16_t(maxY - 16), progressRowText(evaluations, f, bestValue));

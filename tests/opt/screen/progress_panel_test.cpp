@@ -1,0 +1,105 @@
+#include "opt/screen/progress_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "opt/opt_progress.h"
+#include "screen_test_support.h"
+#include "ui/glyph_text.h"
+#include "ui/number_text.h"
+
+namespace trox {
+namespace {
+
+class ProgressPanel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    startOptScreenTest();
+    wireOptProgress();
+  }
+};
+
+// The pixels a text leaves in a row of the screen (x to the right panel edge, 8 rows), drawn
+// alone on a cleared row: what the panel must show there.
+std::vector<uint8_t> textRow(int16_t x, int16_t y, const std::string& text,
+                             uint8_t mode = copyPut) {
+  setViewPort(0, 0, 639, 199, true);
+  const std::vector<uint8_t> saved = screenArea(0, y, 639, y + 7);
+  setViewPort(0, y, 639, int16_t(y + 7), true);
+  clearViewPort();
+  setViewPort(0, 0, 639, 199, true);
+  drawTextMode(x, y, mode, text);
+  std::vector<uint8_t> drawn = screenArea(323, y, 638, y + 7);
+  for (int row = 0; row < 8; ++row)
+    for (int col = 0; col < 640; ++col)
+      putPixel(int16_t(col), int16_t(y + row), saved[size_t(row * 640 + col)]);
+  return drawn;
+}
+
+TEST(ProgressText, RowsAndSummaryLines) {
+  EXPECT_EQ(progressRowText(7, 1.5f, 0.25f), "    7     " + formatNumber(1.5f) + "     " +
+                                                  formatNumber(0.25f));
+  EXPECT_EQ(progressRowText(12345, 1, 1).substr(0, 5), "12345");
+  const SummaryLines s = summaryLines(16, 7, 1.0e37f);
+  EXPECT_EQ(s.lines[0], std::string(optSummaryEvaluated) + "16" + optSummaryImproved);
+  EXPECT_EQ(s.lines[1], std::string("7") + optSummaryReached + formatNumber(1.0e37f) + ".");
+  EXPECT_EQ(s.lines[2], optSummarySet);
+  EXPECT_EQ(s.lines[3], optSummaryValues);
+}
+
+TEST(ProgressText, PanelGeometryOfTheScreen) {
+  resetScreenState();
+  const PanelRect p = progressPanel();
+  EXPECT_EQ(p.left, 323);
+  EXPECT_EQ(p.top, 151);
+  EXPECT_EQ(p.right, 638);
+  EXPECT_EQ(p.bottom, 198);
+  EXPECT_EQ(centredLineX(39), 323 + (639 - 323 - 1 - 312) / 2);
+  EXPECT_EQ(centredLineX(32), 352);
+}
+
+TEST_F(ProgressPanel, RowsScrollUpAndTheNewestIsAtTheBottom) {
+  optProgress.runStart();
+  const int count = 7;
+  float best = 1.0e37f;
+  for (int i = 1; i <= count; ++i) {
+    const float f = float(10 - i) * 0.5f;
+    best = std::min(best, f);
+    optProgress.evaluation(i, f, best);
+  }
+  // Rows 4 to 7 show at y 159, 167, 175 and 183.
+  for (int k = 0; k < 4; ++k) {
+    const int i = count - 3 + k;
+    const float f = float(10 - i) * 0.5f;
+    const int16_t y = int16_t(159 + 8 * k);
+    const std::vector<uint8_t> shown = screenArea(323, y, 638, y + 7);
+    EXPECT_EQ(shown, textRow(323, y, progressRowText(i, f, f))) << "row of evaluation " << i;
+  }
+  EXPECT_EQ(screenArea(323, 151, 638, 158), textRow(323, 151, optTableHeading, notPut))
+      << "the heading stays";
+}
+
+TEST_F(ProgressPanel, RunStartDrawsHeadingAndHintRunEndClearsThePanel) {
+  optProgress.runStart();
+  EXPECT_GT(countLit(5, 191, 316, 198), 150) << "the ESC hint, inverted";
+  optProgress.elapsedTime(elapsedStepText(0, 307).c_str());
+  EXPECT_GT(countLit(323, 191, 638, 198), 150);
+  optProgress.runEnd();
+  EXPECT_EQ(countLit(323, 151, 638, 198), 0);
+}
+
+TEST_F(ProgressPanel, SummaryBlanksTheHintAndCentresFourLines) {
+  optProgress.runStart();
+  optProgress.runEnd();
+  optProgress.summary(16, 7, -0.936f);
+  EXPECT_EQ(countLit(5, 191, 316, 198), 0) << "the ESC hint is gone";
+  const SummaryLines s = summaryLines(16, 7, -0.936f);
+  for (int i = 0; i < 4; ++i) {
+    const int16_t y = int16_t(151 + 8 * (i + 1));
+    EXPECT_EQ(screenArea(323, y, 638, y + 7),
+              textRow(centredLineX(int(s.lines[i].size())), y, s.lines[i]))
+        << "summary line " << i + 1;
+  }
+}
+
+}  // namespace
+}  // namespace trox
