@@ -20,17 +20,21 @@ namespace {
 // Vertical grid lines end here whatever the size; the axis labels take the rows below.
 constexpr int gridLinesBottom = 190;
 
-void drawFrequencyLabels(const LfcGeometry& g, int e, int dw) {
+// The axis name stands left of the first label; the large plot's margin is too narrow for
+// both on the bottom row, so there the name takes the row above it, still below the scale.
+void drawFrequencyLabels(const LfcGeometry& g, PlotSize size, int e, int dw) {
   const int maxY = screenState.maxY;
   const FrequencyRange& r = frequencyRange;
-  fontText(g.frameLeft + 1, maxY - 7, "lg(W):");
+  const int nameY = size == plotLarge ? maxY - 15 : maxY - 7;
+  const int nameRight = size == plotLarge ? g.x0 - 1 : g.x0 - 20;
+  fontText(g.frameLeft + 1, nameY, "lg(W):");
   for (int k = 0; k <= e; ++k) {
     const float lg = r.lgOmegaMin + (r.lgOmegaMax - r.lgOmegaMin) * float(k) / float(e);
     fontText(g.x0 + k * dw - 20, maxY - 7, cutNumberText(lg, 4));
   }
   if (e != 1) return;
   // A single decade reads better in w itself: its start and 2, 4, 6, 8 and 10 times that.
-  fontTextInBox(g.frameLeft + 1, maxY - 7, g.x0 - 20, maxY - 1, "W,1/s:");
+  fontTextInBox(g.frameLeft + 1, nameY, nameRight, nameY + 6, "W,1/s:");
   const float omegaMin = omegaOfLg(r.lgOmegaMin);
   for (int m = 0; m <= 5; ++m) {
     const int x = g.x0 - 20 + (m == 0 ? 0 : nearestEven(std::log10(2.0 * m) * g.w));
@@ -41,7 +45,8 @@ void drawFrequencyLabels(const LfcGeometry& g, int e, int dw) {
 }
 
 // The scale values from the top line down; the large plot leaves out its top line's value,
-// where the scale names stand.
+// where the scale names stand. A phase value keeps only the characters that fit inside the
+// frame (the large plot's column is narrower than the text).
 void drawScaleValues(const LfcGeometry& g, PlotSize size, const ScaleRange& amplitude,
                      const ScaleRange& phase) {
   const int rowStep = g.h / g.d;
@@ -50,7 +55,8 @@ void drawScaleValues(const LfcGeometry& g, PlotSize size, const ScaleRange& ampl
     const float a = amplitude.top - float(k) * (amplitude.top - amplitude.bottom) / float(g.d);
     const float p = phase.top - float(k) * (phase.top - phase.bottom) / float(g.d);
     fontText(g.x0 - 45, y, scaleLabelText(a));
-    fontText(g.x0 + g.w + 2, y, scaleLabelText(p));
+    const int phaseX = g.x0 + g.w + 2;
+    fontText(phaseX, y, scaleLabelText(p).substr(0, size_t((screenState.maxX - phaseX) / 8)));
   }
 }
 
@@ -79,7 +85,7 @@ void drawLfcFrame(PlotSize size) {
     if (k == e) break;
     for (int m = 1; m <= 4; ++m) dotsDown(x + nearestEven(std::log10(2.0 * m) * dw), g.y0, dotCount, 2);
   }
-  drawFrequencyLabels(g, e, dw);
+  drawFrequencyLabels(g, size, e, dw);
 }
 
 void drawLfcCurves(const FrequencyResponse& response, PlotSize size) {

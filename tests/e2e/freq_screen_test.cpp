@@ -1,0 +1,326 @@
+// The frequency-analysis screen in the real trox: models written here with the model-file
+// encoder and loaded with F5, the name tags, the command lines, the polynomial display, the
+// plots, the error mark and the way back to the editor.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "e2e_support.h"
+#include "freq/frequency_response.h"
+#include "freq/screen/plot_scales.h"
+#include "freq/screen/tf_display.h"
+#include "freq/transfer_function.h"
+#include "model/model_file.h"
+#include "model/model_store.h"
+#include "model/picture_file.h"
+#include "platform/graphics.h"
+#include "platform/image.h"
+#include "ui/cp866_text.h"
+#include "ui/number_text.h"
+#include "ui/recoding.h"
+
+namespace trox {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sessions run in sibling folders of the temporary folder; "../NAME" reaches a file beside
+// them. Returns the keys that load it from the editor.
+std::string writeModel(const std::string& name) {
+  const fs::path path = fs::path(::testing::TempDir()) / name;
+  const std::vector<uint8_t> image = encodeModel();
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+  return "Enter F5 Enter \"../" + name + "\" Enter ";
+}
+
+// The cells of text drawn at (x, y) in the built-in font (over a dark background); a label on
+// the bottom row has its last, empty row on the frame's line, so only its first seven count;
+// firstRow 1 leaves out the empty top row too where a grid line runs through it.
+::testing::AssertionResult fontTextAt(const Shot& shot, int x, int y, const std::string& text,
+                                      int firstRow = 0) {
+  const int rows = y + 7 >= 199 ? 7 : 8;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const uint8_t* glyph = builtinGlyph8x8(uint8_t(text[i]));
+    for (int row = firstRow; row < rows; ++row)
+      for (int col = 0; col < 8; ++col) {
+        const bool want = (glyph[row] & (0x80 >> col)) != 0;
+        const int px = x + 8 * int(i) + col, py = y + row;
+        if (px >= shot.width || py >= shot.height) continue;
+        if (shot.lit(px, py) != want)
+          return ::testing::AssertionFailure()
+                 << "\"" << text << "\" at " << x << "," << y << ": character " << i << " differs at "
+                 << px << "," << py << " in " << shot.pngPath;
+      }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Glyph text (CP866) at (x, y), inverted when asked.
+::testing::AssertionResult glyphTextAt(const Shot& shot, int x, int y, const std::string& text,
+                                       bool inverted = false) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const uint8_t code = cp866ToGlyph(uint8_t(text[i]));
+    const uint8_t* image = code != 0 ? glyphImage(code) : nullptr;
+    for (int row = 0; row < 8; ++row)
+      for (int col = 0; col < 8; ++col) {
+        const bool want = (image != nullptr && imagePixel(image, col, row) != 0) != inverted;
+        const int px = x + 8 * int(i) + col, py = y + row;
+        if (shot.lit(px, py) != want)
+          return ::testing::AssertionFailure()
+                 << "glyph text at " << x << "," << y << ": character " << i << " differs at " << px
+                 << "," << py << " in " << shot.pngPath;
+      }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The pixels of a rectangle are the same in two shots.
+::testing::AssertionResult sameArea(const Shot& a, const Shot& b, int x1, int y1, int x2, int y2) {
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x)
+      if (a.lit(x, y) != b.lit(x, y))
+        return ::testing::AssertionFailure() << "differs at " << x << "," << y << ": " << a.pngPath
+                                             << " and " << b.pngPath;
+  return ::testing::AssertionSuccess();
+}
+
+int nearest(double a) { return nearestEven(a); }
+
+class FreqScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path pic = fs::path(troxProgram()).parent_path() / "trox.pic";
+    ASSERT_EQ(loadPictures(pic.string()), PictureFileResult::ok) << pic;
+    resetModel();
+    resetFrequencyRange();
+  }
+  void TearDown() override { resetModel(); }
+
+  static void place(int type, std::vector<float> params, int x, int y) {
+    BlockNode block;
+    block.type = int16_t(type);
+    block.x = int16_t(x);
+    block.y = int16_t(y);
+    block.params = std::move(params);
+    appendBlock(block);
+  }
+  // A: aperiodic link K = 2, T = 0.5 (block 1); a constant source without a transfer function
+  // (block 2); B: integrator K = 1 (block 3).
+  static std::string twoLinearBlocks(const std::string& name) {
+    place(3, {2, 0.5f, 0}, 60, 40);
+    place(13, {1}, 160, 40);
+    place(2, {1, 0}, 260, 40);
+    return writeModel(name);
+  }
+  // The inverted tag " c1c2" at the top right of block n.
+  static void expectTag(const Shot& shot, int n, const std::string& tag) {
+    const BlockNode& b = getBlock(n);
+    const int x2 = b.x + blockWidth(b.type);
+    EXPECT_TRUE(glyphTextAt(shot, x2 - 23, b.y, " " + tag, true)) << "tag of block " << n;
+  }
+  // A * B as the command language makes it.
+  static TransferFunction productAB() {
+    TransferFunction w;
+    combineTransferFunctions(blockTransferFunction(1), tfMultiply, blockTransferFunction(3), w);
+    return w;
+  }
+};
+
+constexpr int commandRow(int k) { return 151 + 8 * k; }
+
+TEST_F(FreqScreen, OpensWithTagsMenuLineCommandAreaAndEmptySmallPlot) {
+  const std::string load = twoLinearBlocks("FREQ-OPEN.TRX");
+  const Session s = runScript(troxProgram(), load + "shot F9 shot Esc shot");
+  ASSERT_EQ(s.shots.size(), 4u) << s.errors;
+  const Shot& editor = s.shots[0];
+  const Shot& screen = s.shots[1];
+  EXPECT_TRUE(glyphTextAt(screen, 0, 0,
+                          cp866("F1-Пoмoщь               F4-Peд                                      ESC-Bыxoд")));
+  expectTag(screen, 1, "A ");
+  expectTag(screen, 3, "B ");
+  // The source keeps its picture: the diagram there is as in the editor.
+  const BlockNode& source = getBlock(2);
+  EXPECT_TRUE(sameArea(editor, screen, source.x, source.y, source.x + blockWidth(13),
+                       source.y + blockHeight(13)));
+  // The command area's rectangle, empty, and the small plot's frame with its grid.
+  EXPECT_EQ(screen.litCount(1, 150, 158, 150), 158);
+  EXPECT_EQ(screen.litCount(1, 150, 1, 199), 50);
+  EXPECT_EQ(screen.litCount(158, 150, 158, 199), 50);
+  EXPECT_EQ(screen.litCount(2, 151, 157, 198), 0);
+  EXPECT_EQ(screen.litCount(161, 148, 639, 148), 479);
+  for (int k = 0; k <= 5; ++k)
+    EXPECT_EQ(screen.litCount(250 + 60 * k, 151, 250 + 60 * k, 190), 40) << "decade line " << k;
+  EXPECT_TRUE(fontTextAt(screen, 162, 192, "lg(W):"));
+  const char* labels[] = {"-2.0", "-1.0", " 0.0", " 1.0", " 2.0", " 3.0"};
+  for (int k = 0; k <= 5; ++k) EXPECT_TRUE(fontTextAt(screen, 230 + 60 * k, 192, labels[k]));
+  // ESC gives the editor screen back as it was.
+  EXPECT_TRUE(sameArea(editor, s.shots[2], 0, 0, 639, 199));
+}
+
+TEST_F(FreqScreen, ProductShownAsNumeratorAndDenominator) {
+  const std::string load = twoLinearBlocks("FREQ-SHOW.TRX");
+  const Session s = runScript(troxProgram(), load + "F9 \"m1=a*b\" shot Enter \"M1 = ?\" Enter shot Esc");
+  ASSERT_GE(s.shots.size(), 2u) << s.errors;
+  // Typed letters appear in capitals as they are typed.
+  EXPECT_TRUE(fontTextAt(s.shots[0], 5, commandRow(0), "M1=A*B"));
+  const Shot& shown = s.shots[1];
+  EXPECT_TRUE(fontTextAt(shown, 5, commandRow(1), "M1 = ?"));
+  // 2 / (0.5 s^2 + s): the terms from power 0 upwards, the exponent 2 in the small font.
+  EXPECT_TRUE(glyphTextAt(shown, 161, 150, cp866("Чиcлитeль  : ") + " 2."));
+  EXPECT_TRUE(glyphTextAt(shown, 161, 158, cp866("Знaмeнaтeль: ") + " 0. + 1.*S + 0.5*S"));
+  const int exponentX = 161 + 8 * (13 + 18);
+  EXPECT_GT(shown.litCount(exponentX, 157, exponentX + 15, 165), 4) << "exponent 2";
+  // The small plot's grid is gone from the right area: only the text is there.
+  EXPECT_EQ(shown.litCount(161, 166, 638, 198), 0);
+}
+
+TEST_F(FreqScreen, PlotDrawsTheResponseSmallLargeAndNyquist) {
+  const std::string load = twoLinearBlocks("FREQ-PLOT.TRX");
+  const Session s = runScript(troxProgram(), load +
+                                                 "F9 shot \"M1=A*B\" Enter \"L=M1\" Enter shot F3 shot F4 shot"
+                                                 " F3 shot Esc shot Esc");
+  ASSERT_GE(s.shots.size(), 6u) << s.errors;
+  const Shot& before = s.shots[0];
+  const TransferFunction w = productAB();
+
+  // The small and the large LFC: both curves through every point of the response.
+  struct Size {
+    const Shot* shot;
+    PlotSize size;
+    const char* menu;
+  };
+  const Size sizes[] = {
+      {&s.shots[1], plotSmall, "F1-Пoмoщь  F2-Измeнить частоту  F3-Бoльшoй график  F4-AФЧX"},
+      {&s.shots[2], plotLarge, "F1-Пoмoщь  F2-Измeнить частоту  F3-Maлый график  F4-AФЧX  "},
+  };
+  for (const Size& c : sizes) {
+    const Shot& shot = *c.shot;
+    EXPECT_TRUE(glyphTextAt(shot, 0, 0, cp866(c.menu)));
+    const LfcGeometry g = lfcGeometry(c.size);
+    FrequencyResponse r;
+    ASSERT_TRUE(frequencyResponseOverRange(w, g.w, responseLfc, r));
+    const ScaleRange a = lfcScaleRange(rangeOf(r.first.data(), g.w).min, rangeOf(r.first.data(), g.w).max, 5);
+    const ScaleRange p =
+        lfcScaleRange(rangeOf(r.second.data(), g.w).min, rangeOf(r.second.data(), g.w).max, 90);
+    const double aScale = (a.top - a.bottom) / (g.h - 1.0), pScale = (p.top - p.bottom) / (g.h - 1.0);
+    const double xs = double(g.w) / (g.w - 1);
+    int missing = 0;
+    for (int i = 1; i < g.w; ++i) {
+      const int x = g.x0 + nearest((i - 1) * xs) + nearest(xs);
+      const int ya = g.y0 + nearest((a.top - r.first[size_t(i)]) / aScale);
+      const int yp = g.y0 + nearest((p.top - r.second[size_t(i)]) / pScale);
+      missing += !shot.lit(x, ya) + !shot.lit(x, ya - 1) + !shot.lit(x, yp);
+    }
+    EXPECT_EQ(missing, 0) << shot.pngPath;
+    EXPECT_TRUE(glyphTextAt(shot, g.frameLeft + 1, g.y0 - 1, cp866("A,дБ:")));
+    EXPECT_TRUE(glyphTextAt(shot, 639 - 40 - 1, g.y0 - 1, cp866("F,гpд")));
+  }
+  // Small: the top values of the two scales; the large plot's first value is on its second line.
+  EXPECT_TRUE(fontTextAt(s.shots[1], 205, 149, " 50.0"));
+  EXPECT_TRUE(fontTextAt(s.shots[1], 553, 149, "-90.0"));
+  EXPECT_TRUE(fontTextAt(s.shots[2], 5, 12 + 18 - 2, " 34.0"));
+  EXPECT_TRUE(fontTextAt(s.shots[2], 603, 12 + 18 - 2, "-99."));
+  // Large: the axis name above the first label, clear of it.
+  EXPECT_TRUE(fontTextAt(s.shots[2], 1, 184, "lg(W):"));
+  EXPECT_TRUE(fontTextAt(s.shots[2], 30, 192, "-2.0", 1));
+
+  // Nyquist from the large plot: the circle at the lowest frequency, every point joined.
+  const Shot& nyquist = s.shots[3];
+  EXPECT_TRUE(glyphTextAt(nyquist, 0, 0, cp866("F1-Пoмoщь  F2-Измeнить частоту  F3-ЛЧX                    ")));
+  FrequencyResponse r;
+  ASSERT_TRUE(frequencyResponseOverRange(w, 551, responseNyquist, r));
+  const NyquistScales ns = nyquistScales(rangeOf(r.first.data(), 551), rangeOf(r.second.data(), 551), false);
+  int missing = 0;
+  for (int i = 0; i < 551; ++i) missing += !nyquist.lit(nyquistX(ns, r.first[size_t(i)]), nyquistY(ns, r.second[size_t(i)]));
+  EXPECT_EQ(missing, 0);
+  const int cx = nyquistX(ns, r.first[0]), cy = nyquistY(ns, r.second[0]);
+  EXPECT_TRUE(nyquist.lit(cx + 5, cy) && nyquist.lit(cx - 5, cy) && nyquist.lit(cx, cy - 5)) << "circle";
+  // Both axes lie on the area's edges: the whole response is left of Re = 0 and below Im = 0.
+  EXPECT_EQ(nyquist.litCount(222, 30, 639, 30), 418);
+  EXPECT_EQ(nyquist.litCount(622, 10, 623, 180), 2 * 171);
+
+  // F3 from the Nyquist plot of the large size: the small LFC plot.
+  EXPECT_TRUE(sameArea(s.shots[1], s.shots[4], 161, 148, 639, 199));
+  // ESC: the command lines again, the small plot kept, the diagram as before.
+  const Shot& back = s.shots[5];
+  EXPECT_TRUE(glyphTextAt(back, 0, 0, cp866("F1-Пoмoщь               F4-Peд                            ")));
+  EXPECT_TRUE(sameArea(before, back, 0, 0, 639, 8));
+  EXPECT_TRUE(sameArea(before, back, 0, 10, 639, 147));
+  EXPECT_TRUE(sameArea(s.shots[1], back, 161, 148, 639, 199));
+  EXPECT_TRUE(fontTextAt(back, 5, commandRow(1), "L=M1"));
+}
+
+TEST_F(FreqScreen, AltF4ShowsTheNyquistPlotWithEqualScales) {
+  const std::string load = twoLinearBlocks("FREQ-EQUAL.TRX");
+  const Session s = runScript(troxProgram(), load + "F9 \"L=A\" Enter Alt-F4 shot Alt-F4 shot Esc Esc");
+  ASSERT_GE(s.shots.size(), 2u) << s.errors;
+  // A = 2 / (0.5 s + 1): Re from 0 to 2, Im from -1 to 0. With equal scales both run -1 .. 2.
+  FrequencyResponse r;
+  ASSERT_TRUE(frequencyResponseOverRange(blockTransferFunction(1), 301, responseNyquist, r));
+  for (bool equal : {true, false}) {
+    const Shot& shot = s.shots[equal ? 0 : 1];
+    const NyquistScales ns = nyquistScales(rangeOf(r.first.data(), 301), rangeOf(r.second.data(), 301), equal);
+    int missing = 0;
+    for (int i = 0; i < 301; ++i) missing += !shot.lit(nyquistX(ns, r.first[size_t(i)]), nyquistY(ns, r.second[size_t(i)]));
+    EXPECT_EQ(missing, 0) << (equal ? "equal scales" : "own scales");
+    EXPECT_TRUE(fontTextAt(shot, 110, 26, formatNumber(ns.imMax))) << shot.pngPath;
+  }
+}
+
+TEST_F(FreqScreen, ErrorIsMarkedBlinkingAndItsKeyStartsTheNextLine) {
+  const std::string load = twoLinearBlocks("FREQ-ERROR.TRX");
+  // "A=M1+B": a block as the target, error 31 after the "=". The error box takes a key, then
+  // the mark blinks until the next key, which is the next line's first character.
+  const Session s = runScript(troxProgram(), load +
+                                                 "F9 \"A=M1+B\" Enter shot Enter wait:250 shot wait:500 shot"
+                                                 " \"M\" shot Esc");
+  ASSERT_GE(s.shots.size(), 4u) << s.errors;
+  EXPECT_TRUE(glyphTextAt(s.shots[0], 272, 72, cp866(" Ошибка N 31 "), true));
+  const Shot& inverted = s.shots[1];
+  const Shot& normal = s.shots[2];
+  EXPECT_TRUE(fontTextAt(normal, 5, commandRow(0), "A=M1+B"));
+  EXPECT_EQ(inverted.litCount(5 + 16, commandRow(0), 5 + 23, commandRow(0) + 7),
+            64 - normal.litCount(5 + 16, commandRow(0), 5 + 23, commandRow(0) + 7))
+      << "the character after \"=\" inverted";
+  EXPECT_TRUE(sameArea(inverted, normal, 5, commandRow(0), 5 + 15, commandRow(0) + 7));
+  EXPECT_TRUE(fontTextAt(s.shots[3], 5, commandRow(1), "M"));
+}
+
+TEST_F(FreqScreen, TwentiethCharacterIsRefusedWithError29) {
+  const std::string load = twoLinearBlocks("FREQ-FULL.TRX");
+  const Session s = runScript(troxProgram(), load + "F9 \"M1=A*B+1234567890123\" shot Enter Backspace shot Esc");
+  ASSERT_GE(s.shots.size(), 2u) << s.errors;
+  EXPECT_TRUE(glyphTextAt(s.shots[0], 272, 72, cp866(" Ошибка N 29 "), true));
+  EXPECT_TRUE(fontTextAt(s.shots[1], 5, commandRow(0), "M1=A*B+12345678901 "));
+}
+
+TEST_F(FreqScreen, CommandRowsMoveUpAtTheBottom) {
+  const std::string load = twoLinearBlocks("FREQ-ROWS.TRX");
+  std::string keys = load + "F9";
+  for (int i = 1; i <= 8; ++i) keys += " \"M" + std::to_string(i) + "=A*" + std::to_string(i) + "\" Enter";
+  const Session s = runScript(troxProgram(), keys + " shot Esc");
+  ASSERT_GE(s.shots.size(), 1u) << s.errors;
+  const Shot& shot = s.shots[0];
+  // Six rows: lines 3 to 8 in rows 0 to 5, and the empty current row moved up with them.
+  for (int k = 0; k < 5; ++k)
+    EXPECT_TRUE(fontTextAt(shot, 5, commandRow(k), "M" + std::to_string(k + 4) + "=A*" + std::to_string(k + 4)));
+  EXPECT_EQ(shot.litCount(2, commandRow(5), 157, 198), 0);
+  EXPECT_EQ(shot.litCount(1, 199, 158, 199), 158) << "the frame's bottom line";
+}
+
+TEST_F(FreqScreen, ModelWithoutTransferFunctionsGivesError15) {
+  place(13, {1}, 60, 40);
+  place(11, {1, 1, 0}, 160, 40);
+  const std::string load = writeModel("FREQ-NONE.TRX");
+  const Session s = runScript(troxProgram(), load + "shot F9 shot Enter shot");
+  ASSERT_GE(s.shots.size(), 3u) << s.errors;
+  EXPECT_TRUE(glyphTextAt(s.shots[1], 272, 72, cp866(" Ошибка N 15 "), true));
+  EXPECT_TRUE(sameArea(s.shots[0], s.shots[2], 0, 0, 639, 199));
+}
+
+}  // namespace
+}  // namespace trox
