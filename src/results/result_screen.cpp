@@ -114,6 +114,8 @@ void enterResultScreen(Visit& visit) {
     putSaved(results.savedDiagram, 0, 10, copyPut);
     modelStore.originX = results.savedOriginX;
     modelStore.originY = results.savedOriginY;
+    // The area was kept without the cursor; it shows again where the cursor is now.
+    toggleCursor();
   }
   modelStore.modelChanged = false;
 }
@@ -149,7 +151,10 @@ void viewRunLabel(bool fresh, bool, bool inverted) {
   showMenuWord(fresh ? wordRun : wordContinue, inverted);
 }
 
+bool stopHintShown = false;
+
 void viewStopHint(bool shown) {
+  stopHintShown = shown;
   const int16_t y = int16_t(screenState.maxY - 9);
   if (shown) {
     drawTextMode(2, y, notPut, cp866("  Стоп - по  ESC  "));
@@ -268,10 +273,21 @@ void autoRescaleCommand() {
   rescaleWindows();
 }
 
-void startFresh() { startRun(true, false); }
-void startContinued() { startRun(false, false); }
-void startFreshFast() { startRun(true, true); }
-void startContinuedFast() { startRun(false, true); }
+// A run changes no model: the preparation inside it discards the derived data, which also
+// marks the model changed and unsaved, so the flags of before are put back.
+void runCommand(bool fresh, bool fast) {
+  const bool changed = modelStore.modelChanged, saved = modelStore.modelSaved;
+  startRun(fresh, fast);
+  // An overflow ends the run without the time display, which also clears the stop hint.
+  if (stopHintShown) viewStopHint(false);
+  modelStore.modelChanged = changed;
+  modelStore.modelSaved = saved;
+}
+
+void startFresh() { runCommand(true, false); }
+void startContinued() { runCommand(false, false); }
+void startFreshFast() { runCommand(true, true); }
+void startContinuedFast() { runCommand(false, true); }
 
 void helpCommand() {
   if (results.helpOnTopic != nullptr) results.helpOnTopic(2);

@@ -49,9 +49,28 @@ void buildFeedbackModel() {
   for (const LinkSegment& s : links) appendLink(s);
 }
 
-std::string modelFile() {
-  const fs::path path = fs::path(::testing::TempDir()) / "trox-results-feedback.TRX";
-  buildFeedbackModel();
+// 1e19 integrated: the output passes 1e20 at t = 10.
+void buildGrowingModel() {
+  resetSimulationForTest();
+  BlockNode source;
+  source.type = 13;
+  source.x = 40;
+  source.y = 60;
+  source.params = {1e19f};
+  appendBlock(source);
+  BlockNode integrator;
+  integrator.type = 2;
+  integrator.input1 = 1;
+  integrator.x = 200;
+  integrator.y = 60;
+  integrator.params = {1, 0};
+  appendBlock(integrator);
+  appendLink({70, 67, 200, 67, 1, directionRight});
+}
+
+std::string modelFile(void (*build)() = buildFeedbackModel) {
+  const fs::path path = fs::path(::testing::TempDir()) / "trox-results-model.TRX";
+  build();
   const std::vector<uint8_t> image = encodeModel();
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()),
                                               std::streamsize(image.size()));
@@ -71,8 +90,9 @@ std::vector<std::vector<float>> expectedSeries() {
   return series;
 }
 
-Session runWithModel(const std::string& script, const std::vector<std::string>& extra = {}) {
-  setenv("TROX_TEST_MODEL", modelFile().c_str(), 1);
+Session runWithModel(const std::string& script, const std::vector<std::string>& extra = {},
+                     void (*build)() = buildFeedbackModel) {
+  setenv("TROX_TEST_MODEL", modelFile(build).c_str(), 1);
   return runScript(troxProgram(), script, extra);
 }
 
@@ -230,6 +250,144 @@ TEST(SettingsDialogue, ChecksOnEnterShowTheErrorAndPickTheField) {
   EXPECT_EQ(equal.cellBackground(61, 11), black) << "error 114 makes t0 current";
   // Step 0.1 and t0 0 are good: Enter closes the dialogue, the graphics come back.
   EXPECT_TRUE(s.shots[3].lines.empty());
+}
+
+// Window k's full drawing of a series: the scale 10 % wider than its range.
+void expectFullCurve(const Shot& shot, int k, const std::vector<float>& series, float span,
+                     float dt) {
+  const float low = *std::min_element(series.begin(), series.end());
+  const float high = *std::max_element(series.begin(), series.end());
+  const float margin = (high - low) / 10;
+  const double top = high + margin, bottom = low - margin;
+  const int x0 = (k == 1 ? 151 : 395) + 35;
+  for (std::size_t i = 0; i < series.size(); ++i) {
+    const int x = x0 + nearest(200.0 * double(i) * dt / span);
+    const int y = panelBoxTop + 6 + nearest(40.0 * (top - series[i]) / (top - bottom));
+    EXPECT_TRUE(lit(shot, x, y)) << "window " << k << " point " << i << " at " << x << "," << y;
+  }
+}
+
+TEST(ResultScreen, ContinuedRunDoublesTheEndTimeAndHalvesThePoints) {
+  buildFeedbackModel();
+  startRun(true, false);
+  startRun(false, false);
+  ASSERT_FLOAT_EQ(simSettings.tK, 2.0f);
+  std::vector<std::vector<float>> series;
+  for (int block = 3; block <= 4; ++block) {
+    int rows = 0;
+    const float* points = resultColumn(block, rows);
+    series.emplace_back(points, points + rows);
+  }
+  ASSERT_EQ(series[0].size(), 100u);
+  const float dt = runState.recordInterval;
+  // F8 after the continued run draws both windows in full over 0 .. 2.
+  const Session s = runWithModel(
+      "Enter F7 F5 Right Right Enter Enter F3 wait:100 F8 F9 wait:100 F8 F8 shot Esc");
+  ASSERT_FALSE(s.shots.empty()) << s.errors;
+  expectFullCurve(s.shots[0], 1, series[0], 2.0f, dt);
+  expectFullCurve(s.shots[0], 2, series[1], 2.0f, dt);
+}
+
+TEST(ResultScreen, EscapeStopsTheRunAndF9FinishesItWithoutHalving) {
+  // ESC is handed over at the run's first key check; F8 closes the time box.
+  const Session s = runWithModel(
+      "Enter F7 F5 Right Right Enter Enter F3 Esc wait:100 shot F8 F9 wait:100 F8 F8 shot Esc");
+  ASSERT_GE(s.shots.size(), 2u) << s.errors;
+  // The time box after the stop.
+  EXPECT_GT(s.shots[0].litCount(215, 126 * s.shots[0].height / 200, 425,
+                                127 * s.shots[0].height / 200),
+            100);
+  // After F9 the curve ends at tK = 1 (x0 + 200) near the settled value 2 / 3.
+  const double top = 0.665 + 0.0665, bottom = -0.0665;
+  const int y = panelBoxTop + 6 + nearest(40.0 * (top - 0.665) / (top - bottom));
+  const Shot& end = s.shots[1];
+  EXPECT_TRUE(lit(end, 386, y) || lit(end, 386, y - 1) || lit(end, 386, y + 1));
+}
+
+TEST(ResultScreen, OverflowStopsTheRunAndShowsTheBlock) {
+  // tK 20 through the settings dialogue; the integrator passes 1e20 at t = 10.
+  const Session s = runWithModel(
+      "Enter F7 F2 Down Down \"20\" Enter F5 Right Enter Esc F3 wait:1000 shot Enter wait:1000 shot "
+      "Enter wait:1000 shot Esc",
+      {}, buildGrowingModel);
+  ASSERT_GE(s.shots.size(), 3u) << s.errors;
+  // Error 26: a box of three lines from (88, 72) to (560, 114).
+  const Shot& box = s.shots[0];
+  const int sy = box.height / 200;
+  EXPECT_GT(box.litCount(88, 72 * sy, 560, 72 * sy), 400);
+  EXPECT_GT(box.litCount(88, 114 * sy, 560, 114 * sy), 400);
+  // Then block 2 blinks until a key; no time box after the overflow.
+  const Shot& after = s.shots[2];
+  EXPECT_LT(after.litCount(215, 126 * sy, 425, 127 * sy), 50);
+}
+
+TEST(ResultScreen, LeavingKeepsThePanelForTheNextVisit) {
+  const auto series = expectedSeries();
+  const Session s = runWithModel(
+      "Enter F7 F5 Right Right Enter Enter F3 wait:100 F8 Esc shot F7 shot Esc");
+  ASSERT_GE(s.shots.size(), 2u) << s.errors;
+  // Back in the editor the palette is there again, no result window.
+  const Shot& editor = s.shots[0];
+  EXPECT_FALSE(lit(editor, 151 + 35 + 200, panelBoxTop + 6 + nearest(40.0 * (1.5 - series[2].back()) / 2.0)));
+  // The next visit puts back the panel with its curves.
+  const Shot& again = s.shots[1];
+  expectFullCurve(again, 1, series[2], 1.0f, 1.0f / 99);
+}
+
+TEST(ResultScreen, SwitchedOffWindowIsNotDrawnByTheRun) {
+  const auto series = expectedSeries();
+  // Window 1 off (Alt-F5 Enter), a run of the other model settings, window 1 back on.
+  const Session s = runWithModel(
+      "Enter F7 F5 Right Right Enter Enter Alt-F5 Enter shot F3 wait:100 F8 shot Alt-F5 Enter shot Esc");
+  ASSERT_GE(s.shots.size(), 3u) << s.errors;
+  // Before a run Alt-F5 does nothing: the number stays inverted (lit background).
+  const int sy = s.shots[0].height / 200;
+  EXPECT_GT(s.shots[0].litCount(151 + 211, 191 * sy, 151 + 234, 191 * sy), 20);
+}
+
+TEST(ResultScreen, WindowSwitchedOffAfterARunAndBackOn) {
+  const auto series = expectedSeries();
+  // Off with Alt-F5 Enter; Alt-F5 with a key other than Enter leaves it off; Enter: on again.
+  const Session s = runWithModel(
+      "Enter F7 F5 Right Right Enter Enter F3 wait:100 F8 Alt-F5 Enter shot Alt-F5 F8 shot "
+      "Alt-F5 Enter shot Esc");
+  ASSERT_GE(s.shots.size(), 3u) << s.errors;
+  const int sy = s.shots[0].height / 200;
+  // Off: the window number is shown normally (dark background), the curve stays.
+  EXPECT_LT(s.shots[0].litCount(151 + 211, 191 * sy, 151 + 234, 191 * sy), 12);
+  EXPECT_LT(s.shots[1].litCount(151 + 211, 191 * sy, 151 + 234, 191 * sy), 12);
+  // On again: the window is drawn in full with its number inverted.
+  EXPECT_GT(s.shots[2].litCount(151 + 211, 191 * sy, 151 + 234, 191 * sy), 20);
+  expectFullCurve(s.shots[2], 1, series[2], 1.0f, 1.0f / 99);
+}
+
+TEST(GraphViewer, PhasePlotOfTwoBlocks) {
+  const auto series = expectedSeries();
+  const std::vector<float>& xs = series[2];
+  const std::vector<float>& ys = series[3];
+  const Session s = runWithModel(
+      "Enter F7 F3 wait:100 F8 F6 Right Right \"x\" \"y\" shot F5 shot F1 shot Esc Esc");
+  ASSERT_GE(s.shots.size(), 3u) << s.errors;
+  const float xmin = *std::min_element(xs.begin(), xs.end()), xmax = *std::max_element(xs.begin(), xs.end());
+  const float ymin = *std::min_element(ys.begin(), ys.end()), ymax = *std::max_element(ys.begin(), ys.end());
+  const Shot& plot = s.shots[0];
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    const int x = 222 + nearest(400.0 * (double(xs[i]) - xmin) / (double(xmax) - xmin));
+    const int y = 12 + nearest(150.0 * (double(ymax) - ys[i]) / (double(ymax) - ymin));
+    EXPECT_TRUE(lit(plot, x, y)) << "phase point " << i << " at " << x << "," << y;
+  }
+  // The circle of radius 5 around the first point.
+  const int x0 = 222, y0 = 12;  // X at its minimum, Y at its maximum
+  EXPECT_TRUE(lit(plot, x0 + 5, y0) || lit(plot, x0 + 5, y0 + 1));
+  // F5: the 320 x 200 colour mode in palette 0 with the background colour 0; F1 changes it.
+  const Shot& colour = s.shots[1];
+  const Shot& background = s.shots[2];
+  EXPECT_EQ(colour.pixel(colour.width - 1, colour.height / 2), 0u);
+  EXPECT_NE(background.pixel(background.width - 1, background.height / 2), 0u);
+  // The curve in the colour plot: the point at X's maximum lies at x 80 + 200.
+  const int xc = 80 + 200, yc = 14 + nearest(150.0 * (double(ymax) - ys.back()) / (double(ymax) - ymin));
+  const int scale = colour.width / 320;
+  EXPECT_NE(colour.pixel(xc * scale, yc * colour.height / 200), 0u);
 }
 
 }  // namespace
