@@ -9,7 +9,6 @@
 // infinities and NaNs flow on and the run check stops the run.
 #include "sim/evaluate.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "model/numeric.h"
