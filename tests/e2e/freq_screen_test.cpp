@@ -322,5 +322,32 @@ TEST_F(FreqScreen, ModelWithoutTransferFunctionsGivesError15) {
   EXPECT_TRUE(sameArea(s.shots[0], s.shots[2], 0, 0, 639, 199));
 }
 
+TEST_F(FreqScreen, RangeDialogSetsBothUnitsAndAShortRangeBecomesOneDecade) {
+  const std::string load = twoLinearBlocks("FREQ-RANGE.TRX");
+  // Low end 10 1/s, then the high end 20 1/s: less than half a decade, so the plot shows the
+  // decade 1 .. 10 1/s labelled in frequencies. A frequency of 0 is refused with error 5.
+  const Session s = runScript(troxProgram(), load +
+                                                 "F9 \"L=A\" Enter F2 \"10\" Right shot \"20\" Enter shot"
+                                                 " F2 \"0\" Enter shot Enter shot Esc Esc");
+  ASSERT_GE(s.shots.size(), 4u) << s.errors;
+  const Shot& typed = s.shots[0];
+  EXPECT_TRUE(glyphTextAt(typed, 156 + 140, 123 + 6, cp866("Чacтoтa:")));
+  EXPECT_TRUE(fontTextAt(typed, 156 + 46, 123 + 18, formatNumber(10)));
+  EXPECT_TRUE(fontTextAt(typed, 156 + 46, 123 + 42, formatNumber(1)));
+  EXPECT_GT(typed.litCount(156 + 196, 123 + 17, 156 + 196 + 97, 123 + 24), 98 * 8 / 2)
+      << "the high frequency is the current field";
+  const Shot& decade = s.shots[1];
+  EXPECT_TRUE(fontTextAt(decade, 162, 192, "W,1/s:"));
+  // The crowded labels of 6 and 8 keep what fits before the next one.
+  const char* labels[] = {" 1.00", " 2.00", " 4.00", " 6.0", " 8.", " 10.0"};
+  const int x[] = {230, 321, 411, 464, 502, 531};
+  for (int m = 0; m <= 5; ++m) EXPECT_TRUE(fontTextAt(decade, x[m], 192, labels[m])) << labels[m];
+  EXPECT_EQ(decade.litCount(250, 151, 250, 190), 40);
+  EXPECT_EQ(decade.litCount(551, 151, 551, 190), 40);
+  // Error 5, and the range stays 1 .. 10.
+  EXPECT_TRUE(glyphTextAt(s.shots[2], 272, 72, cp866(" Ошибка N  5 "), true));
+  EXPECT_TRUE(sameArea(decade, s.shots[3], 161, 148, 639, 199));
+}
+
 }  // namespace
 }  // namespace trox

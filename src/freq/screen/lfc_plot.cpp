@@ -4,6 +4,7 @@
 // steps of 5 dB and 90 degrees.
 #include "freq/screen/lfc_plot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -34,12 +35,15 @@ void drawFrequencyLabels(const LfcGeometry& g, PlotSize size, int e, int dw) {
   }
   if (e != 1) return;
   // A single decade reads better in w itself: its start and 2, 4, 6, 8 and 10 times that.
+  // Towards the decade's end the labels crowd; each keeps what fits before the next one.
   fontTextInBox(g.frameLeft + 1, nameY, nameRight, nameY + 6, "W,1/s:");
   const float omegaMin = omegaOfLg(r.lgOmegaMin);
+  auto labelX = [&](int m) { return g.x0 - 20 + (m == 0 ? 0 : nearestEven(std::log10(2.0 * m) * g.w)); };
   for (int m = 0; m <= 5; ++m) {
-    const int x = g.x0 - 20 + (m == 0 ? 0 : nearestEven(std::log10(2.0 * m) * g.w));
+    const int x = labelX(m);
+    const int room = m < 5 ? (labelX(m + 1) - x) / 8 : 5;
     const float omega = m == 0 ? omegaMin : float(2 * m) * omegaMin;
-    const std::string label = cutNumberText(omega, 5);
+    const std::string label = cutNumberText(omega, std::min(5, room));
     fontTextInBox(x, maxY - 7, x + 8 * int(label.size()) - 1, maxY - 1, label);
   }
 }
