@@ -15,10 +15,10 @@ struct OrderEntry {
   int32_t firstState = 0;  // 1-based index into the state vector; 0 = no states
   int16_t input1 = 0;
   int16_t input2 = 0;
-  int16_t paramCount = 0;  // ahead of params, so that an entry packs into 32 bytes
-  int16_t nb = 0;          // type 1: numerator and denominator degree (nb -1: unusable layout)
-  int16_t na = 0;
   float* params = nullptr;
+  int16_t paramCount = 0;
+  int16_t nb = 0;  // type 1: numerator and denominator degree (nb -1: unusable layout)
+  int16_t na = 0;
   // What the equations read: params itself, or a zero-padded copy of it when
   // the array is shorter than the equation reads (refreshed at every run start).
   const float* values = nullptr;
