@@ -5,6 +5,7 @@
 #include "help/help.h"
 #include "opt/screen/opt_screen.h"
 #include "platform/platform_main.h"
+#include "results/result_screen.h"
 #include "ui/cursor.h"
 #include "ui/key_reader.h"
 #include "ui/screen_state.h"
@@ -22,6 +23,7 @@ void resetMainMenu() {
   mainMenu.commands[keyEsc] = exitCommand;
   mainMenu.commands[keyDel] = switchSound;
   mainMenu.commands[keyF1] = help;
+  mainMenu.commands[keyF7] = simulationMenu;
   mainMenu.commands[keyF8] = optimisationScreen;
   mainMenu.commands[keyF9] = frequencyAnalysisScreen;
 }

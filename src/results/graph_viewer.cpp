@@ -348,7 +348,7 @@ void chooseViewerBlocks() {
   }
   const int under = blockUnderCursor();
   if (under > 0) results.pickBlock = int16_t(under);
-  showMenuWord(wordGraph, true);
+  showMenuWord(MenuWord::graph, true);
   int16_t list[4] = {};
   int count = 0;
   int xBlock = 0, yBlock = 0;
@@ -393,7 +393,7 @@ void chooseViewerBlocks() {
       break;
     }
   }
-  showMenuWord(wordGraph, false);
+  showMenuWord(MenuWord::graph, false);
   redrawDiagram();
 }
 

@@ -10,6 +10,7 @@
 #include "editor/diagram.h"
 #include "editor/editor_state.h"
 #include "editor/pen.h"
+#include "help/help.h"
 #include "model/engine_host.h"
 #include "model/model_store.h"
 #include "platform/clock.h"
@@ -148,7 +149,7 @@ void leaveResultScreen(Visit& visit) {
 // ---- the run's screen hooks ----
 
 void viewRunLabel(bool fresh, bool, bool inverted) {
-  showMenuWord(fresh ? wordRun : wordContinue, inverted);
+  showMenuWord(fresh ? MenuWord::run : MenuWord::continued, inverted);
 }
 
 bool stopHintShown = false;
@@ -289,15 +290,14 @@ void startContinued() { runCommand(false, false); }
 void startFreshFast() { runCommand(true, true); }
 void startContinuedFast() { runCommand(false, true); }
 
-void helpCommand() {
-  if (results.helpOnTopic != nullptr) results.helpOnTopic(2);
-}
+void helpCommand() { helpOnTopic(2); }
 
 }  // namespace
 
 void showMenuWord(MenuWord word, bool inverted) {
-  const SavedImage& image = results.menuWordImage[word];
-  putSaved(image, results.menuWordX[word], 0, inverted ? notPut : copyPut);
+  const int w = static_cast<int>(word);
+  const SavedImage& image = results.menuWordImage[w];
+  putSaved(image, results.menuWordX[w], 0, inverted ? notPut : copyPut);
 }
 
 void blinkArea(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
@@ -329,12 +329,12 @@ void wireRunView() {
 }
 
 void assignWindows() {
-  showMenuWord(wordWindow, true);
+  showMenuWord(MenuWord::window, true);
   results.firstWindowToggle = results.firstWindowToggle == 2 ? 3 : 2;
   int k = results.firstWindowToggle - 1;
   // With no block there is nothing to pick.
   if (blockCount() == 0) {
-    showMenuWord(wordWindow, false);
+    showMenuWord(MenuWord::window, false);
     return;
   }
   const int under = blockUnderCursor();
@@ -374,7 +374,7 @@ void assignWindows() {
       ++assigned;
     }
   }
-  showMenuWord(wordWindow, false);
+  showMenuWord(MenuWord::window, false);
 }
 
 void switchWindow() {

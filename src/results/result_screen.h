@@ -7,7 +7,7 @@
 namespace trox {
 
 // The menu words that commands show inverted while they run.
-enum MenuWord : uint8_t { wordRun = 0, wordWindow = 1, wordGraph = 2, wordResults = 3, wordContinue = 4 };
+enum class MenuWord : uint8_t { run = 0, window = 1, graph = 2, results = 3, continued = 4 };
 
 // The command loop of the result screen, entered from the main menu; returns on ESC.
 void simulationMenu();

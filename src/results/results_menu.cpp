@@ -238,7 +238,7 @@ void chooseTableColumns() {
 }
 
 void resultsMenu() {
-  showMenuWord(wordResults, true);
+  showMenuWord(MenuWord::results, true);
   ChoiceMenuState& menu = results.resultsMenu;
   menu.fresh = true;
   for (;;) {
@@ -247,7 +247,7 @@ void resultsMenu() {
     if (choice == 1) {
       closeChoiceMenu(menu, 400, 5);
       graphLengthDialog();
-      showMenuWord(wordResults, false);
+      showMenuWord(MenuWord::results, false);
       return;
     }
     if (choice == 2 || choice == 3) {
@@ -256,7 +256,7 @@ void resultsMenu() {
       results.tableShown = false;
       chooseTableColumns();
       if (results.tableShown) {
-        showMenuWord(wordResults, false);
+        showMenuWord(MenuWord::results, false);
         return;
       }
       continue;
@@ -270,7 +270,7 @@ void resultsMenu() {
     }
   }
   closeChoiceMenu(menu, 400, 5);
-  showMenuWord(wordResults, false);
+  showMenuWord(MenuWord::results, false);
 }
 
 }  // namespace trox

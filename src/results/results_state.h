@@ -35,8 +35,6 @@ struct ResultsState {
   // saved at the first visit.
   SavedImage menuWordImage[5];
   int16_t menuWordX[5] = {};
-  // Help on a topic (the help screens wire it); null shows nothing.
-  void (*helpOnTopic)(int topic) = nullptr;
 
   // Graph viewer settings.
   int16_t viewerMode = 2;  // 2 black-and-white, 1 colour
