@@ -293,6 +293,21 @@ TEST_F(EvaluateTest, NoiseBlocksShareOnePair) {
   EXPECT_FALSE(noiseMemory.gaussPending);
 }
 
+TEST_F(EvaluateTest, NoiseHasItsMeanAndUnitVariance) {
+  addBlock(22, {3, 0.1f});  // D does not enter the output
+  prepare();
+  constexpr int draws = 40000;
+  double sum = 0, squares = 0;
+  for (int k = 0; k < draws; ++k) {
+    evaluate(0);
+    sum += outputOf(1);
+    squares += double(outputOf(1)) * outputOf(1);
+  }
+  const double mean = sum / draws;
+  EXPECT_NEAR(mean, 3, 0.03);
+  EXPECT_NEAR(squares / draws - mean * mean, 1, 0.03);
+}
+
 TEST_F(EvaluateTest, TransferFunctionStepPassesThroughAtOnce) {
   // (3 s + 4) / (2 s + 5) with K = 2: a step of 1.5 gives K b0 / a0 * 1.5 at once.
   addBlock(13, {1.5f});
