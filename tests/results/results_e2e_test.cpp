@@ -212,6 +212,25 @@ TEST(ResultScreen, ScreenTablePagesThroughAHundredRows) {
   EXPECT_EQ(s.shots[3].text(4, 2, 12), " 0.0        ");
 }
 
+TEST(ResultsMenu, GraphLengthAboveFiveHundredTakesFiveHundredForTheNextRun) {
+  // F7 Up Enter: the graph length; 1000 is taken as 500. The table then ends at row 500.
+  const Session s = runWithModel(
+      "Enter F7 F7 Up Enter \"1000\" Enter F3 wait:1000 F8 F7 Down Enter Enter End shot Esc Esc");
+  ASSERT_FALSE(s.shots.empty()) << s.errors;
+  EXPECT_EQ(s.shots[0].text(23, 2, 12), " 1.000000000");
+  EXPECT_EQ(s.shots[0].text(4, 2, 12), " 0.961924000") << "row 481 of 500: t = 480 x (1 / 499)";
+}
+
+TEST(ResultsMenu, GraphLengthBelowTwoIsRefusedWithError5) {
+  const Session s = runWithModel("Enter F7 F7 Up Enter \"1\" Enter wait:1000 shot Enter shot Esc Esc");
+  ASSERT_GE(s.shots.size(), 2u) << s.errors;
+  const int sy = s.shots[0].height / 200;
+  // Error 5: a box of two lines from (88, 72) to (560, 106).
+  EXPECT_GT(s.shots[0].litCount(88, 106 * sy, 560, 106 * sy), 400);
+  // After the key the dialogue starts again: its window (300, 45)-(556, 80) is open.
+  EXPECT_GT(s.shots[1].litCount(300, 45 * sy, 556, 45 * sy), 200);
+}
+
 TEST(SettingsDialogue, TypedFieldsMethodSwitchAndEscape) {
   // t0: "5." stores 5; tK: ".5" stores 0.5; letters keep the value; ESC restores everything.
   const Session s = runWithModel(
