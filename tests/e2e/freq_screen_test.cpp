@@ -59,13 +59,13 @@ std::string writeModel(const std::string& name) {
   return ::testing::AssertionSuccess();
 }
 
-// Glyph text (CP866) at (x, y), inverted when asked.
+// Glyph text (CP866) at (x, y), inverted when asked; the first `rows` rows of its cells.
 ::testing::AssertionResult glyphTextAt(const Shot& shot, int x, int y, const std::string& text,
-                                       bool inverted = false) {
+                                       bool inverted = false, int rows = 8) {
   for (size_t i = 0; i < text.size(); ++i) {
     const uint8_t code = cp866ToGlyph(uint8_t(text[i]));
     const uint8_t* image = code != 0 ? glyphImage(code) : nullptr;
-    for (int row = 0; row < 8; ++row)
+    for (int row = 0; row < rows; ++row)
       for (int col = 0; col < 8; ++col) {
         const bool want = (image != nullptr && imagePixel(image, col, row) != 0) != inverted;
         const int px = x + 8 * int(i) + col, py = y + row;
@@ -347,6 +347,86 @@ TEST_F(FreqScreen, RangeDialogSetsBothUnitsAndAShortRangeBecomesOneDecade) {
   // Error 5, and the range stays 1 .. 10.
   EXPECT_TRUE(glyphTextAt(s.shots[2], 272, 72, cp866(" Ошибка N  5 "), true));
   EXPECT_TRUE(sameArea(decade, s.shots[3], 161, 148, 639, 199));
+}
+
+TEST_F(FreqScreen, BlockEditRenamesTheBlocksAndLeavesWhenNoneIsLeft) {
+  const std::string load = twoLinearBlocks("FREQ-EDIT.TRX");
+  // F4 with the cursor on no block picks block 1; Del deletes it at once and the integrator,
+  // now block 2, is the first transfer-function block: A. Two more Del empty the model.
+  const Session s = runScript(troxProgram(), load + "F9 F4 Del Esc shot F4 Del Del shot");
+  ASSERT_GE(s.shots.size(), 2u) << s.errors;
+  const Shot& renamed = s.shots[0];
+  EXPECT_TRUE(glyphTextAt(renamed, 0, 0,
+                          cp866("F1-Пoмoщь               F4-Peд                                      ESC-Bыxoд")));
+  const BlockNode integrator = getBlock(3);
+  EXPECT_TRUE(glyphTextAt(renamed, integrator.x + blockWidth(2) - 23, integrator.y, " A ", true));
+  EXPECT_EQ(renamed.litCount(60, 40, 60 + blockWidth(3), 40 + blockHeight(3)), 0) << "deleted";
+  // The screen closed by itself: the editor's menu bar and an empty diagram but for the cursor.
+  const Shot& editor = s.shots[1];
+  EXPECT_GT(editor.litCount(0, 0, 15, 8), 16 * 9 / 2) << "F1 of the editor's bar inverted";
+  EXPECT_LT(editor.litCount(2, 11, 638, 147), 40);
+}
+
+TEST_F(FreqScreen, ScrollingRenamesTheBlocksInView) {
+  place(3, {1, 1, 0}, 60, 40);
+  place(3, {1, 2, 0}, 520, 40);
+  const std::string load = writeModel("FREQ-SCROLL.TRX");
+  const Session s = runScript(troxProgram(), load + "F9 shot End shot Esc");
+  ASSERT_GE(s.shots.size(), 2u) << s.errors;
+  const int w = blockWidth(3);
+  EXPECT_TRUE(glyphTextAt(s.shots[0], 60 + w - 23, 40, " A ", true));
+  EXPECT_TRUE(glyphTextAt(s.shots[0], 520 + w - 23, 40, " B ", true));
+  // Half a window to the right: block B moves left by 318 pixels and keeps its tag.
+  EXPECT_TRUE(glyphTextAt(s.shots[1], 520 - 318 + w - 23, 40, " B ", true));
+}
+
+TEST_F(FreqScreen, CursorBlinksUnderTheNextColumn) {
+  const std::string load = twoLinearBlocks("FREQ-CURSOR.TRX");
+  const Session s = runScript(troxProgram(), load + "F9 \"M1\" wait:100 shot wait:150 shot Esc");
+  ASSERT_GE(s.shots.size(), 2u) << s.errors;
+  const int x = 5 + 8 * 2, y = commandRow(0);
+  EXPECT_EQ(s.shots[0].litCount(x, y + 7, x + 7, y + 8), 16) << "shown";
+  EXPECT_EQ(s.shots[1].litCount(x, y + 7, x + 7, y + 8), 0) << "hidden";
+}
+
+TEST_F(FreqScreen, HelpOnTheFrequencyTopicAndBack) {
+  const std::string load = twoLinearBlocks("FREQ-HELP.TRX");
+  const Session s = runScript(troxProgram(), load + "F9 \"M1\" shot F1 shot Esc shot Esc");
+  ASSERT_GE(s.shots.size(), 3u) << s.errors;
+  EXPECT_FALSE(s.shots[1].lines.empty()) << "the help is on the text screen";
+  EXPECT_TRUE(sameArea(s.shots[0], s.shots[2], 0, 0, 639, 199));
+}
+
+TEST_F(FreqScreen, LongPolynomialWrapsAndMovesUpInTheRightArea) {
+  place(4, {3, 0.7f, 0.3f, 0, 0}, 60, 40);
+  const std::string load = writeModel("FREQ-LONG.TRX");
+  // (A^2)^2 = M2, M2^2 = M3, M3 M2: a denominator of 25 coefficients over four lines and more.
+  const Session s = runScript(troxProgram(), load +
+                                                 "F9 \"M1=A*A\" Enter \"M2=M1*M1\" Enter \"M3=M2*M2\" Enter"
+                                                 " \"M4=M3*M2\" Enter \"M4=?\" Enter shot Esc");
+  ASSERT_GE(s.shots.size(), 1u) << s.errors;
+  const Shot& shot = s.shots[0];
+  const TransferFunction a = blockTransferFunction(1);
+  TransferFunction m1, m2, m3, m4;
+  ASSERT_TRUE(combineTransferFunctions(a, tfMultiply, a, m1));
+  ASSERT_TRUE(combineTransferFunctions(m1, tfMultiply, m1, m2));
+  ASSERT_TRUE(combineTransferFunctions(m2, tfMultiply, m2, m3));
+  ASSERT_TRUE(combineTransferFunctions(m3, tfMultiply, m2, m4));
+  ASSERT_EQ(m4.denCount, 25);
+  const std::vector<ShownPiece> pieces = layoutTransferFunction(m4, 639);
+  const int lines = pieces.back().line + 1;
+  ASSERT_GT(lines, 6) << "more lines than the area shows";
+  // The last six lines are shown, the last one on the bottom row; the others moved out. The
+  // exponents of a line reach one pixel into the empty bottom row of the line above.
+  for (const ShownPiece& p : pieces) {
+    const int row = p.line - (lines - 6);
+    if (row < 0) continue;
+    EXPECT_TRUE(glyphTextAt(shot, p.x, 150 + 8 * row, p.text, false, 7)) << "line " << p.line << " " << p.text;
+    if (p.exponent != 0) {
+      const int ex = p.x + 8 * int(p.text.size());
+      EXPECT_GT(shot.litCount(ex, 149 + 8 * row, ex + 15, 156 + 8 * row), 3) << "exponent " << p.exponent;
+    }
+  }
 }
 
 }  // namespace

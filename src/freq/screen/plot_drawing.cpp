@@ -10,9 +10,9 @@
 namespace trox {
 namespace {
 
-// The stroked font's size for exponents: digits about 5 pixels high, a superscript beside
-// the 8-pixel characters.
-constexpr uint8_t exponentSize = 3;
+// The stroked font's size for exponents: digits 7 pixels high, thinner than the 8 x 8
+// characters beside them; a smaller size makes 6 and 8 look alike.
+constexpr uint8_t exponentSize = 4;
 
 void useBuiltinFont() {
   setTextStyle(defaultFont, horizDir, 1);
