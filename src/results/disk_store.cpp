@@ -25,7 +25,7 @@ struct CachedSeries {
 
 struct DiskStore {
   RecordFile file;
-  int seriesCount = 0;  // blocks per point, known from the first point written
+  int seriesCount = 0;      // blocks per point, known from the first point written
   uint32_t generation = 1;  // changes with every write; cached series of another are stale
   CachedSeries cache[cacheSlots];
   int nextSlot = 0;
@@ -91,8 +91,7 @@ void halveDiskPoints(int keptPoints) {
   for (int j = 1; j < keptPoints; ++j) {
     for (int c = 0; c < perPoint; ++c) {
       if (!seekRecord(store.file, uint32_t(2 * j * perPoint + c)) ||
-          !readRecord(store.file, record) ||
-          !seekRecord(store.file, uint32_t(j * perPoint + c)) ||
+          !readRecord(store.file, record) || !seekRecord(store.file, uint32_t(j * perPoint + c)) ||
           !writeRecord(store.file, record)) {
         return;
       }

@@ -49,7 +49,8 @@ int valueY(const Plot& p, float v) {
 }
 
 int axisY(const Plot& p) {
-  if (p.ymin <= 0 && 0 <= p.ymax) return plotTop() + nearestInt(150.0 * p.ymax / (double(p.ymax) - p.ymin));
+  if (p.ymin <= 0 && 0 <= p.ymax)
+    return plotTop() + nearestInt(150.0 * p.ymax / (double(p.ymax) - p.ymin));
   return plotBottom();
 }
 
@@ -180,20 +181,23 @@ void drawColour(const Plot& p) {
   }
   if (p.phase) {
     int x = 80;
-    if (p.xmin <= 0 && 0 <= p.xmax) x = 80 + nearestInt(200.0 * (0.0 - p.xmin) / (double(p.xmax) - p.xmin));
+    if (p.xmin <= 0 && 0 <= p.xmax)
+      x = 80 + nearestInt(200.0 * (0.0 - p.xmin) / (double(p.xmax) - p.xmin));
     line(int16_t(x), 164, int16_t(x), 10);
     line(int16_t(x), 10, int16_t(x - 3), 13);
     line(int16_t(x), 10, int16_t(x + 3), 13);
   }
   setTextStyle(defaultFont, horizDir, 1);
-  outTextXY(0, 0, p.phase ? "F1-Back   F2-Axis   F3-Line   F4-Palette   F5-B & W"
-                          : "F1-Back  F2-Axis  F3-Line  F4-Palette  F5-B & W");
+  outTextXY(0, 0,
+            p.phase ? "F1-Back   F2-Axis   F3-Line   F4-Palette   F5-B & W"
+                    : "F1-Back  F2-Axis  F3-Line  F4-Palette  F5-B & W");
   rectangle(0, int16_t(maxY - 20), textWidth(" ESC-Return "), maxY);
   outTextXY(7, int16_t(maxY - 15), "ESC-Return");
   valueLabels(p, 5, 10);
   for (int k = 0; k <= 5; ++k) {
     if (p.phase) {
-      verticalLabel(85 + 40 * k, maxY, formatNumber(p.xmin + (p.xmax - p.xmin) * float(k) / 5).substr(0, 7));
+      verticalLabel(85 + 40 * k, maxY,
+                    formatNumber(p.xmin + (p.xmax - p.xmin) * float(k) / 5).substr(0, 7));
     } else {
       const float t0 = simSettings.t0, tK = simSettings.tK;
       verticalLabel(85 + 40 * k, maxY, formatNumber(t0 + (tK - t0) * float(k) / 5).substr(0, 6));
@@ -236,23 +240,28 @@ void runViewer(Plot& p) {
     for (;;) {
       key = readKeyCode();
       if (colourMode()) {
-        if (key == keyF1) results.viewerBackground = cycle(results.viewerBackground, 0);
-        else if (key == keyF2) results.viewerAxisColour = cycle(results.viewerAxisColour, 1);
-        else if (key == keyF3) results.viewerLineColour = cycle(results.viewerLineColour, 1);
+        if (key == keyF1)
+          results.viewerBackground = cycle(results.viewerBackground, 0);
+        else if (key == keyF2)
+          results.viewerAxisColour = cycle(results.viewerAxisColour, 1);
+        else if (key == keyF3)
+          results.viewerLineColour = cycle(results.viewerLineColour, 1);
         else if (key == keyF4) {
           results.viewerPalette = cycle(results.viewerPalette, 0);
           colourModeOn();
         } else if (key == keyF5) {
           results.viewerMode = 2;
           systemMode();
-        } else if (key != keyEsc) continue;
+        } else if (key != keyEsc)
+          continue;
       } else {
         if (key == keyF5) {
           results.viewerMode = 1;
           colourModeOn();
         } else if (key == keyF6) {
           speedDialog();
-        } else if (key != keyEsc) continue;
+        } else if (key != keyEsc)
+          continue;
       }
       break;
     }
@@ -330,7 +339,8 @@ void speedDialog() {
   if (!text.empty()) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < -32768 || value > 32767) {
+    if (error != std::errc{} || end != text.data() + text.size() || value < -32768 ||
+        value > 32767) {
       reportError(33);
       value = 0;
     }

@@ -9,8 +9,7 @@
 namespace trox {
 
 bool seriesExist() {
-  return runState.recordedCount > 0 &&
-         (runState.resultStore.seriesCount > 0 || runState.diskMode);
+  return runState.recordedCount > 0 && (runState.resultStore.seriesCount > 0 || runState.diskMode);
 }
 
 int storeLength() { return runState.resultStore.graphLength; }

@@ -153,7 +153,8 @@ void labelBlock(int n, char c1, char c2) {
 
 void labelWindowBlocks() {
   for (int k = 1; k <= 2; ++k) {
-    if (modelStore.resultBlock[k - 1] > 0) labelBlock(modelStore.resultBlock[k - 1], char('0' + k), ' ');
+    if (modelStore.resultBlock[k - 1] > 0)
+      labelBlock(modelStore.resultBlock[k - 1], char('0' + k), ' ');
   }
 }
 

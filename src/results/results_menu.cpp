@@ -138,15 +138,14 @@ void graphLengthDialog() {
     const int length = std::max<int>(runState.graphLength, 1);
     const uint64_t fitting = free / (uint64_t(length) * 4) + uint64_t(blockCount());
     lengthWindowLine(51,
-                     cp866("Доступная память :") + rightAligned(int(std::min<uint64_t>(fitting, 9999)), 4) +
-                         cp866(" блоков"),
+                     cp866("Доступная память :") +
+                         rightAligned(int(std::min<uint64_t>(fitting, 9999)), 4) + cp866(" блоков"),
                      true);
-    lengthWindowLine(59, cp866("  Всего в модели :") + rightAligned(blockCount(), 4) + cp866(" блоков"),
-                     true);
-    lengthWindowLine(67,
-                     cp866("  Длина графиков :") + rightAligned(runState.graphLength, 3) +
-                         cp866(" точек"),
-                     false);
+    lengthWindowLine(
+        59, cp866("  Всего в модели :") + rightAligned(blockCount(), 4) + cp866(" блоков"), true);
+    lengthWindowLine(
+        67, cp866("  Длина графиков :") + rightAligned(runState.graphLength, 3) + cp866(" точек"),
+        false);
     std::string text;
     KeyCode key = keyOther;
     lineEditor(456, 67, text, key, 4);
@@ -227,7 +226,8 @@ void chooseTableColumns() {
       }
       results.pickBlock = int16_t(pick + 1);
     } else if (key == keyEnter) {
-      if (results.tableColumnCount == 0) results.tableColumns[results.tableColumnCount++] = int16_t(pick);
+      if (results.tableColumnCount == 0)
+        results.tableColumns[results.tableColumnCount++] = int16_t(pick);
       showTable();
       return;
     } else if (key == keyEsc) {

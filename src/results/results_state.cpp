@@ -5,8 +5,6 @@ namespace trox {
 
 ResultsState results;
 
-void resetResults() {
-  results = ResultsState{};
-}
+void resetResults() { results = ResultsState{}; }
 
 }  // namespace trox

@@ -42,7 +42,7 @@ struct ResultsState {
   int16_t viewerBackground = 0;
   int16_t viewerAxisColour = 2;
   int16_t viewerLineColour = 3;
-  int16_t viewerDelay = 0;  // ms, as typed
+  int16_t viewerDelay = 0;   // ms, as typed
   int16_t segmentDelay = 0;  // ms after each drawn segment
 
   // Results menu and tables.

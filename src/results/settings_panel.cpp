@@ -31,13 +31,16 @@ void showSettingsPanel() {
   line(149, maxY, 147, maxY);
   setColor(15);
   const int method = simSettings.integrationMethod;
-  drawTextInBox(10, int16_t(top + 7), 145, int16_t(top + 16), cp866("Meт:") + panelMethodName(method));
+  drawTextInBox(10, int16_t(top + 7), 145, int16_t(top + 16),
+                cp866("Meт:") + panelMethodName(method));
   const bool usesTolerance = method == methodKuttaMerson || method == methodFehlberg;
   drawTextInBox(10, int16_t(top + 15), 145, int16_t(top + 24),
                 usesTolerance ? cp866("Oшб:") + formatNumber(simSettings.errorTolerance)
                               : cp866("Шaг:") + formatNumber(simSettings.fixedStep));
-  drawTextInBox(10, int16_t(top + 23), 145, int16_t(top + 32), "t0 :" + formatNumber(simSettings.t0));
-  drawTextInBox(10, int16_t(top + 31), 145, int16_t(top + 40), "tK :" + formatNumber(simSettings.tK));
+  drawTextInBox(10, int16_t(top + 23), 145, int16_t(top + 32),
+                "t0 :" + formatNumber(simSettings.t0));
+  drawTextInBox(10, int16_t(top + 31), 145, int16_t(top + 40),
+                "tK :" + formatNumber(simSettings.tK));
 }
 
 void showTimeField(float t) {

@@ -91,8 +91,9 @@ void toPrinter(int n, const int16_t* blocks) {
   for (;;) {
     window(17, 6, 80, 24);
     setColours(14, 1);
-    writeAt(7, 9, getMessage(165) + rightAligned(printedPageCount(rows), 2) + getMessage(166) +
-                      rightAligned(page, 2) + getMessage(167));
+    writeAt(7, 9,
+            getMessage(165) + rightAligned(printedPageCount(rows), 2) + getMessage(166) +
+                rightAligned(page, 2) + getMessage(167));
     if (readKeyCode() == keyEsc) return;
     textFrameWindow(10, 17, 70, 22, 14, 1, false, 0);
     if (!printText(printedPage(page, firstRow, n, blocks, today()))) {

@@ -30,15 +30,16 @@ TEST_F(ResultWindows, ScaleLabelsAreCutOrBlanked) {
     int k;
     const char* text;
   } cases[] = {
-      {123.456f, 2, " 123"},            // within 0.1 .. 1000: the first four characters
-      {12345.6f, 2, " "},               // long text on a middle line: a blank
-      {12345.6f, 0, " 12345.60000"},    // on the top or bottom line in full
+      {123.456f, 2, " 123"},          // within 0.1 .. 1000: the first four characters
+      {12345.6f, 2, " "},             // long text on a middle line: a blank
+      {12345.6f, 0, " 12345.60000"},  // on the top or bottom line in full
       {12345.6f, 4, " 12345.60000"},
-      {0.0f, 2, " 0.0"},                // zero's text is short enough to stay
+      {0.0f, 2, " 0.0"},  // zero's text is short enough to stay
       {-0.05f, 1, " "},
       {-0.5f, 3, "-0.5"},
   };
-  for (const Case& c : cases) EXPECT_EQ(scaleLabelText(c.value, c.k), c.text) << c.value << " " << c.k;
+  for (const Case& c : cases)
+    EXPECT_EQ(scaleLabelText(c.value, c.k), c.text) << c.value << " " << c.k;
 }
 
 TEST_F(ResultWindows, ValueAboveTheScaleIsLimitedToTheWindowTop) {

@@ -39,13 +39,11 @@ void buildFeedbackModel() {
   place(23, {}, 1, 3, 120);
   place(3, {1, 0.5f, 0}, 4, 0, 280);
   place(43, {2}, 2, 0, 200);
-  const LinkSegment links[] = {{70, 67, 120, 67, 1, directionRight},
-                               {150, 67, 200, 67, 2, directionRight},
-                               {230, 67, 280, 67, 4, directionRight},
-                               {310, 67, 340, 67, 3, directionRight},
-                               {340, 67, 340, 100, 3, directionDown},
-                               {340, 100, 135, 100, 3, directionLeft},
-                               {135, 100, 135, 81, 3, directionUp}};
+  const LinkSegment links[] = {
+      {70, 67, 120, 67, 1, directionRight},  {150, 67, 200, 67, 2, directionRight},
+      {230, 67, 280, 67, 4, directionRight}, {310, 67, 340, 67, 3, directionRight},
+      {340, 67, 340, 100, 3, directionDown}, {340, 100, 135, 100, 3, directionLeft},
+      {135, 100, 135, 81, 3, directionUp}};
   for (const LinkSegment& s : links) appendLink(s);
 }
 
@@ -69,11 +67,15 @@ void buildGrowingModel() {
 }
 
 std::string modelFile(void (*build)() = buildFeedbackModel) {
-  const fs::path path = fs::path(::testing::TempDir()) / "trox-results-model.TRX";
+  // One file per test: ctest runs the tests side by side.
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const fs::path path =
+      fs::path(::testing::TempDir()) /
+      (std::string("trox-results-") + test->test_suite_name() + "-" + test->name() + ".TRX");
   build();
   const std::vector<uint8_t> image = encodeModel();
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()),
-                                              std::streamsize(image.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
   return path.string();
 }
 
@@ -112,7 +114,8 @@ TEST(ResultScreen, TypicalRequestDrawsBothWindowsAndKeepsTheTimeBoxKey) {
   // F5: blocks 3 and 4 into the windows; F3 a run; the time box; F6 closes it and is the
   // next command (the block choice of the viewer); Right Right Enter: a time plot of block 3.
   const Session s = runWithModel(
-      "Enter F7 F5 Right Right Enter Enter F3 wait:100 shot F6 shot Right Right Enter shot Esc shot Esc");
+      "Enter F7 F5 Right Right Enter Enter F3 wait:100 shot F6 shot Right Right Enter shot Esc "
+      "shot Esc");
   ASSERT_GE(s.shots.size(), 4u) << s.errors;
   const Shot& box = s.shots[0];
   // The time box is shown inverted over the diagram.
@@ -159,7 +162,8 @@ std::string expectedTableFile() {
 }
 
 // F7 Down Enter: table output; Right Right Enter: block 3; Right Enter: to a disk file.
-constexpr const char* tableToFile = "F7 Down Enter Right Right Enter Right Enter \"TAB.TXT\" Enter ";
+constexpr const char* tableToFile =
+    "F7 Down Enter Right Right Enter Right Enter \"TAB.TXT\" Enter ";
 
 TEST(ResultScreen, TableFileHoldsEveryRowByteForByte) {
   const Session s = runWithModel(std::string("Enter F7 F3 wait:100 F8 ") + tableToFile + "Esc Esc");
@@ -186,7 +190,8 @@ TEST(ResultScreen, DiskModeOfferedWhenTheStoreDoesNotFitAndTablesReadTheFile) {
 }
 
 TEST(ResultScreen, DiskModeDeclinedRunsNothing) {
-  const Session s = runWithModel("Enter F7 F3 Enter \"n\" wait:100 shot Esc", {"--memory", "25800"});
+  const Session s =
+      runWithModel("Enter F7 F3 Enter \"n\" wait:100 shot Esc", {"--memory", "25800"});
   EXPECT_FALSE(fs::exists(s.folder + "/TROX.TMP"));
   ASSERT_FALSE(s.shots.empty());
   EXPECT_TRUE(s.shots[0].lines.empty()) << "back on the graphics screen";
@@ -194,17 +199,21 @@ TEST(ResultScreen, DiskModeDeclinedRunsNothing) {
 
 TEST(ResultScreen, ScreenTablePagesThroughAHundredRows) {
   // F7 Enter: the table on the screen (choice 2 first); Enter: block 1 (the first pick).
-  const Session s = runWithModel("Enter F7 F3 wait:100 F8 F7 Enter Enter shot PgDn PgDn PgDn PgDn shot PgDn shot Home shot Esc Esc Esc");
+  const Session s = runWithModel(
+      "Enter F7 F3 wait:100 F8 F7 Enter Enter shot PgDn PgDn PgDn PgDn shot PgDn shot Home shot "
+      "Esc Esc Esc");
   ASSERT_GE(s.shots.size(), 4u) << s.errors;
   const Shot& first = s.shots[0];
   EXPECT_EQ(first.text(2, 7, 1), "t");
   EXPECT_EQ(first.text(2, 20, 1), "1");
-  EXPECT_EQ(first.text(4, 2, 25), " 0.0         " " 1.000000000");
+  EXPECT_EQ(first.text(4, 2, 25),
+            " 0.0         "
+            " 1.000000000");
   EXPECT_EQ(first.text(23, 2, 12), " 0.191919000");
   EXPECT_EQ(first.text(24, 41, 12), "════════════");  // first page: no PgUp
   EXPECT_EQ(first.text(24, 60, 11), " PgDn  End ");
   const Shot& last = s.shots[1];
-  EXPECT_EQ(last.text(4, 2, 12), " 0.808081000");  // row 81
+  EXPECT_EQ(last.text(4, 2, 12), " 0.808081000");   // row 81
   EXPECT_EQ(last.text(23, 2, 12), " 1.000000000");  // row 100
   EXPECT_EQ(last.text(24, 41, 12), " PgUp  Home ");
   EXPECT_EQ(last.text(24, 60, 11), "═══════════");
@@ -222,7 +231,8 @@ TEST(ResultsMenu, GraphLengthAboveFiveHundredTakesFiveHundredForTheNextRun) {
 }
 
 TEST(ResultsMenu, GraphLengthBelowTwoIsRefusedWithError5) {
-  const Session s = runWithModel("Enter F7 F7 Up Enter \"1\" Enter wait:1000 shot Enter shot Esc Esc");
+  const Session s =
+      runWithModel("Enter F7 F7 Up Enter \"1\" Enter wait:1000 shot Enter shot Esc Esc");
   ASSERT_GE(s.shots.size(), 2u) << s.errors;
   const int sy = s.shots[0].height / 200;
   // Error 5: a box of two lines from (88, 72) to (560, 106).
@@ -300,8 +310,8 @@ TEST(ResultScreen, ContinuedRunDoublesTheEndTimeAndHalvesThePoints) {
   ASSERT_EQ(series[0].size(), 100u);
   const float dt = runState.recordInterval;
   // F8 after the continued run draws both windows in full over 0 .. 2.
-  const Session s = runWithModel(
-      "Enter F7 F5 Right Right Enter Enter F3 wait:100 F8 F9 wait:100 F8 F8 shot Esc");
+  const Session s =
+      runWithModel("Enter F7 F5 Right Right Enter Enter F3 wait:100 F8 F9 wait:100 F8 F8 shot Esc");
   ASSERT_FALSE(s.shots.empty()) << s.errors;
   expectFullCurve(s.shots[0], 1, series[0], 2.0f, dt);
   expectFullCurve(s.shots[0], 2, series[1], 2.0f, dt);
@@ -313,9 +323,9 @@ TEST(ResultScreen, EscapeStopsTheRunAndF9FinishesItWithoutHalving) {
       "Enter F7 F5 Right Right Enter Enter F3 Esc wait:100 shot F8 F9 wait:100 F8 F8 shot Esc");
   ASSERT_GE(s.shots.size(), 2u) << s.errors;
   // The time box after the stop.
-  EXPECT_GT(s.shots[0].litCount(215, 126 * s.shots[0].height / 200, 425,
-                                127 * s.shots[0].height / 200),
-            100);
+  EXPECT_GT(
+      s.shots[0].litCount(215, 126 * s.shots[0].height / 200, 425, 127 * s.shots[0].height / 200),
+      100);
   // After F9 the curve ends at tK = 1 (x0 + 200) near the settled value 2 / 3.
   const double top = 0.665 + 0.0665, bottom = -0.0665;
   const int y = panelBoxTop + 6 + nearest(40.0 * (top - 0.665) / (top - bottom));
@@ -326,7 +336,8 @@ TEST(ResultScreen, EscapeStopsTheRunAndF9FinishesItWithoutHalving) {
 TEST(ResultScreen, OverflowStopsTheRunAndShowsTheBlock) {
   // tK 20 through the settings dialogue; the integrator passes 1e20 at t = 10.
   const Session s = runWithModel(
-      "Enter F7 F2 Down Down \"20\" Enter F5 Right Enter Esc F3 wait:1000 shot Enter wait:1000 shot "
+      "Enter F7 F2 Down Down \"20\" Enter F5 Right Enter Esc F3 wait:1000 shot Enter wait:1000 "
+      "shot "
       "Enter wait:1000 shot Esc",
       {}, buildGrowingModel);
   ASSERT_GE(s.shots.size(), 3u) << s.errors;
@@ -342,12 +353,13 @@ TEST(ResultScreen, OverflowStopsTheRunAndShowsTheBlock) {
 
 TEST(ResultScreen, LeavingKeepsThePanelForTheNextVisit) {
   const auto series = expectedSeries();
-  const Session s = runWithModel(
-      "Enter F7 F5 Right Right Enter Enter F3 wait:100 F8 Esc shot F7 shot Esc");
+  const Session s =
+      runWithModel("Enter F7 F5 Right Right Enter Enter F3 wait:100 F8 Esc shot F7 shot Esc");
   ASSERT_GE(s.shots.size(), 2u) << s.errors;
   // Back in the editor the palette is there again, no result window.
   const Shot& editor = s.shots[0];
-  EXPECT_FALSE(lit(editor, 151 + 35 + 200, panelBoxTop + 6 + nearest(40.0 * (1.5 - series[2].back()) / 2.0)));
+  EXPECT_FALSE(lit(editor, 151 + 35 + 200,
+                   panelBoxTop + 6 + nearest(40.0 * (1.5 - series[2].back()) / 2.0)));
   // The next visit puts back the panel with its curves.
   const Shot& again = s.shots[1];
   expectFullCurve(again, 1, series[2], 1.0f, 1.0f / 99);
@@ -357,7 +369,8 @@ TEST(ResultScreen, SwitchedOffWindowIsNotDrawnByTheRun) {
   const auto series = expectedSeries();
   // Window 1 off (Alt-F5 Enter), a run of the other model settings, window 1 back on.
   const Session s = runWithModel(
-      "Enter F7 F5 Right Right Enter Enter Alt-F5 Enter shot F3 wait:100 F8 shot Alt-F5 Enter shot Esc");
+      "Enter F7 F5 Right Right Enter Enter Alt-F5 Enter shot F3 wait:100 F8 shot Alt-F5 Enter shot "
+      "Esc");
   ASSERT_GE(s.shots.size(), 3u) << s.errors;
   // Before a run Alt-F5 does nothing: the number stays inverted (lit background).
   const int sy = s.shots[0].height / 200;
@@ -387,8 +400,10 @@ TEST(GraphViewer, PhasePlotOfTwoBlocks) {
   const Session s = runWithModel(
       "Enter F7 F3 wait:100 F8 F6 Right Right \"x\" \"y\" shot F5 shot F1 shot Esc Esc");
   ASSERT_GE(s.shots.size(), 3u) << s.errors;
-  const float xmin = *std::min_element(xs.begin(), xs.end()), xmax = *std::max_element(xs.begin(), xs.end());
-  const float ymin = *std::min_element(ys.begin(), ys.end()), ymax = *std::max_element(ys.begin(), ys.end());
+  const float xmin = *std::min_element(xs.begin(), xs.end()),
+              xmax = *std::max_element(xs.begin(), xs.end());
+  const float ymin = *std::min_element(ys.begin(), ys.end()),
+              ymax = *std::max_element(ys.begin(), ys.end());
   const Shot& plot = s.shots[0];
   for (std::size_t i = 0; i < xs.size(); ++i) {
     const int x = 222 + nearest(400.0 * (double(xs[i]) - xmin) / (double(xmax) - xmin));
@@ -404,7 +419,8 @@ TEST(GraphViewer, PhasePlotOfTwoBlocks) {
   EXPECT_EQ(colour.pixel(colour.width - 1, colour.height / 2), 0u);
   EXPECT_NE(background.pixel(background.width - 1, background.height / 2), 0u);
   // The curve in the colour plot: the point at X's maximum lies at x 80 + 200.
-  const int xc = 80 + 200, yc = 14 + nearest(150.0 * (double(ymax) - ys.back()) / (double(ymax) - ymin));
+  const int xc = 80 + 200,
+            yc = 14 + nearest(150.0 * (double(ymax) - ys.back()) / (double(ymax) - ymin));
   const int scale = colour.width / 320;
   EXPECT_NE(colour.pixel(xc * scale, yc * colour.height / 200), 0u);
 }

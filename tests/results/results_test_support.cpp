@@ -34,7 +34,8 @@ void fillResults(const std::vector<std::vector<float>>& series, float t0, float 
   createResultStore(runState.resultStore, rows > 1 ? rows - 1 : 1, count);
   for (int i = 0; i < rows; ++i) {
     std::vector<float> outputs(std::size_t(count) + 1, 0.0f);
-    for (int k = 0; k < count; ++k) outputs[std::size_t(k) + 1] = series[std::size_t(k)][std::size_t(i)];
+    for (int k = 0; k < count; ++k)
+      outputs[std::size_t(k) + 1] = series[std::size_t(k)][std::size_t(i)];
     recordPoint(runState.resultStore, i, outputs.data());
   }
   runState.recordedCount = int16_t(count);

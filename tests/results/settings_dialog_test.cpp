@@ -11,10 +11,10 @@ TEST(SettingsDialog, TypedTextsConvertAsTheFieldRulesSay) {
     bool ok;
     float value;
   } cases[] = {
-      {"5.", true, 5.0f},   {".5", true, 0.5f},   {"-2.5E-3", true, -0.0025f},
-      {"1e3", true, 1000}, {"+7", true, 7},      {"abc", false, 0},
-      {"5x", false, 0},    {"", false, 0},       {".", true, 0},
-      {"1E", false, 0},    {"1E99", false, 0},   {" 5", false, 0},
+      {"5.", true, 5.0f},  {".5", true, 0.5f}, {"-2.5E-3", true, -0.0025f},
+      {"1e3", true, 1000}, {"+7", true, 7},    {"abc", false, 0},
+      {"5x", false, 0},    {"", false, 0},     {".", true, 0},
+      {"1E", false, 0},    {"1E99", false, 0}, {" 5", false, 0},
   };
   for (const Case& c : cases) {
     float value = -99;
@@ -31,7 +31,7 @@ TEST(SettingsDialog, ChecksOnEnterLastFailingDecides) {
     float tolerance, step, t0, tK;
     int error;
   } cases[] = {
-      {4, 0.01f, 0.0f, 0, 1, 112}, {3, 0.0f, 0.01f, 0, 1, 0},  {2, 0.0f, 0.01f, 0, 1, 113},
+      {4, 0.01f, 0.0f, 0, 1, 112}, {3, 0.0f, 0.01f, 0, 1, 0},    {2, 0.0f, 0.01f, 0, 1, 113},
       {1, 0.01f, 0.0f, 0, 1, 0},   {2, 0.01f, 0.01f, 1, 1, 114}, {4, 0.01f, 0.0f, 1, 1, 114},
       {2, 0.01f, 0.01f, 1, -1, 0},
   };

@@ -17,7 +17,9 @@ TEST_F(TableOutput, RowHoldsTimeAndValuesInTwelveCharacterFields) {
   fillResults({{0.0f, 1.5f, -0.0025f}, {2.0f, 123.456f, 0.0f}}, 0.0f, 0.5f);
   const int16_t one[] = {1};
   // A zero shows as " 0.0" padded to 12; a row of one column is 12 + 13 characters.
-  EXPECT_EQ(tableRow(0, 1, one), " 0.0         " " 0.0        ");
+  EXPECT_EQ(tableRow(0, 1, one),
+            " 0.0         "
+            " 0.0        ");
   EXPECT_EQ(tableRow(1, 1, one).size(), 25u);
   const int16_t both[] = {2, 1};
   EXPECT_EQ(tableRow(2, 2, both), " 1.000000000  0.0         -0.002500000");
@@ -62,13 +64,15 @@ TEST_F(TableOutput, PrintedPageHasDatedHeadingAndAtMostFiftyTwoRows) {
   const int16_t one[] = {1};
   const Date sunday{2026, 12, 20, 0};
   const std::string first = printedPage(1, 0, 1, one, sunday);
-  const std::string heading = cp866("     20-Дек-2026, воскресенье                        T R O X :  1 стр.");
+  const std::string heading =
+      cp866("     20-Дек-2026, воскресенье                        T R O X :  1 стр.");
   ASSERT_EQ(first.substr(0, heading.size() + 2), heading + "\r\n");
   const std::string afterHeading = first.substr(heading.size() + 2);
   const std::string top = " \r\n \r\n \r\n        t            1 \r\n \r\n";
   EXPECT_EQ(afterHeading.substr(0, top.size()), top);
   int rowLines = 0;
-  for (std::size_t at = 0; (at = afterHeading.find("\r\n  ", at)) != std::string::npos; ++at) ++rowLines;
+  for (std::size_t at = 0; (at = afterHeading.find("\r\n  ", at)) != std::string::npos; ++at)
+    ++rowLines;
   EXPECT_EQ(rowLines, 52 + 1);  // and the header line
   EXPECT_EQ(first.back(), '\f');
   const std::string second = printedPage(2, 52, 1, one, Date{2026, 1, 5, 1});
