@@ -52,8 +52,8 @@ std::string writeModel(const std::string& name) {
         if (px >= shot.width || py >= shot.height) continue;
         if (shot.lit(px, py) != want)
           return ::testing::AssertionFailure()
-                 << "\"" << text << "\" at " << x << "," << y << ": character " << i << " differs at "
-                 << px << "," << py << " in " << shot.pngPath;
+                 << "\"" << text << "\" at " << x << "," << y << ": character " << i
+                 << " differs at " << px << "," << py << " in " << shot.pngPath;
       }
   }
   return ::testing::AssertionSuccess();
@@ -83,8 +83,8 @@ std::string writeModel(const std::string& name) {
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x)
       if (a.lit(x, y) != b.lit(x, y))
-        return ::testing::AssertionFailure() << "differs at " << x << "," << y << ": " << a.pngPath
-                                             << " and " << b.pngPath;
+        return ::testing::AssertionFailure()
+               << "differs at " << x << "," << y << ": " << a.pngPath << " and " << b.pngPath;
   return ::testing::AssertionSuccess();
 }
 
@@ -138,8 +138,9 @@ TEST_F(FreqScreen, OpensWithTagsMenuLineCommandAreaAndEmptySmallPlot) {
   ASSERT_EQ(s.shots.size(), 4u) << s.errors;
   const Shot& editor = s.shots[0];
   const Shot& screen = s.shots[1];
-  EXPECT_TRUE(glyphTextAt(screen, 0, 0,
-                          cp866("F1-Пoмoщь               F4-Peд                                      ESC-Bыxoд")));
+  EXPECT_TRUE(glyphTextAt(
+      screen, 0, 0,
+      cp866("F1-Пoмoщь               F4-Peд                                      ESC-Bыxoд")));
   expectTag(screen, 1, "A ");
   expectTag(screen, 3, "B ");
   // The source keeps its picture: the diagram there is as in the editor.
@@ -163,7 +164,8 @@ TEST_F(FreqScreen, OpensWithTagsMenuLineCommandAreaAndEmptySmallPlot) {
 
 TEST_F(FreqScreen, ProductShownAsNumeratorAndDenominator) {
   const std::string load = twoLinearBlocks("FREQ-SHOW.TRX");
-  const Session s = runScript(troxProgram(), load + "F9 \"m1=a*b\" shot Enter \"M1 = ?\" Enter shot Esc");
+  const Session s =
+      runScript(troxProgram(), load + "F9 \"m1=a*b\" shot Enter \"M1 = ?\" Enter shot Esc");
   ASSERT_GE(s.shots.size(), 2u) << s.errors;
   // Typed letters appear in capitals as they are typed.
   EXPECT_TRUE(fontTextAt(s.shots[0], 5, commandRow(0), "M1=A*B"));
@@ -180,9 +182,10 @@ TEST_F(FreqScreen, ProductShownAsNumeratorAndDenominator) {
 
 TEST_F(FreqScreen, PlotDrawsTheResponseSmallLargeAndNyquist) {
   const std::string load = twoLinearBlocks("FREQ-PLOT.TRX");
-  const Session s = runScript(troxProgram(), load +
-                                                 "F9 shot \"M1=A*B\" Enter \"L=M1\" Enter shot F3 shot F4 shot"
-                                                 " F3 shot Esc shot Esc");
+  const Session s =
+      runScript(troxProgram(), load +
+                                   "F9 shot \"M1=A*B\" Enter \"L=M1\" Enter shot F3 shot F4 shot"
+                                   " F3 shot Esc shot Esc");
   ASSERT_GE(s.shots.size(), 6u) << s.errors;
   const Shot& before = s.shots[0];
   const TransferFunction w = productAB();
@@ -203,10 +206,12 @@ TEST_F(FreqScreen, PlotDrawsTheResponseSmallLargeAndNyquist) {
     const LfcGeometry g = lfcGeometry(c.size);
     FrequencyResponse r;
     ASSERT_TRUE(frequencyResponseOverRange(w, g.w, responseLfc, r));
-    const ScaleRange a = lfcScaleRange(rangeOf(r.first.data(), g.w).min, rangeOf(r.first.data(), g.w).max, 5);
+    const ScaleRange a =
+        lfcScaleRange(rangeOf(r.first.data(), g.w).min, rangeOf(r.first.data(), g.w).max, 5);
     const ScaleRange p =
         lfcScaleRange(rangeOf(r.second.data(), g.w).min, rangeOf(r.second.data(), g.w).max, 90);
-    const double aScale = (a.top - a.bottom) / (g.h - 1.0), pScale = (p.top - p.bottom) / (g.h - 1.0);
+    const double aScale = (a.top - a.bottom) / (g.h - 1.0),
+                 pScale = (p.top - p.bottom) / (g.h - 1.0);
     const double xs = double(g.w) / (g.w - 1);
     int missing = 0;
     for (int i = 1; i < g.w; ++i) {
@@ -230,15 +235,19 @@ TEST_F(FreqScreen, PlotDrawsTheResponseSmallLargeAndNyquist) {
 
   // Nyquist from the large plot: the circle at the lowest frequency, every point joined.
   const Shot& nyquist = s.shots[3];
-  EXPECT_TRUE(glyphTextAt(nyquist, 0, 0, cp866("F1-Пoмoщь  F2-Измeнить частоту  F3-ЛЧX                    ")));
+  EXPECT_TRUE(glyphTextAt(nyquist, 0, 0,
+                          cp866("F1-Пoмoщь  F2-Измeнить частоту  F3-ЛЧX                    ")));
   FrequencyResponse r;
   ASSERT_TRUE(frequencyResponseOverRange(w, 551, responseNyquist, r));
-  const NyquistScales ns = nyquistScales(rangeOf(r.first.data(), 551), rangeOf(r.second.data(), 551), false);
+  const NyquistScales ns =
+      nyquistScales(rangeOf(r.first.data(), 551), rangeOf(r.second.data(), 551), false);
   int missing = 0;
-  for (int i = 0; i < 551; ++i) missing += !nyquist.lit(nyquistX(ns, r.first[size_t(i)]), nyquistY(ns, r.second[size_t(i)]));
+  for (int i = 0; i < 551; ++i)
+    missing += !nyquist.lit(nyquistX(ns, r.first[size_t(i)]), nyquistY(ns, r.second[size_t(i)]));
   EXPECT_EQ(missing, 0);
   const int cx = nyquistX(ns, r.first[0]), cy = nyquistY(ns, r.second[0]);
-  EXPECT_TRUE(nyquist.lit(cx + 5, cy) && nyquist.lit(cx - 5, cy) && nyquist.lit(cx, cy - 5)) << "circle";
+  EXPECT_TRUE(nyquist.lit(cx + 5, cy) && nyquist.lit(cx - 5, cy) && nyquist.lit(cx, cy - 5))
+      << "circle";
   // Both axes lie on the area's edges: the whole response is left of Re = 0 and below Im = 0.
   EXPECT_EQ(nyquist.litCount(222, 30, 639, 30), 418);
   EXPECT_EQ(nyquist.litCount(622, 10, 623, 180), 2 * 171);
@@ -247,7 +256,8 @@ TEST_F(FreqScreen, PlotDrawsTheResponseSmallLargeAndNyquist) {
   EXPECT_TRUE(sameArea(s.shots[1], s.shots[4], 161, 148, 639, 199));
   // ESC: the command lines again, the small plot kept, the diagram as before.
   const Shot& back = s.shots[5];
-  EXPECT_TRUE(glyphTextAt(back, 0, 0, cp866("F1-Пoмoщь               F4-Peд                            ")));
+  EXPECT_TRUE(
+      glyphTextAt(back, 0, 0, cp866("F1-Пoмoщь               F4-Peд                            ")));
   EXPECT_TRUE(sameArea(before, back, 0, 0, 639, 8));
   EXPECT_TRUE(sameArea(before, back, 0, 10, 639, 147));
   EXPECT_TRUE(sameArea(s.shots[1], back, 161, 148, 639, 199));
@@ -256,16 +266,19 @@ TEST_F(FreqScreen, PlotDrawsTheResponseSmallLargeAndNyquist) {
 
 TEST_F(FreqScreen, AltF4ShowsTheNyquistPlotWithEqualScales) {
   const std::string load = twoLinearBlocks("FREQ-EQUAL.TRX");
-  const Session s = runScript(troxProgram(), load + "F9 \"L=A\" Enter Alt-F4 shot Alt-F4 shot Esc Esc");
+  const Session s =
+      runScript(troxProgram(), load + "F9 \"L=A\" Enter Alt-F4 shot Alt-F4 shot Esc Esc");
   ASSERT_GE(s.shots.size(), 2u) << s.errors;
   // A = 2 / (0.5 s + 1): Re from 0 to 2, Im from -1 to 0. With equal scales both run -1 .. 2.
   FrequencyResponse r;
   ASSERT_TRUE(frequencyResponseOverRange(blockTransferFunction(1), 301, responseNyquist, r));
   for (bool equal : {true, false}) {
     const Shot& shot = s.shots[equal ? 0 : 1];
-    const NyquistScales ns = nyquistScales(rangeOf(r.first.data(), 301), rangeOf(r.second.data(), 301), equal);
+    const NyquistScales ns =
+        nyquistScales(rangeOf(r.first.data(), 301), rangeOf(r.second.data(), 301), equal);
     int missing = 0;
-    for (int i = 0; i < 301; ++i) missing += !shot.lit(nyquistX(ns, r.first[size_t(i)]), nyquistY(ns, r.second[size_t(i)]));
+    for (int i = 0; i < 301; ++i)
+      missing += !shot.lit(nyquistX(ns, r.first[size_t(i)]), nyquistY(ns, r.second[size_t(i)]));
     EXPECT_EQ(missing, 0) << (equal ? "equal scales" : "own scales");
     EXPECT_TRUE(fontTextAt(shot, 110, 26, formatNumber(ns.imMax))) << shot.pngPath;
   }
@@ -275,9 +288,10 @@ TEST_F(FreqScreen, ErrorIsMarkedBlinkingAndItsKeyStartsTheNextLine) {
   const std::string load = twoLinearBlocks("FREQ-ERROR.TRX");
   // "A=M1+B": a block as the target, error 31 after the "=". The error box takes a key, then
   // the mark blinks until the next key, which is the next line's first character.
-  const Session s = runScript(troxProgram(), load +
-                                                 "F9 \"A=M1+B\" Enter shot Enter wait:250 shot wait:500 shot"
-                                                 " \"M\" shot Esc");
+  const Session s =
+      runScript(troxProgram(), load +
+                                   "F9 \"A=M1+B\" Enter shot Enter wait:250 shot wait:500 shot"
+                                   " \"M\" shot Esc");
   ASSERT_GE(s.shots.size(), 4u) << s.errors;
   EXPECT_TRUE(glyphTextAt(s.shots[0], 272, 72, cp866(" Ошибка N 31 "), true));
   const Shot& inverted = s.shots[1];
@@ -292,7 +306,8 @@ TEST_F(FreqScreen, ErrorIsMarkedBlinkingAndItsKeyStartsTheNextLine) {
 
 TEST_F(FreqScreen, TwentiethCharacterIsRefusedWithError29) {
   const std::string load = twoLinearBlocks("FREQ-FULL.TRX");
-  const Session s = runScript(troxProgram(), load + "F9 \"M1=A*B+1234567890123\" shot Enter Backspace shot Esc");
+  const Session s =
+      runScript(troxProgram(), load + "F9 \"M1=A*B+1234567890123\" shot Enter Backspace shot Esc");
   ASSERT_GE(s.shots.size(), 2u) << s.errors;
   EXPECT_TRUE(glyphTextAt(s.shots[0], 272, 72, cp866(" Ошибка N 29 "), true));
   EXPECT_TRUE(fontTextAt(s.shots[1], 5, commandRow(0), "M1=A*B+12345678901 "));
@@ -301,13 +316,15 @@ TEST_F(FreqScreen, TwentiethCharacterIsRefusedWithError29) {
 TEST_F(FreqScreen, CommandRowsMoveUpAtTheBottom) {
   const std::string load = twoLinearBlocks("FREQ-ROWS.TRX");
   std::string keys = load + "F9";
-  for (int i = 1; i <= 8; ++i) keys += " \"M" + std::to_string(i) + "=A*" + std::to_string(i) + "\" Enter";
+  for (int i = 1; i <= 8; ++i)
+    keys += " \"M" + std::to_string(i) + "=A*" + std::to_string(i) + "\" Enter";
   const Session s = runScript(troxProgram(), keys + " shot Esc");
   ASSERT_GE(s.shots.size(), 1u) << s.errors;
   const Shot& shot = s.shots[0];
   // Six rows: lines 3 to 8 in rows 0 to 5, and the empty current row moved up with them.
   for (int k = 0; k < 5; ++k)
-    EXPECT_TRUE(fontTextAt(shot, 5, commandRow(k), "M" + std::to_string(k + 4) + "=A*" + std::to_string(k + 4)));
+    EXPECT_TRUE(fontTextAt(shot, 5, commandRow(k),
+                           "M" + std::to_string(k + 4) + "=A*" + std::to_string(k + 4)));
   EXPECT_EQ(shot.litCount(2, commandRow(5), 157, 198), 0);
   EXPECT_EQ(shot.litCount(1, 199, 158, 199), 158) << "the frame's bottom line";
 }
@@ -326,9 +343,10 @@ TEST_F(FreqScreen, RangeDialogSetsBothUnitsAndAShortRangeBecomesOneDecade) {
   const std::string load = twoLinearBlocks("FREQ-RANGE.TRX");
   // Low end 10 1/s, then the high end 20 1/s: less than half a decade, so the plot shows the
   // decade 1 .. 10 1/s labelled in frequencies. A frequency of 0 is refused with error 5.
-  const Session s = runScript(troxProgram(), load +
-                                                 "F9 \"L=A\" Enter F2 \"10\" Right shot \"20\" Enter shot"
-                                                 " F2 \"0\" Enter shot Enter shot Esc Esc");
+  const Session s =
+      runScript(troxProgram(), load +
+                                   "F9 \"L=A\" Enter F2 \"10\" Right shot \"20\" Enter shot"
+                                   " F2 \"0\" Enter shot Enter shot Esc Esc");
   ASSERT_GE(s.shots.size(), 4u) << s.errors;
   const Shot& typed = s.shots[0];
   EXPECT_TRUE(glyphTextAt(typed, 156 + 140, 123 + 6, cp866("Чacтoтa:")));
@@ -356,8 +374,9 @@ TEST_F(FreqScreen, BlockEditRenamesTheBlocksAndLeavesWhenNoneIsLeft) {
   const Session s = runScript(troxProgram(), load + "F9 F4 Del Esc shot F4 Del Del shot");
   ASSERT_GE(s.shots.size(), 2u) << s.errors;
   const Shot& renamed = s.shots[0];
-  EXPECT_TRUE(glyphTextAt(renamed, 0, 0,
-                          cp866("F1-Пoмoщь               F4-Peд                                      ESC-Bыxoд")));
+  EXPECT_TRUE(glyphTextAt(
+      renamed, 0, 0,
+      cp866("F1-Пoмoщь               F4-Peд                                      ESC-Bыxoд")));
   const BlockNode integrator = getBlock(3);
   EXPECT_TRUE(glyphTextAt(renamed, integrator.x + blockWidth(2) - 23, integrator.y, " A ", true));
   EXPECT_EQ(renamed.litCount(60, 40, 60 + blockWidth(3), 40 + blockHeight(3)), 0) << "deleted";
@@ -401,9 +420,10 @@ TEST_F(FreqScreen, LongPolynomialWrapsAndMovesUpInTheRightArea) {
   place(4, {3, 0.7f, 0.3f, 0, 0}, 60, 40);
   const std::string load = writeModel("FREQ-LONG.TRX");
   // (A^2)^2 = M2, M2^2 = M3, M3 M2: a denominator of 25 coefficients over four lines and more.
-  const Session s = runScript(troxProgram(), load +
-                                                 "F9 \"M1=A*A\" Enter \"M2=M1*M1\" Enter \"M3=M2*M2\" Enter"
-                                                 " \"M4=M3*M2\" Enter \"M4=?\" Enter shot Esc");
+  const Session s =
+      runScript(troxProgram(), load +
+                                   "F9 \"M1=A*A\" Enter \"M2=M1*M1\" Enter \"M3=M2*M2\" Enter"
+                                   " \"M4=M3*M2\" Enter \"M4=?\" Enter shot Esc");
   ASSERT_GE(s.shots.size(), 1u) << s.errors;
   const Shot& shot = s.shots[0];
   const TransferFunction a = blockTransferFunction(1);
@@ -421,10 +441,12 @@ TEST_F(FreqScreen, LongPolynomialWrapsAndMovesUpInTheRightArea) {
   for (const ShownPiece& p : pieces) {
     const int row = p.line - (lines - 6);
     if (row < 0) continue;
-    EXPECT_TRUE(glyphTextAt(shot, p.x, 150 + 8 * row, p.text, false, 7)) << "line " << p.line << " " << p.text;
+    EXPECT_TRUE(glyphTextAt(shot, p.x, 150 + 8 * row, p.text, false, 7))
+        << "line " << p.line << " " << p.text;
     if (p.exponent != 0) {
       const int ex = p.x + 8 * int(p.text.size());
-      EXPECT_GT(shot.litCount(ex, 149 + 8 * row, ex + 15, 156 + 8 * row), 3) << "exponent " << p.exponent;
+      EXPECT_GT(shot.litCount(ex, 149 + 8 * row, ex + 15, 156 + 8 * row), 3)
+          << "exponent " << p.exponent;
     }
   }
 }

@@ -20,7 +20,7 @@ TEST(PlotScales, LfcScaleRoundsOutwardsToWholeSteps) {
       {-7.4f, 2.5f, 5, 5, -10},    // 2.5 / 5 rounds to the even 0, then one step up
       {-12.5f, 7.5f, 5, 10, -15},  // 1.5 rounds to 2; -2.5 rounds to -2, then one step down
       {-45, -45, 90, 0, -90},      // a constant phase between two lines
-      {-90, -90, 90, 0, -180},  // a constant phase on a line: widened both ways
+      {-90, -90, 90, 0, -180},     // a constant phase on a line: widened both ways
       {-359.8f, -2.3f, 90, 0, -360},
   };
   for (const Case& c : cases) {
@@ -37,13 +37,13 @@ TEST(PlotScales, AxisDecadesResetARangeOfLessThanHalfADecade) {
     float newMin, newMax;
   };
   const Case cases[] = {
-      {-2, 3, 5, -2, 3},              // the default range is kept
-      {1, 1.30103f, 1, 0, 1},         // 10 .. 20 1/s becomes 1 .. 10 1/s
-      {-2, 0.5f, 2, -2, 0.5f},        // 2.5 decades round to the even 2; the range stays
-      {0, 1.5f, 2, 0, 1.5f},          // 1.5 rounds to 2
-      {2.2f, 2.4f, 1, 1, 2},          // reset to the decade ending at the rounded high end
-      {3, -2, 1, -3, -2},             // a low end above the high end
-      {-30, 80, maxDecades, -30, 80}, // more decades than pixels can show are capped
+      {-2, 3, 5, -2, 3},               // the default range is kept
+      {1, 1.30103f, 1, 0, 1},          // 10 .. 20 1/s becomes 1 .. 10 1/s
+      {-2, 0.5f, 2, -2, 0.5f},         // 2.5 decades round to the even 2; the range stays
+      {0, 1.5f, 2, 0, 1.5f},           // 1.5 rounds to 2
+      {2.2f, 2.4f, 1, 1, 2},           // reset to the decade ending at the rounded high end
+      {3, -2, 1, -3, -2},              // a low end above the high end
+      {-30, 80, maxDecades, -30, 80},  // more decades than pixels can show are capped
   };
   for (const Case& c : cases) {
     FrequencyRange range{c.lgMin, c.lgMax};
@@ -60,8 +60,8 @@ TEST(PlotScales, LabelTextsAreCutNumberTexts) {
     const char* scale5;
   };
   const Case cases[] = {
-      {-2, "-2.0", "-2.00"}, {0, " 0.0", " 0.00"},  {3, " 3.0", " 3.00"},
-      {2.5f, " 2.5", " 2.50"}, {-180, "-180", "-180."}, {1234567, " 123", " 1234"},
+      {-2, "-2.0", "-2.00"},      {0, " 0.0", " 0.00"},    {3, " 3.0", " 3.00"},
+      {2.5f, " 2.5", " 2.50"},    {-180, "-180", "-180."}, {1234567, " 123", " 1234"},
       {1.0E-8f, " 1.0", " 1.00"},  // the exponent is cut off, as the fixed width demands
   };
   for (const Case& c : cases) {

@@ -15,9 +15,9 @@ TEST(TfDisplay, CoefficientTextDropsTrailingZerosUnlessItHasAnExponent) {
     const char* text;
   };
   const Case cases[] = {
-      {2, " 2."},           {-0.5f, "-0.5"},      {0, " 0."},          {10, " 10."},
-      {100.25f, " 100.25"}, {-1, "-1."},          {0.001f, " 0.001"},
-      {1.0E7f, " 1.00000E+07"}, {-2.5E-9f, "-2.50000E-09"},
+      {2, " 2."},         {-0.5f, "-0.5"},          {0, " 0."},
+      {10, " 10."},       {100.25f, " 100.25"},     {-1, "-1."},
+      {0.001f, " 0.001"}, {1.0E7f, " 1.00000E+07"}, {-2.5E-9f, "-2.50000E-09"},
   };
   for (const Case& c : cases) EXPECT_EQ(coefficientText(c.c), c.text) << c.c;
 }
@@ -30,12 +30,12 @@ TEST(TfDisplay, TermsCarryTheirSignPositionAndPower) {
     int exponent;
   };
   const Case cases[] = {
-      {3, 0, " 3.", 0},           // power 0: the number alone
+      {3, 0, " 3.", 0},  // power 0: the number alone
       {-3, 0, "-3.", 0},
-      {2, 1, " + 2.*S", 0},       // the number's sign position shows as a blank
+      {2, 1, " + 2.*S", 0},  // the number's sign position shows as a blank
       {-0.5f, 1, " -0.5*S", 0},
-      {-0.5f, 2, " -0.5*S", 2},   // a small 2 follows
-      {0, 3, " + 0.*S", 3},       // zero coefficients stay and count
+      {-0.5f, 2, " -0.5*S", 2},  // a small 2 follows
+      {0, 3, " + 0.*S", 3},      // zero coefficients stay and count
       {1, 12, " + 1.*S", 12},
   };
   for (const Case& c : cases) {

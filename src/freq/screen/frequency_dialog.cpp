@@ -37,7 +37,8 @@ int fieldLeft(Field f) { return insideX + columnX[f.column]; }
 int fieldTop(Field f) { return insideY + rowY[f.row]; }
 
 void clearField(Field f) {
-  clearArea(fieldLeft(f), fieldTop(f), fieldLeft(f) + fieldWidth - 1, fieldTop(f) + fieldHeight - 1);
+  clearArea(fieldLeft(f), fieldTop(f), fieldLeft(f) + fieldWidth - 1,
+            fieldTop(f) + fieldHeight - 1);
 }
 
 void invertField(Field f) {

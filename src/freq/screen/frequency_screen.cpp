@@ -41,6 +41,15 @@ struct Visit {
   int16_t diagramBottom = 0;
 };
 
+// The name tags of the named blocks that are wholly in view.
+void drawTfTags() {
+  const int count = int(tfLabels.labels.size());
+  for (int n = 1; n <= count && n <= blockCount(); ++n) {
+    const TfLabel& label = tfLabels.labels[size_t(n - 1)];
+    if (label.letter != ' ') labelBlock(n, label.letter, label.digit);
+  }
+}
+
 void drawScreenMenu() {
   clearArea(0, 0, screenState.maxX, 8);
   drawText(0, 0, cp866(screenMenu));
@@ -88,12 +97,17 @@ void scrollAndRename(int dx, int dy) {
 void executeLine(const std::string& line) {
   const CommandOutcome out = executeCommandLine(line);
   switch (out.kind) {
-    case commandPlot: plotCommand(out.function); break;
-    case commandShow: showTransferFunction(out.function); break;
+    case commandPlot:
+      plotCommand(out.function);
+      break;
+    case commandShow:
+      showTransferFunction(out.function);
+      break;
     case commandError:
       if (out.marked) markCommandError(out.text, out.errorPosition);
       break;
-    case commandNone: break;
+    case commandNone:
+      break;
   }
   if (out.nextLine)
     nextCommandRow();
@@ -102,14 +116,6 @@ void executeLine(const std::string& line) {
 }
 
 }  // namespace
-
-void drawTfTags() {
-  const int count = int(tfLabels.labels.size());
-  for (int n = 1; n <= count && n <= blockCount(); ++n) {
-    const TfLabel& label = tfLabels.labels[size_t(n - 1)];
-    if (label.letter != ' ') labelBlock(n, label.letter, label.digit);
-  }
-}
 
 void frequencyAnalysisScreen() {
   if (pen.penActive) penEnd();
@@ -136,11 +142,21 @@ void frequencyAnalysisScreen() {
             return;
           }
           break;
-        case keyHome: scrollAndRename(-1, 0); break;
-        case keyPgUp: scrollAndRename(0, -1); break;
-        case keyEnd: scrollAndRename(1, 0); break;
-        case keyPgDn: scrollAndRename(0, 1); break;
-        case keyEsc: closeScreen(visit); return;
+        case keyHome:
+          scrollAndRename(-1, 0);
+          break;
+        case keyPgUp:
+          scrollAndRename(0, -1);
+          break;
+        case keyEnd:
+          scrollAndRename(1, 0);
+          break;
+        case keyPgDn:
+          scrollAndRename(0, 1);
+          break;
+        case keyEsc:
+          closeScreen(visit);
+          return;
         case keyBackspace:
           if (!line.empty()) {
             line.pop_back();

@@ -9,7 +9,4 @@ namespace trox {
 // function is left; with none at the start, error 15 and nothing else.
 void frequencyAnalysisScreen();
 
-// Writes the name tags of the named blocks that are wholly in view.
-void drawTfTags();
-
 }  // namespace trox

@@ -38,7 +38,9 @@ void drawFrequencyLabels(const LfcGeometry& g, PlotSize size, int e, int dw) {
   // Towards the decade's end the labels crowd; each keeps what fits before the next one.
   fontTextInBox(g.frameLeft + 1, nameY, nameRight, nameY + 6, "W,1/s:");
   const float omegaMin = omegaOfLg(r.lgOmegaMin);
-  auto labelX = [&](int m) { return g.x0 - 20 + (m == 0 ? 0 : nearestEven(std::log10(2.0 * m) * g.w)); };
+  auto labelX = [&](int m) {
+    return g.x0 - 20 + (m == 0 ? 0 : nearestEven(std::log10(2.0 * m) * g.w));
+  };
   for (int m = 0; m <= 5; ++m) {
     const int x = labelX(m);
     const int room = m < 5 ? (labelX(m + 1) - x) / 8 : 5;
@@ -87,7 +89,8 @@ void drawLfcFrame(PlotSize size) {
     const int x = g.x0 + k * dw;
     line(int16_t(x), int16_t(g.y0), int16_t(x), gridLinesBottom);
     if (k == e) break;
-    for (int m = 1; m <= 4; ++m) dotsDown(x + nearestEven(std::log10(2.0 * m) * dw), g.y0, dotCount, 2);
+    for (int m = 1; m <= 4; ++m)
+      dotsDown(x + nearestEven(std::log10(2.0 * m) * dw), g.y0, dotCount, 2);
   }
   drawFrequencyLabels(g, size, e, dw);
 }

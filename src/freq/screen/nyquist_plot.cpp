@@ -31,8 +31,9 @@ void drawScales(const NyquistScales& s) {
     const float im = s.imMax - (s.imMax - s.imMin) * float(r) / 10;
     fontText(110, 26 + 15 * r, formatNumber(im));
   }
-  const std::string realRange = "minX=" + formatNumber(s.reMin) + "  maxX=" + formatNumber(s.reMax) +
-                                cp866("  шагХ=") + formatNumber((s.reMax - s.reMin) / 400);
+  const std::string realRange = "minX=" + formatNumber(s.reMin) +
+                                "  maxX=" + formatNumber(s.reMax) + cp866("  шагХ=") +
+                                formatNumber((s.reMax - s.reMin) / 400);
   drawText(182, int16_t(screenState.maxY - 10), realRange);
 }
 
@@ -68,7 +69,8 @@ SavedImage drawNyquistPlot(const FrequencyResponse& response, bool equalScales) 
   int x = nyquistX(s, response.first[0]), y = nyquistY(s, response.second[0]);
   circle(int16_t(x), int16_t(y), 5);
   for (int i = 1; i < n; ++i) {
-    const int x2 = nyquistX(s, response.first[size_t(i)]), y2 = nyquistY(s, response.second[size_t(i)]);
+    const int x2 = nyquistX(s, response.first[size_t(i)]),
+              y2 = nyquistY(s, response.second[size_t(i)]);
     line(int16_t(x), int16_t(y), int16_t(x2), int16_t(y2));
     x = x2;
     y = y2;

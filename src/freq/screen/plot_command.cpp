@@ -4,8 +4,8 @@
 #include "freq/screen/plot_command.h"
 
 #include "freq/screen/freq_screen_state.h"
-#include "freq/screen/lfc_plot.h"
 #include "freq/screen/frequency_dialog.h"
+#include "freq/screen/lfc_plot.h"
 #include "freq/screen/nyquist_plot.h"
 #include "freq/screen/plot_scales.h"
 #include "help/help.h"
@@ -49,7 +49,8 @@ void closeNyquist(Plot& p) {
 
 void drawPlot(Plot& p, const TransferFunction& w) {
   drawLfcFrame(p.size);
-  responseWithWaitBox(w, lfcGeometry(p.size).w, p.nyquist ? responseNyquist : responseLfc, p.response);
+  responseWithWaitBox(w, lfcGeometry(p.size).w, p.nyquist ? responseNyquist : responseLfc,
+                      p.response);
   if (!p.nyquist) {
     drawLfcCurves(p.response, p.size);
     menuLine(p.size == plotLarge ? largePlotMenu : smallPlotMenu);
@@ -73,7 +74,8 @@ void toggleSize(Plot& p) {
 
 }  // namespace
 
-bool responseWithWaitBox(const TransferFunction& w, int n, ResponseMode mode, FrequencyResponse& out) {
+bool responseWithWaitBox(const TransferFunction& w, int n, ResponseMode mode,
+                         FrequencyResponse& out) {
   SavedImage box = openFramedWindow(270, 160, 470, 183);
   if (box.exists()) drawText(276 + 55, 163 + 4, cp866(" Минутку..."));
   const bool computed = frequencyResponseOverRange(w, n, mode, out);
@@ -119,7 +121,8 @@ void plotCommand(const TransferFunction& w) {
         }
         menuLine(commandMenu);
         return;
-      default: continue;
+      default:
+        continue;
     }
     drawPlot(p, w);
   }

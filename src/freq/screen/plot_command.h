@@ -13,6 +13,7 @@ void plotCommand(const TransferFunction& w);
 
 // frequencyResponseOverRange under the wait box " Минутку..." (the screen under it comes
 // back when the computation is done).
-bool responseWithWaitBox(const TransferFunction& w, int n, ResponseMode mode, FrequencyResponse& out);
+bool responseWithWaitBox(const TransferFunction& w, int n, ResponseMode mode,
+                         FrequencyResponse& out);
 
 }  // namespace trox

@@ -80,11 +80,13 @@ NyquistScales nyquistScales(ValueRange re, ValueRange im, bool equalScales) {
 }
 
 int nyquistX(const NyquistScales& s, float re) {
-  return nyquistLeft + nearestEven(nyquistWidth * (double(re) - s.reMin) / spanOf(s.reMin, s.reMax));
+  return nyquistLeft +
+         nearestEven(nyquistWidth * (double(re) - s.reMin) / spanOf(s.reMin, s.reMax));
 }
 
 int nyquistY(const NyquistScales& s, float im) {
-  return nyquistTop + nearestEven(nyquistHeight * (double(s.imMax) - im) / spanOf(s.imMin, s.imMax));
+  return nyquistTop +
+         nearestEven(nyquistHeight * (double(s.imMax) - im) / spanOf(s.imMin, s.imMax));
 }
 
 int realAxisY(const NyquistScales& s) {

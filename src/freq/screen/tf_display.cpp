@@ -48,7 +48,9 @@ std::string coefficientText(float c) {
   return text;
 }
 
-int TermText::widthPixels() const { return 8 * int(text.size()) + (exponent != 0 ? exponentPixels : 0); }
+int TermText::widthPixels() const {
+  return 8 * int(text.size()) + (exponent != 0 ? exponentPixels : 0);
+}
 
 TermText termText(float c, int power) {
   if (power == 0) return TermText{coefficientText(c), 0};
@@ -71,7 +73,8 @@ void showTransferFunction(const TransferFunction& w) {
   for (const ShownPiece& piece : layoutTransferFunction(w, maxX)) {
     for (; line < piece.line; ++line) y = nextShownLine(y);
     drawText(int16_t(piece.x), int16_t(y), piece.text);
-    if (piece.exponent != 0) exponentText(piece.x + 8 * int(piece.text.size()), y - 1, piece.exponent);
+    if (piece.exponent != 0)
+      exponentText(piece.x + 8 * int(piece.text.size()), y - 1, piece.exponent);
   }
 }
 

@@ -22,8 +22,10 @@ char typedChar(const TypedKey& key) {
     case keyDigit2:
     case keyDigit4:
     case keyDigit6:
-    case keyOther: return key.ch;
-    default: return 0;
+    case keyOther:
+      return key.ch;
+    default:
+      return 0;
   }
 }
 
