@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "model/catalogue.h"
 #include "model/model_store.h"
 #include "sim/derived_data.h"
 #include "sim/prepare.h"
@@ -388,6 +390,46 @@ TEST_F(RunTest, MethodChangedBeforeContinueStillFinishes) {
   EXPECT_EQ(runState.runError, 0);
   EXPECT_EQ(runState.simTime, 1.0f);
   EXPECT_NEAR(outputOf(3), 1.0, 1e-5);
+}
+
+TEST_F(RunTest, RandomModelsOfEveryTypeRunToTheEndOrStop) {
+  // Every type with random parameters, short arrays included, random inputs:
+  // whatever the numbers do, a run ends, and ends inside its buffers.
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> plain(-3, 3), chance(0, 1);
+  const float extremes[] = {1e30f, -1e30f, NAN, INFINITY, 0, 1e-30f};
+  auto value = [&](std::mt19937& r) {
+    return chance(r) < 0.9f ? plain(r) : extremes[std::uniform_int_distribution<int>(0, 5)(r)];
+  };
+  std::uniform_int_distribution<int> typePick(1, 52), sizePick(0, 7), methodPick(1, 4);
+  int finished = 0;
+  for (int trial = 0; trial < 3000; ++trial) {
+    resetSimulationForTest();
+    installViewLog();
+    testHost.recordCheckTimes = false;
+    const int count = 2 + trial % 12;
+    for (int n = 1; n <= count; ++n) {
+      const int type = typePick(rng);
+      std::vector<float> params(sizePick(rng));
+      for (float& p : params) p = value(rng);
+      if (type == 1 && !params.empty() && chance(rng) < 0.8f) params[0] = float(sizePick(rng) % 3);
+      const int in1 = std::uniform_int_distribution<int>(1, count)(rng);
+      const int in2 = std::uniform_int_distribution<int>(1, count)(rng);
+      addBlock(type, params, isSourceType(type) ? 0 : in1, isTwoInputType(type) ? in2 : 0);
+    }
+    simSettings.integrationMethod = static_cast<uint8_t>(methodPick(rng));
+    runState.graphLength = 10;
+    testHost.keys.assign(3, keyEnter);  // for the blinking block after an overflow
+    testHost.keysAfterChecks = 1 << 30;
+    startRun(true, trial % 2 == 0);
+    if (!preparedModel.modelPrepared) continue;
+    EXPECT_TRUE(runState.simTime == simSettings.tK || runState.runError != 0 ||
+                !testHost.errors.empty())
+        << "trial " << trial;
+    EXPECT_LE(runState.pointCount, 11) << "trial " << trial;
+    ++finished;
+  }
+  EXPECT_GT(finished, 500);
 }
 
 TEST_F(RunTest, CompressKeepsEvenPointsAndDoublesInterval) {
