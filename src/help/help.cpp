@@ -118,17 +118,30 @@ GridExit runGrid() {
     const KeyCode key = readKeyCode();
     int column = h.helpColumn, row = h.helpRow;
     switch (key) {
-      case keyLeft: --column; break;
-      case keyRight: ++column; break;
-      case keyUp: --row; break;
-      case keyDown: ++row; break;
-      case keyF10: return GridExit::redraw;
-      case keyF1: displaySetup(); return GridExit::redraw;
-      case keyEsc: return GridExit::leave;
+      case keyLeft:
+        --column;
+        break;
+      case keyRight:
+        ++column;
+        break;
+      case keyUp:
+        --row;
+        break;
+      case keyDown:
+        ++row;
+        break;
+      case keyF10:
+        return GridExit::redraw;
+      case keyF1:
+        displaySetup();
+        return GridExit::redraw;
+      case keyEsc:
+        return GridExit::leave;
       case keyEnter:
         openHelpTopic(h.helpColumn, h.helpRow);
         return h.helpExit ? GridExit::leave : GridExit::redraw;
-      default: continue;
+      default:
+        continue;
     }
     writeItem(h.helpColumn, h.helpRow, false);
     column = wrap(column, 3);

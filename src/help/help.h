@@ -12,7 +12,7 @@ struct HelpState {
   int16_t helpColumn = 1, helpRow = 1;  // selected cell of the topic grid
   int16_t menuChoiceA = 1, menuChoiceB = 1, menuChoiceC = 1;
   int16_t methodChoice = 1, optChoice = 1;  // the two pages with choices
-  bool helpExit = false;  // ESC anywhere: every help screen returns at once
+  bool helpExit = false;                    // ESC anywhere: every help screen returns at once
 };
 extern HelpState helpState;
 

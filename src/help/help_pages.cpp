@@ -173,16 +173,24 @@ void topicMenu(const MenuLayout& m, int16_t& choice) {
     choice = int16_t(wrapChoice(choice, m.choiceCount));
     drawChoices(m, choice);
     switch (readKeyCode()) {
-      case keyLeft: --choice; break;
-      case keyRight: ++choice; break;
+      case keyLeft:
+        --choice;
+        break;
+      case keyRight:
+        ++choice;
+        break;
       case keyEnter:
         openHelp(m.choices[choice - 1].opens);
         if (helpState.helpExit) return;
         drawMenu(m);
         break;
-      case keyF10: return;
-      case keyEsc: helpState.helpExit = true; return;
-      default: break;
+      case keyF10:
+        return;
+      case keyEsc:
+        helpState.helpExit = true;
+        return;
+      default:
+        break;
     }
   }
 }
@@ -306,12 +314,20 @@ void pageWithChoices(const ChoicesLayout& c, int16_t& choice) {
     c.text(choice);
     window(1, 1, 80, 25);
     switch (readKeyCode()) {
-      case keyLeft: --choice; break;
-      case keyRight: ++choice; break;
+      case keyLeft:
+        --choice;
+        break;
+      case keyRight:
+        ++choice;
+        break;
       case keyEnter:
-      case keyF10: return;
-      case keyEsc: helpState.helpExit = true; return;
-      default: break;
+      case keyF10:
+        return;
+      case keyEsc:
+        helpState.helpExit = true;
+        return;
+      default:
+        break;
     }
   }
 }
@@ -331,25 +347,54 @@ HelpTopic helpTopicOf(int column, int row) {
 void openHelp(HelpTopic topic) {
   HelpState& h = helpState;
   switch (topic) {
-    case HelpTopic::menuA: topicMenu(menus[0], h.menuChoiceA); break;
-    case HelpTopic::menuB: topicMenu(menus[1], h.menuChoiceB); break;
-    case HelpTopic::menuC: topicMenu(menus[2], h.menuChoiceC); break;
-    case HelpTopic::page1: showPage(1); break;
-    case HelpTopic::page2: showPage(2); break;
-    case HelpTopic::page3: showPage(3); break;
-    case HelpTopic::page4: showPage(4); break;
-    case HelpTopic::page5: showPage(5); break;
-    case HelpTopic::page6: showPage(6); break;
-    case HelpTopic::page7: showPage(7); break;
-    case HelpTopic::noticeD: noticeD(); break;
-    case HelpTopic::noticeE: notice(noticeE); break;
-    case HelpTopic::noticeF: notice(noticeF); break;
+    case HelpTopic::menuA:
+      topicMenu(menus[0], h.menuChoiceA);
+      break;
+    case HelpTopic::menuB:
+      topicMenu(menus[1], h.menuChoiceB);
+      break;
+    case HelpTopic::menuC:
+      topicMenu(menus[2], h.menuChoiceC);
+      break;
+    case HelpTopic::page1:
+      showPage(1);
+      break;
+    case HelpTopic::page2:
+      showPage(2);
+      break;
+    case HelpTopic::page3:
+      showPage(3);
+      break;
+    case HelpTopic::page4:
+      showPage(4);
+      break;
+    case HelpTopic::page5:
+      showPage(5);
+      break;
+    case HelpTopic::page6:
+      showPage(6);
+      break;
+    case HelpTopic::page7:
+      showPage(7);
+      break;
+    case HelpTopic::noticeD:
+      noticeD();
+      break;
+    case HelpTopic::noticeE:
+      notice(noticeE);
+      break;
+    case HelpTopic::noticeF:
+      notice(noticeF);
+      break;
     case HelpTopic::choicesM:
       h.methodChoice = int16_t(simSettings.integrationMethod);
       pageWithChoices(choicesM, h.methodChoice);
       break;
-    case HelpTopic::choicesO: pageWithChoices(choicesO, h.optChoice); break;
-    case HelpTopic::none: break;
+    case HelpTopic::choicesO:
+      pageWithChoices(choicesO, h.optChoice);
+      break;
+    case HelpTopic::none:
+      break;
   }
 }
 

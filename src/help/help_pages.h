@@ -10,10 +10,21 @@ void openHelpTopic(int column, int row);
 // Which page the topic of a grid cell is, as a tag: used by the main screen and the tests.
 enum class HelpTopic {
   none,
-  menuA, menuB, menuC,
-  page1, page2, page3, page4, page5, page6, page7,
-  noticeD, noticeE, noticeF,
-  choicesM, choicesO,
+  menuA,
+  menuB,
+  menuC,
+  page1,
+  page2,
+  page3,
+  page4,
+  page5,
+  page6,
+  page7,
+  noticeD,
+  noticeE,
+  noticeF,
+  choicesM,
+  choicesO,
 };
 HelpTopic helpTopicOf(int column, int row);
 // Opens a topic by its tag.

@@ -31,7 +31,8 @@ TEST(OptimisationScreen, F8ShowsTheMenuThePanelsAndTheSettings) {
   EXPECT_EQ(shot.litCount(392, 0, 535, 8), 0) << "no items between F6 and ESC";
   EXPECT_GT(shot.litCount(536, 0, 560, 8), halfLit(536, 0, 560, 8)) << "ESC inverted";
   EXPECT_EQ(shot.litCount(1, 148, 639, 148), 639) << "the line at the panel top";
-  for (int x : {0, 318, 320, 639}) EXPECT_EQ(shot.litCount(x, 150, x, 199), 50) << "edge at x " << x;
+  for (int x : {0, 318, 320, 639})
+    EXPECT_EQ(shot.litCount(x, 150, x, 199), 50) << "edge at x " << x;
   EXPECT_EQ(shot.litCount(319, 150, 319, 199), 0) << "a gap between the panels";
   EXPECT_GT(shot.litCount(5, 151, 316, 158), halfLit(5, 151, 316, 158)) << "the title, inverted";
   EXPECT_GT(shot.litCount(5, 159, 316, 190), 300) << "four setting lines";
@@ -74,8 +75,8 @@ TEST(OptimisationScreen, EscDuringTheRunStopsItAndTheSummaryCountsNothing) {
 }
 
 TEST(OptimisationScreen, EscPutsTheEditorScreenBack) {
-  Session s = runScript(troxProgram(),
-                        constantModel + "shot " + goalAndParameter + "Alt-F2 Esc Esc shot");
+  Session s =
+      runScript(troxProgram(), constantModel + "shot " + goalAndParameter + "Alt-F2 Esc Esc shot");
   ASSERT_GE(s.shots.size(), 2u);
   const Shot& before = s.shots[0];
   const Shot& after = s.shots[1];

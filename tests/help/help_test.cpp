@@ -57,11 +57,14 @@ TEST_F(Help, ArrowsMoveInTheGridAndWrap) {
     int column, row;
   };
   const Case cases[] = {
-      {"Up Esc", 1, 4},          {"Down Down Down Down Esc", 1, 1},
-      {"Left Esc", 3, 1},        {"Right Right Right Esc", 1, 1},
-      {"Right Down Esc", 2, 2},  {"Right Right Up Esc", 3, 4},
+      {"Up Esc", 1, 4},
+      {"Down Down Down Down Esc", 1, 1},
+      {"Left Esc", 3, 1},
+      {"Right Right Right Esc", 1, 1},
+      {"Right Down Esc", 2, 2},
+      {"Right Right Up Esc", 3, 4},
       {"\"q\" F2 Down Esc", 1, 2},  // other keys are ignored
-      {"Down F10 Esc", 1, 2},        // F10 draws the screen again with the same selection
+      {"Down F10 Esc", 1, 2},       // F10 draws the screen again with the same selection
   };
   for (const Case& c : cases) {
     startHelpTest();

@@ -54,12 +54,12 @@ inline ::testing::AssertionResult shows(int record, int col, int row, uint8_t at
   const std::string want = "R" + std::to_string(record);
   const std::string got = cellText(col, row, int(want.size()));
   if (got != want)
-    return ::testing::AssertionFailure() << "(" << col << ", " << row << ") has \"" << got
-                                         << "\", not " << want;
+    return ::testing::AssertionFailure()
+           << "(" << col << ", " << row << ") has \"" << got << "\", not " << want;
   if (cellAttr(col, row) != attr)
-    return ::testing::AssertionFailure() << want << " at (" << col << ", " << row
-                                         << ") in attribute " << int(cellAttr(col, row))
-                                         << ", not " << int(attr);
+    return ::testing::AssertionFailure()
+           << want << " at (" << col << ", " << row << ") in attribute " << int(cellAttr(col, row))
+           << ", not " << int(attr);
   return ::testing::AssertionSuccess();
 }
 

@@ -170,14 +170,28 @@ bool runScreenKey(KeyCode key) {
     return true;
   }
   switch (key) {
-    case keyF1: infoBox(100, 30, 465, 15); break;
-    case keyF2: methodDialog(); break;
-    case keyF3: runOptimisation(); break;
-    case keyF4: blockEdit(); break;
-    case keyF5: goalBlockChoice(); break;
-    case keyF6: parameterTable(); break;
-    case keyEsc: return false;
-    default: break;
+    case keyF1:
+      infoBox(100, 30, 465, 15);
+      break;
+    case keyF2:
+      methodDialog();
+      break;
+    case keyF3:
+      runOptimisation();
+      break;
+    case keyF4:
+      blockEdit();
+      break;
+    case keyF5:
+      goalBlockChoice();
+      break;
+    case keyF6:
+      parameterTable();
+      break;
+    case keyEsc:
+      return false;
+    default:
+      break;
   }
   return true;
 }
@@ -210,8 +224,7 @@ void showOptimisationSettings() {
   drawText(5, int16_t(t + 20),
            cp866(settingsIntegration) + panelMethodName(simSettings.integrationMethod));
   drawText(5, int16_t(t + 28), cp866(settingsCount) + std::to_string(o.optParamCount));
-  drawText(5, int16_t(t + 36),
-           cp866(settingsInterval) + percentText(o.uncertaintyInterval) + "%");
+  drawText(5, int16_t(t + 36), cp866(settingsInterval) + percentText(o.uncertaintyInterval) + "%");
 }
 
 void methodDialog() {

@@ -13,8 +13,8 @@ namespace trox {
 enum OptMenuWord : uint8_t { wordMethod = 0, wordRun = 1, wordGoal = 2, wordParams = 3 };
 
 struct OptScreenState {
-  int16_t goalCursor = 0;   // block offered next by the goal-block choice
-  int16_t tableCursor = 1;  // block offered next by the parameter table
+  int16_t goalCursor = 0;     // block offered next by the goal-block choice
+  int16_t tableCursor = 1;    // block offered next by the parameter table
   SavedImage labelImages[4];  // the menu words of F2, F3, F5 and F6 as drawn
   SavedImage savedScreen;     // the whole screen before the optimisation screen opened
   int16_t savedDiagramBottom = 0;

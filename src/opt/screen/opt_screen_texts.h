@@ -5,7 +5,8 @@
 namespace trox {
 
 // The menu line up to the ESC item, which starts at character 67.
-constexpr const char* menuLineText = "F1-Пмщ  F2-Meт  F3-Cчeт F4-Peд  F5-Функ F6-Пap                     ";
+constexpr const char* menuLineText =
+    "F1-Пмщ  F2-Meт  F3-Cчeт F4-Peд  F5-Функ F6-Пap                     ";
 constexpr const char* menuEscText = "ESC-Bыxoд";
 // The settings panel; the title is shown inverted.
 constexpr const char* settingsTitle = "      Параметрическая оптимизация :    ";

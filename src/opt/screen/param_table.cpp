@@ -31,7 +31,7 @@ namespace {
 constexpr int maxTableRows = 23;
 constexpr int boxWidth = 360;
 constexpr int columnOffset[2] = {152, 256};  // x of the minimum and maximum fields in the box
-constexpr char separator = '\xB3';            // a vertical box-drawing line
+constexpr char separator = '\xB3';           // a vertical box-drawing line
 
 std::string paramName(int type, int m) {
   if (m > 7) return "    ";
@@ -84,7 +84,9 @@ void applyField(TableRows& t, int m, int column, const std::string& typed) {
   drawText(x, y, tableNumberText(value));
   switch (setParamLimits(t.b, m, t.limit[0][size_t(m - 1)], t.limit[1][size_t(m - 1)])) {
     case LimitsOutcome::added:
-    case LimitsOutcome::removed: showOptimisationSettings(); break;
+    case LimitsOutcome::removed:
+      showOptimisationSettings();
+      break;
     case LimitsOutcome::tableFull:
       // The limit is taken back as well as its text, so the row never shows a limit the
       // table does not hold.
@@ -92,7 +94,8 @@ void applyField(TableRows& t, int m, int column, const std::string& typed) {
       limit = old;
       drawText(x, y, oldText);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -105,7 +108,9 @@ void editRows(TableRows& t) {
     KeyCode key = keyOther;
     lineEditor(x, y, typed, key, 12);
     switch (key) {
-      case keyF1: infoBox(0, 0, 929, 11); break;
+      case keyF1:
+        infoBox(0, 0, 929, 11);
+        break;
       case keyUp:
       case keyDown:
         applyField(t, m, column, typed);
@@ -128,7 +133,8 @@ void editRows(TableRows& t) {
         if (rowInOrder(t, m)) return;
         reportError(41);
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }
@@ -147,8 +153,7 @@ void blockTable(int b) {
   const BoxOrigin origin = tableBoxOrigin(r.x1, r.y2, boxWidth, height);
   t.x = origin.x;
   t.y = origin.y;
-  SavedImage box =
-      openFramedWindow(t.x, t.y, int16_t(t.x + boxWidth), int16_t(t.y + height));
+  SavedImage box = openFramedWindow(t.x, t.y, int16_t(t.x + boxWidth), int16_t(t.y + height));
   if (!box.exists()) return;
   const BlockNode& block = getBlock(b);
   for (int m = 1; m <= t.count; ++m) {

@@ -21,8 +21,8 @@ TEST(OptScreenText, IntervalInPercentWithoutTrailingZeros) {
     const char* text;
   };
   const Case cases[] = {
-      {0.1f, "10"},    {0.125f, "12.5"}, {0.25f, "25"},   {1.0f, "100"},
-      {0.001f, "0.1"}, {0.0f, "0"},      {2.5e-9f, "2.50000E-07"},  // exponent text stays whole
+      {0.1f, "10"}, {0.125f, "12.5"},         {0.25f, "25"}, {1.0f, "100"}, {0.001f, "0.1"},
+      {0.0f, "0"},  {2.5e-9f, "2.50000E-07"},  // exponent text stays whole
   };
   for (const Case& c : cases) EXPECT_EQ(percentText(c.interval), c.text) << c.interval;
 }
@@ -89,12 +89,12 @@ TEST_F(OptScreen, GoalChoiceStartsAtTheMeanSquareBlock) {
     int goal;
   };
   const Case cases[] = {
-      {11, "Enter", 2},            // the first block of type 11 is offered first
-      {3, "Enter", 1},             // without one, block 1
-      {3, "Right Right Enter", 1}, // the cursor wraps
+      {11, "Enter", 2},             // the first block of type 11 is offered first
+      {3, "Enter", 1},              // without one, block 1
+      {3, "Right Right Enter", 1},  // the cursor wraps
       {3, "Left Enter", 2},
-      {11, "Esc", 0},              // ESC chooses nothing
-      {3, "Up F3 Right Enter", 2}, // other keys are ignored
+      {11, "Esc", 0},               // ESC chooses nothing
+      {3, "Up F3 Right Enter", 2},  // other keys are ignored
   };
   for (const Case& c : cases) {
     startOptScreenTest();
@@ -131,15 +131,15 @@ TEST_F(OptScreen, MethodDialogSetsTheMethodAndTheTolerance) {
   const Case cases[] = {
       {"Down Enter \"0.25\" Enter", 2, 0.25f},
       {"Enter \".125\" Enter", 1, 0.125f},
-      {"Down Down Enter", 3, 0.1f},             // Monte Carlo has no tolerance
+      {"Down Down Enter", 3, 0.1f},  // Monte Carlo has no tolerance
       {"Esc", 1, 0.1f},
-      {"Down Enter Esc", 2, 0.1f},             // ESC in the editor keeps the tolerance
-      {"Enter Enter", 1, 0.1f},                // Enter without a text keeps it too
-      {"Enter \"abc\" Enter Esc", 1, 0.1f},    // error 33
-      {"Enter \"0\" Enter Esc", 1, 0.1f},      // a tolerance must be positive
+      {"Down Enter Esc", 2, 0.1f},           // ESC in the editor keeps the tolerance
+      {"Enter Enter", 1, 0.1f},              // Enter without a text keeps it too
+      {"Enter \"abc\" Enter Esc", 1, 0.1f},  // error 33
+      {"Enter \"0\" Enter Esc", 1, 0.1f},    // a tolerance must be positive
       {"Enter \"-0.5\" Enter Esc", 1, 0.1f},
       {"F1 Esc Down Enter \"0.5\" Enter", 2, 0.5f},  // help on a method, then the menu again
-      {"Enter F1 Esc \"0.5\" Enter", 1, 0.5f},      // help on the tolerance, then the editor
+      {"Enter F1 Esc \"0.5\" Enter", 1, 0.5f},       // help on the tolerance, then the editor
   };
   for (const Case& c : cases) {
     startOptScreenTest();
@@ -190,8 +190,8 @@ TEST_F(OptScreen, OpeningClearsTheGoalAndTheTableButKeepsTheMethod) {
 
 TEST_F(OptScreen, F3RunsTheSearchAndLeavesTheBestValueInTheModel) {
   addBlock(13, 100, 40, {1});
-  ASSERT_TRUE(withKeys("F5 Enter F6 Enter \"-1\" Right \"2\" Enter Esc F3 Esc",
-                       optimisationScreen));
+  ASSERT_TRUE(
+      withKeys("F5 Enter F6 Enter \"-1\" Right \"2\" Enter Esc F3 Esc", optimisationScreen));
   EXPECT_GT(optimisationRun.evaluations, 1);
   EXPECT_LT(getBlock(1).params[0], -0.8f) << "the constant's output is smallest at -1";
   EXPECT_GE(getBlock(1).params[0], -1.0f);
@@ -202,8 +202,8 @@ TEST_F(OptScreen, F3WithoutAGoalAsksForItAndThenForTheParameters) {
   addBlock(13, 100, 40, {1});
   engineHost.reportError = reportError;
   // Error 39 and its key, the goal choice, error 40 and its key, the table, then the run.
-  ASSERT_TRUE(withKeys("F3 Esc Enter Esc Enter \"0\" Right \"3\" Enter Esc Esc",
-                       optimisationScreen));
+  ASSERT_TRUE(
+      withKeys("F3 Esc Enter Esc Enter \"0\" Right \"3\" Enter Esc Esc", optimisationScreen));
   EXPECT_EQ(optimisationSettings.goalBlock, 1);
   EXPECT_EQ(optimisationSettings.optParamCount, 1);
   EXPECT_GT(optimisationRun.evaluations, 1);
@@ -217,8 +217,8 @@ TEST_F(OptScreen, DeletingTheGoalBlockOnTheScreenClearsTheGoal) {
   screenState.cursorX = 105;
   screenState.cursorY = 45;
   redrawDiagram();
-  ASSERT_TRUE(withKeys("F5 Right Enter F6 Right Enter \"0\" Enter Esc Del \"Y\" Esc",
-                       optimisationScreen));
+  ASSERT_TRUE(
+      withKeys("F5 Right Enter F6 Right Enter \"0\" Enter Esc Del \"Y\" Esc", optimisationScreen));
   ASSERT_EQ(blockCount(), 1);
   EXPECT_EQ(optimisationSettings.goalBlock, 1) << "block 2 became block 1";
   ASSERT_EQ(optimisationSettings.optParamCount, 1);

@@ -61,11 +61,11 @@ TEST_F(ParamTable, OfferedParametersByBlockType) {
     int type, params, offered, rows;
   };
   const Case cases[] = {
-      {3, 3, 3, 3},    // all parameters
-      {1, 6, 5, 5},    // not the transfer function's last starting value
-      {40, 1, 0, 0},   // running minimum
-      {41, 1, 0, 0},   // running maximum
-      {23, 0, 0, 0},   // nothing to tune
+      {3, 3, 3, 3},   // all parameters
+      {1, 6, 5, 5},   // not the transfer function's last starting value
+      {40, 1, 0, 0},  // running minimum
+      {41, 1, 0, 0},  // running maximum
+      {23, 0, 0, 0},  // nothing to tune
       {52, 30, 30, 23},
   };
   for (const Case& c : cases) {
@@ -114,10 +114,10 @@ TEST_F(ParamTable, TypedLimitsMarkAndUnmarkParameters) {
       {"Enter \"1\" Right \"1\" Enter Esc", 0, 0, 0, false},  // minimum = maximum unmarks
       {"Enter Right \"5\" Enter Esc", 1, 2, 5, false},
       {"Enter \"3\" Enter Esc Right \"5\" Enter Esc", 1, 3, 5, true},  // 3 > 2: error 41 first
-      {"Enter \"3\" Down Esc \"1\" Down Esc Esc", 1, 1, 2, true},     // Down checks too
-      {"Enter \"x\" Enter Esc Esc", 0, 0, 0, true},                   // not a number
-      {"Enter \"1\" Esc Esc", 1, 1, 2, false},                        // ESC applies as well
-      {"Left Left Enter \"1\" Enter Esc", 1, 1, 2, false},            // the loop wraps
+      {"Enter \"3\" Down Esc \"1\" Down Esc Esc", 1, 1, 2, true},      // Down checks too
+      {"Enter \"x\" Enter Esc Esc", 0, 0, 0, true},                    // not a number
+      {"Enter \"1\" Esc Esc", 1, 1, 2, false},                         // ESC applies as well
+      {"Left Left Enter \"1\" Enter Esc", 1, 1, 2, false},             // the loop wraps
   };
   for (const Case& c : cases) {
     startOptScreenTest();

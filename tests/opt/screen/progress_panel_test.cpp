@@ -36,8 +36,8 @@ std::vector<uint8_t> textRow(int16_t x, int16_t y, const std::string& text,
 }
 
 TEST(ProgressText, RowsAndSummaryLines) {
-  EXPECT_EQ(progressRowText(7, 1.5f, 0.25f), "    7     " + formatNumber(1.5f) + "     " +
-                                                  formatNumber(0.25f));
+  EXPECT_EQ(progressRowText(7, 1.5f, 0.25f),
+            "    7     " + formatNumber(1.5f) + "     " + formatNumber(0.25f));
   EXPECT_EQ(progressRowText(12345, 1, 1).substr(0, 5), "12345");
   const SummaryLines s = summaryLines(16, 7, 1.0e37f);
   EXPECT_EQ(s.lines[0], std::string(optSummaryEvaluated) + "16" + optSummaryImproved);
