@@ -284,6 +284,21 @@ TEST_F(FreqScreen, AltF4ShowsTheNyquistPlotWithEqualScales) {
   }
 }
 
+TEST_F(FreqScreen, F3InTheNyquistPlotFromTheSmallPlotGivesTheLargeOne) {
+  const std::string load = twoLinearBlocks("FREQ-SWAP.TRX");
+  const Session s =
+      runScript(troxProgram(), load + "F9 \"L=A\" Enter F4 F3 shot F3 shot Enter shot Esc");
+  ASSERT_GE(s.shots.size(), 3u) << s.errors;
+  EXPECT_TRUE(glyphTextAt(s.shots[0], 0, 0,
+                          cp866("F1-Пoмoщь  F2-Измeнить частоту  F3-Maлый график  F4-AФЧX  ")));
+  EXPECT_EQ(s.shots[0].litCount(50, 12, 50, 190), 179) << "the large plot's first decade line";
+  EXPECT_TRUE(glyphTextAt(s.shots[1], 0, 0,
+                          cp866("F1-Пoмoщь  F2-Измeнить частоту  F3-Бoльшoй график  F4-AФЧX")));
+  // Enter leaves like ESC.
+  EXPECT_TRUE(glyphTextAt(s.shots[2], 0, 0,
+                          cp866("F1-Пoмoщь               F4-Peд                            ")));
+}
+
 TEST_F(FreqScreen, ErrorIsMarkedBlinkingAndItsKeyStartsTheNextLine) {
   const std::string load = twoLinearBlocks("FREQ-ERROR.TRX");
   // "A=M1+B": a block as the target, error 31 after the "=". The error box takes a key, then
@@ -302,6 +317,17 @@ TEST_F(FreqScreen, ErrorIsMarkedBlinkingAndItsKeyStartsTheNextLine) {
       << "the character after \"=\" inverted";
   EXPECT_TRUE(sameArea(inverted, normal, 5, commandRow(0), 5 + 15, commandRow(0) + 7));
   EXPECT_TRUE(fontTextAt(s.shots[3], 5, commandRow(1), "M"));
+}
+
+TEST_F(FreqScreen, UndefinedSlotGivesError36AndTheNextLineTakesTheSameRow) {
+  const std::string load = twoLinearBlocks("FREQ-SLOT.TRX");
+  const Session s =
+      runScript(troxProgram(), load + "F9 \"M3=?\" Enter shot Enter \"M2=B\" shot Esc");
+  ASSERT_GE(s.shots.size(), 2u) << s.errors;
+  EXPECT_TRUE(glyphTextAt(s.shots[0], 272, 72, cp866(" Ошибка N 36 "), true));
+  const Shot& next = s.shots[1];
+  EXPECT_TRUE(fontTextAt(next, 5, commandRow(0), "M2=B   "));
+  EXPECT_EQ(next.litCount(2, commandRow(1), 157, 198), 0);
 }
 
 TEST_F(FreqScreen, TwentiethCharacterIsRefusedWithError29) {
