@@ -47,6 +47,20 @@ void buildFeedbackModel() {
   for (const LinkSegment& s : links) appendLink(s);
 }
 
+// A constant into a chain of 199 first-order lags, ten blocks a row.
+void buildChainModel() {
+  resetSimulationForTest();
+  for (int n = 1; n <= 200; ++n) {
+    BlockNode block;
+    block.type = int16_t(n == 1 ? 13 : 3);
+    block.input1 = int16_t(n - 1);
+    block.x = int16_t(40 + 60 * ((n - 1) % 10));
+    block.y = int16_t(20 + 40 * ((n - 1) / 10));
+    block.params = n == 1 ? std::vector<float>{1} : std::vector<float>{1, 0.05f, 0};
+    appendBlock(block);
+  }
+}
+
 // 1e19 integrated: the output passes 1e20 at t = 10.
 void buildGrowingModel() {
   resetSimulationForTest();
@@ -80,8 +94,8 @@ std::string modelFile(void (*build)() = buildFeedbackModel) {
 }
 
 // The recorded series of the same run made in this process.
-std::vector<std::vector<float>> expectedSeries() {
-  buildFeedbackModel();
+std::vector<std::vector<float>> expectedSeries(void (*build)() = buildFeedbackModel) {
+  build();
   startRun(true, false);
   std::vector<std::vector<float>> series;
   for (int block = 1; block <= blockCount(); ++block) {
@@ -155,8 +169,8 @@ TEST(ResultScreen, TypicalRequestDrawsBothWindowsAndKeepsTheTimeBoxKey) {
 }
 
 // The table file of block 3 as this process makes it from the same run.
-std::string expectedTableFile() {
-  expectedSeries();
+std::string expectedTableFile(void (*build)() = buildFeedbackModel) {
+  expectedSeries(build);
   const int16_t column[] = {3};
   return tableFileText(1, column);
 }
@@ -173,25 +187,38 @@ TEST(ResultScreen, TableFileHoldsEveryRowByteForByte) {
   EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 102);
 }
 
-TEST(ResultScreen, DiskModeOfferedWhenTheStoreDoesNotFitAndTablesReadTheFile) {
-  // The budget leaves room for the work area but not for 4 series of 101 reals.
+TEST(ResultScreen, TableFileThatCannotBeCreatedShowsTheDiskErrorReport) {
   const Session s = runWithModel(
-      std::string("Enter F7 F3 shot Enter \"y\" wait:100 F8 ") + tableToFile + "Esc Esc",
-      {"--memory", "25800"});
+      "Enter F7 F3 wait:100 F8 F7 Down Enter Enter Right Enter \"NO/T.TXT\" Enter shot Enter Esc "
+      "Esc");
+  ASSERT_FALSE(s.shots.empty()) << s.errors;
+  EXPECT_EQ(s.shots[0].text(18, 28, 24), "Ошибка обращения к диску");
+  EXPECT_EQ(s.shots[0].text(19, 28, 24), "Нажмите любую клавишу...");
+  EXPECT_EQ(s.exitCode, 0);
+}
+
+TEST(ResultScreen, DiskModeOfferedWhenTheStoreDoesNotFitAndTablesReadTheFile) {
+  // 200 series of 101 reals (80800 bytes) do not fit into the 70000 bytes of the budget, less
+  // what the screens hold; the work area of a few kilobytes does.
+  const Session s = runWithModel(
+      std::string("Enter F7 F3 shot Enter \"y\" wait:1000 F8 ") + tableToFile + "Esc Esc",
+      {"--memory", "70000"}, buildChainModel);
   EXPECT_EQ(s.exitCode, 0) << s.errors;
   ASSERT_FALSE(s.shots.empty());
   const Shot& offer = s.shots[0];
   ASSERT_FALSE(offer.lines.empty()) << "the offer is on the text screen";
   EXPECT_EQ(offer.text(7, 5, 20), "Для хранения результ");
+  EXPECT_NE(offer.text(8, 1, 80).find("схеме  200"), std::string::npos)
+      << "the blocks of the model";
   EXPECT_EQ(offer.text(16, 14, 10), "Записывать");
-  // One 128-byte record per point (four blocks), 100 points.
-  EXPECT_EQ(fs::file_size(s.folder + "/TROX.TMP"), 100u * 128u);
-  EXPECT_EQ(readFile(s.folder + "/TAB.TXT"), expectedTableFile());
+  // Seven 128-byte records per point (200 blocks), 100 points.
+  EXPECT_EQ(fs::file_size(s.folder + "/TROX.TMP"), 100u * 7u * 128u);
+  EXPECT_EQ(readFile(s.folder + "/TAB.TXT"), expectedTableFile(buildChainModel));
 }
 
 TEST(ResultScreen, DiskModeDeclinedRunsNothing) {
-  const Session s =
-      runWithModel("Enter F7 F3 Enter \"n\" wait:100 shot Esc", {"--memory", "25800"});
+  const Session s = runWithModel("Enter F7 F3 Enter \"n\" wait:100 shot Esc", {"--memory", "70000"},
+                                 buildChainModel);
   EXPECT_FALSE(fs::exists(s.folder + "/TROX.TMP"));
   ASSERT_FALSE(s.shots.empty());
   EXPECT_TRUE(s.shots[0].lines.empty()) << "back on the graphics screen";
