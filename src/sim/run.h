@@ -23,8 +23,9 @@ struct RunState {
   bool optimiserRun = false;      // nothing recorded or shown
   bool diskMode = false;
   int16_t diskRecordCount = 0;
-  int16_t runError =
-      0;  // 0; n > 0 block n overflowed; -1 ESC or Fehlberg failure; -2 Kutta-Merson failure
+  // 0; n > 0 block n overflowed; -1 ESC or a Fehlberg (or fixed-step) step
+  // failure; -2 Kutta-Merson step failure. Cleared when a run is set up.
+  int16_t runError = 0;
   bool runChecks = true;            // false during the fast run commands
   std::vector<float> blockOutputs;  // indexed by block number, element 0 unused
   std::vector<float> workArea;      // V vectors of stateCount reals: x, dx, scratch
@@ -46,7 +47,9 @@ void releaseRunBuffers();
 // The result menu's run commands: F3 fresh, F9 continue; fast = Alt-F3 / Alt-F9.
 void startRun(bool fresh, bool fast);
 
-// Sets up a run; graphMode records into the result store. False after an error.
+// Sets up a run; graphMode records into the result store. False after an
+// error (20: no memory for the work area) or a declined disk-mode offer. A
+// started run in graph mode continues, doubling tK first when it reached it.
 bool initRun(bool graphMode);
 
 // The interval loop from simTime to tK, then the elapsed time and the signal.
