@@ -271,8 +271,10 @@ void goalBlockChoice() {
     } else if (key == keyRight) {
       ++cursor;
     } else if (key == keyEnter) {
-      // The old goal loses its tag at once, so only one block is ever marked.
-      if (o.goalBlock != 0 && o.goalBlock != cursor) labelBlock(o.goalBlock, ' ', ' ');
+      // The old goal loses its tag at once, so only one block is ever marked; drawn where it
+      // is, without bringing it into view.
+      if (o.goalBlock >= 1 && o.goalBlock <= blockCount() && o.goalBlock != cursor)
+        drawBlock(o.goalBlock, false);
       o.goalBlock = cursor;
       tagGoalBlock();
       break;

@@ -116,6 +116,19 @@ TEST_F(OptScreen, AChosenGoalKeepsTheCursorForTheNextChoice) {
   EXPECT_EQ(optimisationSettings.goalBlock, 2) << "not back at the type-11 block";
 }
 
+TEST_F(OptScreen, OnlyTheNewGoalCarriesTheTag) {
+  addBlock(3, 100, 40, {2, 1, 0});
+  addBlock(3, 200, 40, {2, 1, 0});
+  redrawDiagram();
+  const ScreenRect r = blockScreenRect(1);
+  const std::vector<uint8_t> untagged = screenArea(r.x2 - 23, r.y1, r.x2, r.y1 + 7);
+  ASSERT_TRUE(withKeys("Enter", goalBlockChoice));
+  EXPECT_NE(screenArea(r.x2 - 23, r.y1, r.x2, r.y1 + 7), untagged) << "block 1 tagged";
+  ASSERT_TRUE(withKeys("Right Enter", goalBlockChoice));
+  EXPECT_EQ(optimisationSettings.goalBlock, 2);
+  EXPECT_EQ(screenArea(r.x2 - 23, r.y1, r.x2, r.y1 + 7), untagged) << "block 1's tag is gone";
+}
+
 TEST_F(OptScreen, GoalChoiceWithoutBlocksDoesNothing) {
   ASSERT_TRUE(withKeys("", goalBlockChoice));
   EXPECT_EQ(optimisationSettings.goalBlock, 0);
