@@ -329,14 +329,11 @@ void wireRunView() {
 }
 
 void assignWindows() {
+  // With no block there is nothing to pick.
+  if (blockCount() == 0) return;
   showMenuWord(MenuWord::window, true);
   results.firstWindowToggle = results.firstWindowToggle == 2 ? 3 : 2;
   int k = results.firstWindowToggle - 1;
-  // With no block there is nothing to pick.
-  if (blockCount() == 0) {
-    showMenuWord(MenuWord::window, false);
-    return;
-  }
   const int under = blockUnderCursor();
   if (under > 0) {
     results.pickBlock = int16_t(under);

@@ -179,6 +179,13 @@ std::string expectedTableFile(void (*build)() = buildFeedbackModel) {
 constexpr const char* tableToFile =
     "F7 Down Enter Right Right Enter Right Enter \"TAB.TXT\" Enter ";
 
+TEST(ResultScreen, WindowAssignmentWithAnEmptyModelDoesNothing) {
+  unsetenv("TROX_TEST_MODEL");
+  const Session s = runScript(troxProgram(), "Enter F7 shot F5 shot Esc");
+  ASSERT_GE(s.shots.size(), 2u) << s.errors;
+  EXPECT_TRUE(s.shots[0].rgb == s.shots[1].rgb);
+}
+
 TEST(ResultScreen, TableFileHoldsEveryRowByteForByte) {
   const Session s = runWithModel(std::string("Enter F7 F3 wait:100 F8 ") + tableToFile + "Esc Esc");
   EXPECT_EQ(s.exitCode, 0) << s.errors;
