@@ -9,6 +9,7 @@
 // infinities and NaNs flow on and the run check stops the run.
 #include "sim/evaluate.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "model/numeric.h"
@@ -296,6 +297,8 @@ void evaluateRun(const OrderEntry* first, int count, float t, const float* x, fl
 }  // namespace
 
 void evaluateModel(float t, const float* x, float* dx) {
+  assert(preparedModel.modelPrepared);
+  assert(runState.blockOutputs.size() == preparedModel.evalOrder.size() + 1);
   float* out = runState.blockOutputs.data();
   const OrderEntry* order = preparedModel.evalOrder.data();
 
