@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "model/catalogue.h"
 #include "model/engine_host.h"
