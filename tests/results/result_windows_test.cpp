@@ -95,6 +95,34 @@ TEST_F(ResultWindows, IncrementalPointOutsideTheScaleRedrawsOnlyWithAutoRescale)
   }
 }
 
+TEST_F(ResultWindows, GridDotsEveryFourPixelsOnRowsAndTwoOnColumns) {
+  for (int k = 1; k <= 2; ++k) {
+    drawResultWindow(k);
+    const int x0 = (k == 1 ? 151 : 395) + 35, y0 = screenState.panelBoxTop + 6;
+    for (int y = y0; y <= y0 + 40; ++y) {
+      for (int x = x0; x <= x0 + 200; ++x) {
+        const bool onRow = (y - y0) % 10 == 0 && (x - x0) % 4 == 0;
+        const bool onColumn = (x - x0) % 50 == 0 && (y - y0) % 2 == 0;
+        EXPECT_EQ(getPixel(int16_t(x), int16_t(y)) != 0, onRow || onColumn)
+            << "window " << k << " at " << x << "," << y;
+      }
+    }
+    // The line at the panel's top runs across the whole screen.
+    EXPECT_NE(getPixel(0, screenState.panelBoxTop), 0);
+    EXPECT_NE(getPixel(639, screenState.panelBoxTop), 0);
+  }
+}
+
+TEST_F(ResultWindows, DrawingClearsOnlyItsOwnWindow) {
+  for (int i = 0; i < framebufferWidth * framebufferHeight; ++i) graphics.pixels[i] = 1;
+  drawResultWindow(1);
+  const int top = screenState.panelBoxTop;
+  EXPECT_EQ(getPixel(151 + 30, int16_t(top + 48)), 0);          // inside window 1, off the grid
+  EXPECT_NE(getPixel(150, int16_t(top + 20)), 0);               // left of it
+  EXPECT_NE(getPixel(151 + 244, int16_t(top + 20)), 0);         // right of it: window 2
+  EXPECT_NE(getPixel(151 + 30, int16_t(screenState.maxY)), 0);  // the panel's bottom line
+}
+
 TEST_F(ResultWindows, NoDrawingWithoutSeriesOrBlock) {
   modelStore.resultBlock[0] = 1;
   runState.graphsCompressed = true;
