@@ -25,6 +25,7 @@
 #include "results/results_state.h"
 #include "results/settings_dialog.h"
 #include "results/settings_panel.h"
+#include "results/text_fields.h"
 #include "sim/run.h"
 #include "sim/run_view.h"
 #include "ui/colours.h"
@@ -190,12 +191,6 @@ void viewCloseTimeBox() {
   while (!keyPressed()) delayMs(20);
   putSaved(results.timeBoxImage, 210, 125, copyPut);
   releaseImage(results.timeBoxImage);
-}
-
-std::string rightAligned(int value, int width) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%*d", width, value);
-  return text;
 }
 
 // The offer's texts: records 64 to 74 in order. 73 and 74 also belong to the settings

@@ -15,6 +15,7 @@
 #include "results/result_windows.h"
 #include "results/results_state.h"
 #include "results/table_output.h"
+#include "results/text_fields.h"
 #include "sim/run.h"
 #include "ui/choice_menu.h"
 #include "ui/colours.h"
@@ -40,12 +41,6 @@ constexpr int pageRows = 20;
 // whose last line is 987.
 constexpr int menuFirstRecord = 1023;
 
-std::string rightAligned(int value, int width) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%*d", width, value);
-  return text;
-}
-
 void labelColumns() {
   for (int j = 0; j < results.tableColumnCount; ++j) {
     labelBlock(results.tableColumns[j], char('1' + j), ' ');
@@ -57,11 +52,6 @@ int columnOf(int n) {
     if (results.tableColumns[j] == n) return j;
   }
   return -1;
-}
-
-void writeAt(int col, int row, const std::string& text) {
-  gotoXY(col, row);
-  writeText(text);
 }
 
 void drawTablePage(int first, int rows, int n) {

@@ -9,6 +9,7 @@
 #include "model/key_code.h"
 #include "platform/console.h"
 #include "results/settings_panel.h"
+#include "results/text_fields.h"
 #include "sim/run.h"
 #include "ui/colours.h"
 #include "ui/error_report.h"
@@ -43,11 +44,6 @@ float& fieldSetting(int field) {
 int methodColumn() { return 15 * simSettings.integrationMethod; }
 
 void fullWindow() { window(1, 1, consoleColumns, consoleRows); }
-
-void writeAt(int col, int row, const std::string& text) {
-  gotoXY(col, row);
-  writeText(text);
-}
 
 std::string padded(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');

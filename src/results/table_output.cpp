@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "results/result_series.h"
+#include "results/text_fields.h"
 #include "sim/run.h"
 #include "sim/settings.h"
 #include "ui/colours.h"
@@ -33,17 +34,6 @@ int tableRows() {
   int rows = 0;
   if (seriesExist()) rows = std::min<int>(runState.pointCount, storeLength() + 1);
   return rows;
-}
-
-std::string rightAligned(int value, int width) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%*d", width, value);
-  return text;
-}
-
-void writeAt(int col, int row, const std::string& text) {
-  gotoXY(col, row);
-  writeText(text);
 }
 
 // The disk error report; the keys typed meanwhile are dropped.
