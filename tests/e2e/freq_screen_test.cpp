@@ -412,6 +412,18 @@ TEST_F(FreqScreen, BlockEditRenamesTheBlocksAndLeavesWhenNoneIsLeft) {
   EXPECT_LT(editor.litCount(2, 11, 638, 147), 40);
 }
 
+TEST_F(FreqScreen, ChangedParametersShowInTheNextResult) {
+  const std::string load = twoLinearBlocks("FREQ-PARAMS.TRX");
+  // F4 picks block 1 (A); Enter opens its parameters on the text screen; K becomes 5.
+  const Session s = runScript(troxProgram(), load +
+                                                 "F9 shot F4 Enter \"5\" Enter shot"
+                                                 " \"M1=A*B\" Enter \"M1=?\" Enter shot Esc");
+  ASSERT_GE(s.shots.size(), 3u) << s.errors;
+  // The screen comes back whole: its menu line, the tags, the command area.
+  EXPECT_TRUE(sameArea(s.shots[0], s.shots[1], 0, 0, 639, 199));
+  EXPECT_TRUE(glyphTextAt(s.shots[2], 161, 150, cp866("Чиcлитeль  : ") + " 5."));
+}
+
 TEST_F(FreqScreen, ScrollingRenamesTheBlocksInView) {
   place(3, {1, 1, 0}, 60, 40);
   place(3, {1, 2, 0}, 520, 40);
