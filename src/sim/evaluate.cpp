@@ -63,7 +63,7 @@ float table(const float* params, int paramCount, float u) {
 
 // Type 1: w and the derivatives of the internal variable; the output when it feeds through.
 float transferFunction(const OrderEntry& e, float u, const float* x, float* dx) {
-  const int nb = e.nb, na = e.na;
+  const int nb = e.nb, na = e.na();
   if (nb < 0) return 0;
   const float* b = e.params + 2;
   const float* a = b + nb + 1;
@@ -83,7 +83,7 @@ float transferFunction(const OrderEntry& e, float u, const float* x, float* dx) 
 // Type 1 with nb < na: the numerator applied to the states.
 float transferOutput(const OrderEntry& e, const float* x) {
   const float* b = e.params + 2;
-  const float* z = x + (e.na - e.nb - 1);
+  const float* z = x + (e.na() - e.nb - 1);
   double sum = 0;
   for (int j = 0; j <= e.nb; ++j) sum += double(b[j]) * z[j];
   return toStored(sum);
@@ -102,7 +102,7 @@ inline void evaluateBlock(const OrderEntry& e, float t, const float* x, float* d
   float y = 0;
   if constexpr (T == 1) {
     y = transferFunction(e, u, x + s, dx + s);
-    if (e.nb >= 0 && e.nb < e.na) return;
+    if (e.nb >= 0 && e.nb < e.na()) return;
   } else if constexpr (T == 2) {
     dx[s] = toStored(gainTimesInput());
     return;

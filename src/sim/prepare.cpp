@@ -103,7 +103,7 @@ void buildPrePass() {
     if (e.type == 11) {
       entry.kind = PrePassEntry::meanSquare;
     } else if (e.type == 1) {
-      if (e.nb < 0 || e.nb >= e.na) continue;
+      if (e.nb < 0 || e.nb >= e.na()) continue;
       entry.kind = PrePassEntry::transferFunction;
     } else if (!isNoFeedthroughType(e.type)) {
       continue;
@@ -347,13 +347,12 @@ bool prepareModel() {
       entry.values = nextPad;
       nextPad += paddedSize;
     }
-    entry.nb = entry.na = 0;
+    entry.nb = 0;
     if (node.type == 1) {
       int nb, na;
       // nb -1 marks a layout the equations cannot use.
       const bool usable = transferDegrees(entry.params, entry.paramCount, nb, na);
       entry.nb = static_cast<int16_t>(usable ? nb : -1);
-      entry.na = static_cast<int16_t>(na);
     }
     if (node.type == 1 || fixedStateCount(node.type) > 0) {
       entry.firstState = nextState;

@@ -8,20 +8,23 @@
 namespace trox {
 
 // One block in evaluation order. params is the block's own array (blocks with
-// memory write into it), not a copy.
+// memory write into it), not a copy. 32 bytes, so that the evaluation sweeps
+// little memory.
 struct OrderEntry {
   uint8_t type = 0;
   int16_t block = 0;
   int32_t firstState = 0;  // 1-based index into the state vector; 0 = no states
   int16_t input1 = 0;
   int16_t input2 = 0;
-  float* params = nullptr;
   int16_t paramCount = 0;
-  int16_t nb = 0;  // type 1: numerator and denominator degree (nb -1: unusable layout)
-  int16_t na = 0;
+  int16_t nb = 0;  // type 1: numerator degree (-1: unusable layout); 0 otherwise
+  float* params = nullptr;
   // What the equations read: params itself, or a zero-padded copy of it when
   // the array is shorter than the equation reads (refreshed at every run start).
   const float* values = nullptr;
+
+  // Type 1: the denominator degree (0 for an unusable layout).
+  int na() const { return nb < 0 ? 0 : (paramCount - nb - 5) / 2; }
 };
 
 // A block whose output depends on its states only: set before the main pass.
