@@ -255,6 +255,46 @@ TEST(ResultScreen, ScreenTablePagesThroughAHundredRows) {
   EXPECT_EQ(s.shots[3].text(4, 2, 12), " 0.0        ");
 }
 
+TEST(ResultsMenu, FifthChosenColumnShowsTheTableAtOnce) {
+  // Ins on blocks 1 to 5 of the chain: the table of five columns opens with the fifth.
+  const Session s =
+      runWithModel("Enter F7 F3 wait:1000 F8 F7 Enter Ins Ins Ins Ins Ins shot Esc Esc Esc", {},
+                   buildChainModel);
+  ASSERT_FALSE(s.shots.empty()) << s.errors;
+  const Shot& table = s.shots[0];
+  ASSERT_FALSE(table.lines.empty());
+  for (int j = 1; j <= 5; ++j) EXPECT_EQ(table.text(2, 13 * j + 7, 1), std::to_string(j)) << j;
+  // Row 1: t0, the constant 1 and four lags at 0; five columns make 77 characters.
+  EXPECT_EQ(table.text(4, 2, 77),
+            " 0.0          1.000000000  0.0          0.0          0.0          0.0        ");
+}
+
+TEST(GraphViewer, ColourTimePlotStepsTwoPixelsAPoint) {
+  const auto series = expectedSeries();
+  const Session s = runWithModel("Enter F7 F3 wait:100 F8 F6 Right Right Enter F5 shot Esc Esc");
+  ASSERT_FALSE(s.shots.empty()) << s.errors;
+  const Shot& plot = s.shots[0];
+  const float low = *std::min_element(series[2].begin(), series[2].end());
+  const float high = *std::max_element(series[2].begin(), series[2].end());
+  const int scale = plot.width / 320, sy = plot.height / 200;
+  for (int i = 0; i < 100; ++i) {
+    const int x = 80 + 2 * i;
+    const int y = 14 + nearest(150.0 * (high - series[2][std::size_t(i)]) / (high - low));
+    EXPECT_NE(plot.pixel(x * scale, y * sy), 0u) << "colour point " << i << " at " << x << "," << y;
+  }
+}
+
+TEST(GraphViewer, SpeedDialogueRefusesATextThatIsNoInteger) {
+  // F6 in the time plot: "1x" gives error 33 and the delay 0; the plot is drawn again.
+  const Session s = runWithModel(
+      "Enter F7 F3 wait:100 F8 F6 Enter F6 \"1x\" Enter wait:1000 shot Enter shot Esc Esc");
+  ASSERT_GE(s.shots.size(), 2u) << s.errors;
+  const int sy = s.shots[0].height / 200;
+  // Error 33: one line, a box from (88, 72) to (560, 98).
+  EXPECT_GT(s.shots[0].litCount(88, 98 * sy, 560, 98 * sy), 400);
+  EXPECT_LT(s.shots[1].litCount(300, 150 * sy, 500, 150 * sy), 100) << "the dialogue closed";
+}
+
 TEST(ResultsMenu, GraphLengthAboveFiveHundredTakesFiveHundredForTheNextRun) {
   // F7 Up Enter: the graph length; 1000 is taken as 500. The table then ends at row 500.
   const Session s = runWithModel(
