@@ -284,6 +284,25 @@ TEST(GraphViewer, ColourTimePlotStepsTwoPixelsAPoint) {
   }
 }
 
+TEST(GraphViewer, ColourKeysChangeGridLineAndPalette) {
+  // In colour mode: F2 the grid colour, F3 the line colour, F4 the palette; F5 back to black
+  // and white, where F1 changes nothing.
+  const Session s = runWithModel(
+      "Enter F7 F3 wait:100 F8 F6 Enter F5 shot F2 shot F3 shot F4 shot F5 shot F1 shot Esc Esc");
+  ASSERT_GE(s.shots.size(), 6u) << s.errors;
+  const auto at = [](const Shot& shot, int x, int y) {
+    return shot.pixel(x * shot.width / 320, y * shot.height / 200);
+  };
+  // A grid point off the curve (x 80 + 40 k, y 14 + 15 k) and a point of the time axis.
+  const int gridX = 240, gridY = 29, axisX = 290, axisY = 164;
+  EXPECT_NE(at(s.shots[1], gridX, gridY), at(s.shots[0], gridX, gridY)) << "F2: grid colour";
+  EXPECT_EQ(at(s.shots[1], axisX, axisY), at(s.shots[0], axisX, axisY));
+  EXPECT_NE(at(s.shots[2], axisX, axisY), at(s.shots[1], axisX, axisY)) << "F3: line colour";
+  EXPECT_NE(at(s.shots[3], gridX, gridY), at(s.shots[2], gridX, gridY)) << "F4: palette";
+  EXPECT_EQ(s.shots[4].width, s.shots[5].width);
+  EXPECT_TRUE(s.shots[4].rgb == s.shots[5].rgb) << "F1 in black and white does nothing";
+}
+
 TEST(GraphViewer, SpeedDialogueRefusesATextThatIsNoInteger) {
   // F6 in the time plot: "1x" gives error 33 and the delay 0; the plot is drawn again.
   const Session s = runWithModel(
