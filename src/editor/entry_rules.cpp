@@ -1,11 +1,7 @@
-// Key codes, number reading and the checks of the parameter entry.
+// Key codes and the checks of the parameter entry.
 #include "editor/entry_rules.h"
 
-#include <cctype>
-#include <cerrno>
-#include <cfloat>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
 namespace trox {
@@ -42,35 +38,6 @@ EntryKey entryKeyOf(uint8_t ch, uint8_t scan) {
   }
   if (std::strchr("+-.0123456789eE", ch) != nullptr) return entryTyped;
   return entryOther;
-}
-
-bool parseEntryNumber(const std::string& typed, float& value) {
-  std::string text = typed;
-  if (!text.empty() && text.front() == '.') text.insert(text.begin(), '0');
-  if (!text.empty() && text.back() == '.') text.push_back('0');
-  std::size_t i = 0;
-  auto digits = [&] {
-    std::size_t start = i;
-    while (i < text.size() && std::isdigit(uint8_t(text[i]))) ++i;
-    return i > start;
-  };
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  if (!digits()) return false;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    if (!digits()) return false;
-  }
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (!digits()) return false;
-  }
-  if (i != text.size()) return false;
-  errno = 0;
-  const double v = std::strtod(text.c_str(), nullptr);
-  if (!std::isfinite(v) || std::fabs(v) > double(FLT_MAX)) return false;
-  value = float(v);
-  return true;
 }
 
 int roundedValue(float v) { return int(std::lround(double(v))); }

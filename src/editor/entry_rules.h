@@ -1,9 +1,8 @@
-// The rules of the parameter entry that stand apart from the screen: its key codes, the
-// reading of a typed number and the checks of the list form.
+// The rules of the parameter entry that stand apart from the screen: its key codes and the
+// checks of the list form (typed numbers are read by parseTypedNumber, ui/number_text.h).
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace trox {
 
@@ -24,10 +23,6 @@ enum EntryKey : uint8_t {
 
 // The entry key of a BIOS key: a character, or 0 and the scan code of an extended key.
 EntryKey entryKeyOf(uint8_t ch, uint8_t scan);
-
-// A typed text as a real number: "0" is put in front of a leading "." and after a trailing
-// one; then sign, digits, fraction and exponent. False when it does not convert to a float.
-bool parseEntryNumber(const std::string& typed, float& value);
 
 // A failed check of the list form: three message records (0 = a blank line) and the field
 // that becomes current.

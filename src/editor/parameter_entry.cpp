@@ -182,7 +182,7 @@ void drawField(const Dialog& d, int field, bool current) {
 bool takeOverField(Dialog& d) {
   if (!d.isTyped) return true;
   float v = 0;
-  if (parseEntryNumber(d.typed, v)) {
+  if (parseTypedNumber(d.typed, v)) {
     d.values[d.field - 1] = v;
     d.typed.clear();
     d.isTyped = false;
@@ -313,7 +313,7 @@ void drawTable(Dialog& d) {
 void takeOverCell(Dialog& d) {
   if (!d.isTyped) return;
   float v = 0;
-  if (parseEntryNumber(d.typed, v))
+  if (parseTypedNumber(d.typed, v))
     cellValue(d, d.cell) = v;
   else
     alarmSound();

@@ -2,9 +2,7 @@
 // the method's description and the checks on Enter.
 #include "results/settings_dialog.h"
 
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
+#include <string>
 
 #include "model/key_code.h"
 #include "platform/console.h"
@@ -119,7 +117,7 @@ void showAllFields(const Dialogue& d) {
 void commit(Dialogue& d) {
   if (d.typing) {
     float value = 0;
-    if (parseSettingText(d.typed, value)) {
+    if (parseTypedNumber(d.typed, value)) {
       fieldSetting(d.field) = value;
     } else {
       alarmSound();
@@ -188,33 +186,6 @@ void showCheckError(int record) {
 }
 
 }  // namespace
-
-bool parseSettingText(std::string text, float& value) {
-  if (!text.empty() && text.front() == '.') text.insert(text.begin(), '0');
-  if (!text.empty() && text.back() == '.') text.push_back('0');
-  std::size_t i = 0;
-  auto digits = [&] {
-    const std::size_t start = i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-    return i > start;
-  };
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  if (!digits()) return false;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    if (!digits()) return false;
-  }
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (!digits()) return false;
-  }
-  if (i != text.size()) return false;
-  const double converted = std::strtod(text.c_str(), nullptr);
-  if (!std::isfinite(converted) || std::fabs(converted) > 3.4028234e38) return false;
-  value = float(converted);
-  return true;
-}
 
 int settingsError(const SimSettings& settings) {
   int error = 0;

@@ -14,6 +14,8 @@
 // numbers lose their last digits by the cut, not by rounding.
 #include "ui/number_text.h"
 
+#include <cctype>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -89,6 +91,33 @@ std::string formatNumber(float x) {
   }
   text.resize(textLength, '0');
   return text;
+}
+
+bool parseTypedNumber(std::string text, float& value) {
+  if (!text.empty() && text.front() == '.') text.insert(text.begin(), '0');
+  if (!text.empty() && text.back() == '.') text.push_back('0');
+  std::size_t i = 0;
+  auto digits = [&] {
+    const std::size_t start = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    return i > start;
+  };
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  if (!digits()) return false;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  if (i != text.size()) return false;
+  const double converted = std::strtod(text.c_str(), nullptr);
+  if (!std::isfinite(converted) || std::fabs(converted) > double(FLT_MAX)) return false;
+  value = float(converted);
+  return true;
 }
 
 }  // namespace trox

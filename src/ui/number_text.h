@@ -1,4 +1,5 @@
-// The 12-character text in which the system shows every real number.
+// The 12-character text in which the system shows every real number, and the reading of a
+// number typed into a dialogue field.
 #pragma once
 
 #include <string>
@@ -8,5 +9,10 @@ namespace trox {
 // Text of x: exactly 12 characters, or " 0.0" for zero and negative zero.
 // Infinities and NaN give " INF", "-INF" or " NAN" padded with blanks to 12.
 std::string formatNumber(float x);
+
+// A typed field text as a real: "0" is put in front of a leading "." and after a trailing one;
+// then optional sign, digits, optional point and digits, optional exponent (E or e, optional
+// sign, digits), nothing else. False, value untouched, when it is no number or no float.
+bool parseTypedNumber(std::string text, float& value);
 
 }  // namespace trox

@@ -22,24 +22,6 @@ TEST(EntryRules, KeysMapToEntryKeys) {
     EXPECT_EQ(entryKeyOf(c.ch, c.scan), c.key) << int(c.ch) << "/" << int(c.scan);
 }
 
-TEST(EntryRules, TypedTextsConvertLikeTheListFormReadsThem) {
-  struct Case {
-    const char* text;
-    bool ok;
-    float value;
-  };
-  const Case cases[] = {{"1", true, 1},           {".5", true, 0.5f}, {"5.", true, 5},
-                        {"-2.5", true, -2.5f},    {"+3", true, 3},    {"1e3", true, 1000},
-                        {"2.5E-2", true, 0.025f}, {"", false, 0},     {".", true, 0},
-                        {"1..2", false, 0},       {"e5", false, 0},   {"1e", false, 0},
-                        {"--1", false, 0},        {"1e39", false, 0}, {"3-", false, 0}};
-  for (const Case& c : cases) {
-    float v = -99;
-    EXPECT_EQ(parseEntryNumber(c.text, v), c.ok) << c.text;
-    if (c.ok) EXPECT_FLOAT_EQ(v, c.value) << c.text;
-  }
-}
-
 TEST(EntryRules, ChecksNameTheirRecordsAndFields) {
   struct Case {
     int type;

@@ -5,26 +5,6 @@
 namespace trox {
 namespace {
 
-TEST(SettingsDialog, TypedTextsConvertAsTheFieldRulesSay) {
-  struct Case {
-    const char* text;
-    bool ok;
-    float value;
-  } cases[] = {
-      {"5.", true, 5.0f},  {".5", true, 0.5f}, {"-2.5E-3", true, -0.0025f},
-      {"1e3", true, 1000}, {"+7", true, 7},    {"abc", false, 0},
-      {"5x", false, 0},    {"", false, 0},     {".", true, 0},
-      {"1E", false, 0},    {"1E99", false, 0}, {" 5", false, 0},
-  };
-  for (const Case& c : cases) {
-    float value = -99;
-    EXPECT_EQ(parseSettingText(c.text, value), c.ok) << c.text;
-    if (c.ok) {
-      EXPECT_FLOAT_EQ(value, c.value) << c.text;
-    }
-  }
-}
-
 TEST(SettingsDialog, ChecksOnEnterLastFailingDecides) {
   struct Case {
     uint8_t method;

@@ -94,5 +94,46 @@ TEST(NumberText, EveryNonZeroTextHasTwelveCharacters) {
   }
 }
 
+TEST(NumberText, TypedTextsConvertOnlyWhenWhollyANumber) {
+  struct TypedCase {
+    const char* text;
+    bool ok;
+    float value;
+  };
+  const TypedCase cases[] = {
+      {"1", true, 1},
+      {".5", true, 0.5f},
+      {"5.", true, 5},
+      {"-2.5", true, -2.5f},
+      {"+3", true, 3},
+      {"1e3", true, 1000},
+      {"2.5E-2", true, 0.025f},
+      {"-2.5E-3", true, -0.0025f},
+      {".", true, 0},
+      {"3.4028234e38", true, 3.4028234e38f},
+      {"", false, 0},
+      {"1..2", false, 0},
+      {"e5", false, 0},
+      {"1e", false, 0},
+      {"1E", false, 0},
+      {"--1", false, 0},
+      {"3-", false, 0},
+      {"abc", false, 0},
+      {"5x", false, 0},
+      {" 5", false, 0},
+      {"1e39", false, 0},
+      {"1E99", false, 0},
+      {"3.4028236e38", false, 0},
+  };
+  for (const TypedCase& c : cases) {
+    float v = -99;
+    EXPECT_EQ(parseTypedNumber(c.text, v), c.ok) << c.text;
+    if (c.ok)
+      EXPECT_FLOAT_EQ(v, c.value) << c.text;
+    else
+      EXPECT_EQ(v, -99) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace trox

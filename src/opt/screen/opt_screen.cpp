@@ -105,7 +105,7 @@ void toleranceDialog() {
     }
     if (key == keyEnter && !text.empty()) {
       float value = 0;
-      if (parseEntryNumber(text, value) && value > 0)
+      if (parseTypedNumber(text, value) && value > 0)
         optimisationSettings.uncertaintyInterval = value;
       else
         reportError(33);

@@ -74,7 +74,7 @@ void applyField(TableRows& t, int m, int column, const std::string& typed) {
     return;
   }
   float value = 0;
-  if (!parseEntryNumber(typed, value)) {
+  if (!parseTypedNumber(typed, value)) {
     reportError(33);
     drawText(x, y, oldText);
     return;
