@@ -1,7 +1,5 @@
 // One evaluation of the goal: a complete simulation run at the trial point,
 // its elapsed time, the count and the best point so far.
-#include <cstdio>
-
 #include "model/engine_host.h"
 #include "opt/opt_progress.h"
 #include "opt/optimisation.h"
@@ -17,8 +15,7 @@ std::string elapsedStepText(int32_t startHundredths, int32_t endHundredths) {
   int32_t e = endHundredths - startHundredths;
   if (e < 0) e = 0;
   char digits[16];
-  std::snprintf(digits, sizeof digits, "%02d:%02d:%02d.%02d", int(e / 360000), int(e / 6000 % 60),
-                int(e / 100 % 60), int(e % 100));
+  formatClockTime(e, digits, sizeof digits);
   // " Время счета текущего шага: "
   std::string text =
       " \x82\xE0\xA5\xAC\xEF \xE1\xE7\xA5\xE2\xA0 \xE2\xA5\xAA\xE3\xE9\xA5\xA3\xAE "

@@ -262,15 +262,21 @@ const float* resultColumn(int block, int& rows) {
   return series;
 }
 
-void formatElapsedTime(int32_t hundredths, char* text, int size) {
-  // " Время счета= " in CP866.
-  static const char label[] = " \x82\xe0\xa5\xac\xef \xe1\xe7\xa5\xe2\xa0= ";
+void formatClockTime(int32_t hundredths, char* text, int size) {
   const int32_t hh = hundredths / 360000;
   const int32_t mm = (hundredths / 6000) % 60;
   const int32_t ss = (hundredths / 100) % 60;
   const int32_t cc = hundredths % 100;
-  std::snprintf(text, std::size_t(size), "%s%02d:%02d:%02d.%02d", label, int(hh), int(mm), int(ss),
+  std::snprintf(text, std::size_t(size), "%02d:%02d:%02d.%02d", int(hh), int(mm), int(ss),
                 int(cc));
+}
+
+void formatElapsedTime(int32_t hundredths, char* text, int size) {
+  // " Время счета= " in CP866.
+  static const char label[] = " \x82\xe0\xa5\xac\xef \xe1\xe7\xa5\xe2\xa0= ";
+  char clock[16];
+  formatClockTime(hundredths, clock, sizeof clock);
+  std::snprintf(text, std::size_t(size), "%s%s", label, clock);
 }
 
 }  // namespace trox

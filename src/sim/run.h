@@ -62,6 +62,9 @@ void compressGraphs();
 // times t0 + i * recordInterval; null with rows = 0 when nothing is recorded.
 const float* resultColumn(int block, int& rows);
 
+// "hh:mm:ss.cc" for a non-negative time in hundredths (size >= 16 bytes, zero-terminated).
+void formatClockTime(int32_t hundredths, char* text, int size);
+
 // " Время счета= hh:mm:ss.cc" in CP866 for an elapsed time in hundredths
 // (size >= 32 bytes, zero-terminated).
 void formatElapsedTime(int32_t hundredths, char* text, int size);
