@@ -8,7 +8,6 @@
 #include "sim/evaluate.h"
 #include "sim/prepare.h"
 #include "sim/run.h"
-#include "sim/run_check.h"
 #include "sim/settings.h"
 #include "sim/step_guard.h"
 
@@ -30,11 +29,7 @@ void integrateEuler(float tEnd) {
     evaluateModel(t + hs, p, f1);
     const float half = hs / 2;
     for (int i = 0; i < n; ++i) x[i] = x[i] + half * (dx[i] + f1[i]);
-    t = t + hs;
-    if (std::fabs(tEnd - t) < std::fabs(1.0e-5f * t)) t = tEnd;
-    evaluateModel(t, x, dx);
-    runCheck();
-    if (runState.runError != 0) return;
+    if (!endFixedStep(t, hs, tEnd, x, dx)) return;
   }
 }
 

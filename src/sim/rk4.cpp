@@ -10,7 +10,6 @@
 #include "sim/evaluate.h"
 #include "sim/prepare.h"
 #include "sim/run.h"
-#include "sim/run_check.h"
 #include "sim/settings.h"
 #include "sim/step_guard.h"
 
@@ -45,11 +44,7 @@ void integrateRungeKutta(float tEnd) {
     evaluateModel(t + hs, s, k);
     const float sixth = hs / 6;
     for (int i = 0; i < n; ++i) x[i] = x[i] + sixth * (dx[i] + k[i]);
-    t = t + hs;
-    if (std::fabs(tEnd - t) < std::fabs(1.0e-5f * t)) t = tEnd;
-    evaluateModel(t, x, dx);
-    runCheck();
-    if (runState.runError != 0) return;
+    if (!endFixedStep(t, hs, tEnd, x, dx)) return;
   }
 }
 

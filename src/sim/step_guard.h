@@ -1,10 +1,15 @@
-// The one check the fixed-step methods add to the written arithmetic: a step
-// that cannot reach the end of the interval (zero or NaN step, or a step
-// pointing away from it) would loop for ever, so it is a step failure.
+// What the two fixed-step methods share: the one check they add to the written
+// arithmetic (a step that cannot reach the end of the interval, a zero or NaN
+// step or one pointing away from it, would loop for ever, so it is a step
+// failure) and the written end of every step.
 #pragma once
 
+#include <cmath>
+
 #include "model/engine_host.h"
+#include "sim/evaluate.h"
 #include "sim/run.h"
+#include "sim/run_check.h"
 
 namespace trox {
 
@@ -19,6 +24,17 @@ inline bool stepStalls(float t, float hs, float tEnd) {
   engineHost.reportError(24);
   runState.runError = -1;
   return true;
+}
+
+// The end of a fixed step hs that has already advanced x: t := t + hs, snapped to
+// tEnd when within 1.0E-5 * t of it; dx := f(t, x); runCheck. False when the run
+// must stop (runError set).
+inline bool endFixedStep(float& t, float hs, float tEnd, const float* x, float* dx) {
+  t = t + hs;
+  if (std::fabs(tEnd - t) < std::fabs(1.0e-5f * t)) t = tEnd;
+  evaluateModel(t, x, dx);
+  runCheck();
+  return runState.runError == 0;
 }
 
 }  // namespace trox
