@@ -2,6 +2,8 @@
 // generator shows for them (arrows, card suits, ...), since screens show them as such.
 #include "platform/cp866.h"
 
+#include <algorithm>
+
 namespace trox {
 
 namespace {
@@ -105,6 +107,16 @@ bool utf8ToCp866(std::string_view utf8, std::string& out) {
     i += extra + 1;
   }
   return true;
+}
+
+int nextUtf8ToCp866(std::string_view utf8, size_t& i) {
+  const unsigned char lead = utf8[i];
+  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  std::string one;
+  const bool converted =
+      i + length <= utf8.size() && utf8ToCp866(utf8.substr(i, length), one) && one.size() == 1;
+  i = std::min(i + length, utf8.size());
+  return converted ? static_cast<unsigned char>(one[0]) : -1;
 }
 
 }  // namespace trox

@@ -33,5 +33,21 @@ TEST(Cp866, RefusesBadUtf8AndMissingCharacters) {
   }
 }
 
+TEST(Cp866, NextCharacterConvertsOneAndMovesPastIt) {
+  struct Case {
+    const char* utf8;
+    int ch;
+    size_t next;
+  } cases[] = {
+      {"Жx", 0x86, 2},  {"a", 'a', 1},   {"😀a", -1, 4},       {"éa", -1, 2},
+      {"\x80" "a", -1, 1}, {"\xD0", -1, 1}, {"\xE2\x95", -1, 2},
+  };
+  for (const Case& c : cases) {
+    size_t i = 0;
+    EXPECT_EQ(nextUtf8ToCp866(c.utf8, i), c.ch) << c.utf8;
+    EXPECT_EQ(i, c.next) << c.utf8;
+  }
+}
+
 }  // namespace
 }  // namespace trox

@@ -1,7 +1,7 @@
 // The key table of the SDL backend: host keys to BIOS keys, and typed text to CP866.
 #include <SDL.h>
 
-#include <string>
+#include <string_view>
 
 #include "platform/cp866.h"
 #include "platform/sdl/sdl_backend.h"
@@ -88,20 +88,9 @@ int typedTextToKeys(std::string_view utf8, BiosKey* keys, int capacity) {
   int count = 0;
   size_t i = 0;
   while (i < utf8.size() && count < capacity) {
-    size_t length = 1;
-    unsigned char lead = utf8[i];
-    if (lead >= 0xF0)
-      length = 4;
-    else if (lead >= 0xE0)
-      length = 3;
-    else if (lead >= 0xC0)
-      length = 2;
-    std::string cp866;
     // A character CP866 lacks (an emoji, a Latin accent) is dropped, not typed as garbage.
-    if (i + length <= utf8.size() && utf8ToCp866(utf8.substr(i, length), cp866) &&
-        cp866.size() == 1 && static_cast<unsigned char>(cp866[0]) >= 32)
-      keys[count++] = BiosKey{static_cast<uint8_t>(cp866[0]), 0};
-    i += length;
+    const int ch = nextUtf8ToCp866(utf8, i);
+    if (ch >= 32) keys[count++] = BiosKey{static_cast<uint8_t>(ch), 0};
   }
   return count;
 }
