@@ -3,6 +3,7 @@
 // records and shows nothing. The windows draw one segment per interval.
 #include <benchmark/benchmark.h>
 
+#include "lag_chain.h"
 #include "model/engine_host.h"
 #include "model/model_store.h"
 #include "platform/graphics.h"
@@ -23,22 +24,7 @@ void noWait() {}
 
 // A constant into a chain of 199 first-order lags.
 void buildChain() {
-  resetModel();
-  resetRunState();
-  resetSimSettings();
-  resetEngineHost();
-  BlockNode source;
-  source.type = 13;
-  source.params = {1};
-  appendBlock(source);
-  for (int n = 2; n <= 200; ++n) {
-    BlockNode lag;
-    lag.type = 3;
-    lag.input1 = int16_t(n - 1);
-    lag.x = int16_t(10 * n);
-    lag.params = {1, 0.05f, 0};
-    appendBlock(lag);
-  }
+  buildLagChain(199, 1, 0.05f);
   modelStore.resultBlock[0] = 2;
   modelStore.resultBlock[1] = 200;
   // Runge-Kutta with the step of one recorded interval: the recording run and the

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "lag_chain.h"
 #include "model/engine_host.h"
 #include "model/model_store.h"
 #include "sim/derived_data.h"
@@ -19,28 +20,8 @@ namespace {
 constexpr int chainLength = 1000;
 constexpr float lagGain = 1, lagTime = 0.5f, step = 0.001f, endTime = 10;
 
-// A step (type 13) feeding chainLength aperiodic links (type 3) one after another.
-void buildLagChain() {
-  resetModel();
-  resetPreparedModel();
-  resetRunState();
-  resetSimSettings();
-  resetEngineHost();
-  BlockNode source;
-  source.type = 13;
-  source.params = {1};
-  appendBlock(source);
-  for (int n = 2; n <= chainLength + 1; ++n) {
-    BlockNode lag;
-    lag.type = 3;
-    lag.input1 = static_cast<int16_t>(n - 1);
-    lag.params = {lagGain, lagTime, 0};
-    appendBlock(lag);
-  }
-}
-
 void ChainRungeKuttaEngine(benchmark::State& state) {
-  buildLagChain();
+  buildLagChain(chainLength, lagGain, lagTime);
   simSettings.integrationMethod = methodRungeKutta;
   simSettings.fixedStep = step;
   simSettings.tK = endTime;
