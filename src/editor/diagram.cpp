@@ -3,7 +3,6 @@
 #include "editor/diagram.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "editor/editor_state.h"
 #include "editor/palette.h"
@@ -19,6 +18,7 @@
 #include "ui/error_report.h"
 #include "ui/framed_window.h"
 #include "ui/glyph_text.h"
+#include "ui/key_reader.h"
 #include "ui/menu_bar.h"
 #include "ui/saved_image.h"
 #include "ui/screen_state.h"
@@ -68,15 +68,6 @@ bool waitOrKey(int ms) {
     delayMs(10);
   }
   return keyPressed();
-}
-
-uint8_t readUpperKey() {
-  uint8_t ch = readKey();
-  if (ch == 0) {
-    readKey();
-    return 0;
-  }
-  return uint8_t(std::toupper(ch));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 // of this session.
 #include "editor/disk_menu.h"
 
-#include <cctype>
 #include <string>
 
 #include "editor/diagram.h"
@@ -25,20 +24,12 @@
 #include "ui/framed_window.h"
 #include "ui/glyph_text.h"
 #include "ui/info_box.h"
+#include "ui/key_reader.h"
 #include "ui/message_file.h"
 #include "ui/sounds.h"
 
 namespace trox {
 namespace {
-
-uint8_t readUpperKey() {
-  uint8_t ch = readKey();
-  if (ch == 0) {
-    readKey();
-    return 0;
-  }
-  return uint8_t(std::toupper(ch));
-}
 
 void waitAnyKey() { readUpperKey(); }
 

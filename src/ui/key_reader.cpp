@@ -1,6 +1,8 @@
 // The key table and the reader that searches it.
 #include "ui/key_reader.h"
 
+#include <cctype>
+
 #include "platform/keyboard.h"
 #include "ui/screen_state.h"
 
@@ -36,6 +38,15 @@ KeyCode readKeyCode() {
   uint8_t scan = ch == 0 ? readKey() : 0;
   screenState.lastKeyChar = ch == 0 ? scan : ch;
   return keyCodeOf(ch, scan);
+}
+
+uint8_t readUpperKey() {
+  const uint8_t ch = readKey();
+  if (ch == 0) {
+    readKey();
+    return 0;
+  }
+  return uint8_t(std::toupper(ch));
 }
 
 }  // namespace trox

@@ -11,5 +11,8 @@ namespace trox {
 KeyCode keyCodeOf(uint8_t ch, uint8_t scan);
 // Waits for and reads one key; sets screenState.lastKeyChar to the character or scan code.
 KeyCode readKeyCode();
+// Waits for and reads one key for a letter answer: the character with a-z made upper case, or
+// 0 for an extended key, whose scan code is read and dropped.
+uint8_t readUpperKey();
 
 }  // namespace trox

@@ -60,5 +60,18 @@ TEST(KeyReader, ReadKeyCodeKeepsTheRawCodeOfTheLastKey) {
   EXPECT_FALSE(keyPressed());
 }
 
+TEST(KeyReader, ReadUpperKeyRaisesLettersAndDropsExtendedKeys) {
+  resetKeyboard();
+  typeKey('y');
+  typeKey(0, 72);
+  typeKey('N');
+  typeKey(0xA0);
+  EXPECT_EQ(readUpperKey(), 'Y');
+  EXPECT_EQ(readUpperKey(), 0) << "an extended key reads as 0";
+  EXPECT_EQ(readUpperKey(), 'N') << "its scan code was taken with it";
+  EXPECT_EQ(readUpperKey(), 0xA0) << "a Cyrillic CP866 byte stays as it is";
+  EXPECT_FALSE(keyPressed());
+}
+
 }  // namespace
 }  // namespace trox
