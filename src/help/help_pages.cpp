@@ -144,6 +144,11 @@ const MenuLayout menus[3] = {
 };
 // clang-format on
 
+// One choice of a row of choices: the selected one yellow on magenta, the others white on blue.
+void putChoice(int col, int row, int16_t record, bool selected) {
+  putAt(col, row, selected ? yellow : white, selected ? magenta : blue, getMessage(record));
+}
+
 int wrapChoice(int choice, int count) {
   if (choice < 1) return count;
   if (choice > count) return 1;
@@ -152,11 +157,8 @@ int wrapChoice(int choice, int count) {
 
 void drawChoices(const MenuLayout& m, int selected) {
   window(m.left, 4, 79, 21);
-  for (int i = 0; i < m.choiceCount; ++i) {
-    const bool on = i + 1 == selected;
-    putAt(m.choices[i].col, 16, on ? yellow : white, on ? magenta : blue,
-          getMessage(m.choices[i].record));
-  }
+  for (int i = 0; i < m.choiceCount; ++i)
+    putChoice(m.choices[i].col, 16, m.choices[i].record, i + 1 == selected);
 }
 
 void drawMenu(const MenuLayout& m) {
@@ -306,11 +308,8 @@ void pageWithChoices(const ChoicesLayout& c, int16_t& choice) {
   for (;;) {
     choice = int16_t(wrapChoice(choice, c.choiceCount));
     window(c.left, 4, 79, 21);
-    for (int i = 0; i < c.choiceCount; ++i) {
-      const bool on = i + 1 == choice;
-      putAt(c.choiceCol[i], c.choiceRow, on ? yellow : white, on ? magenta : blue,
-            getMessage(c.choices[i]));
-    }
+    for (int i = 0; i < c.choiceCount; ++i)
+      putChoice(c.choiceCol[i], c.choiceRow, c.choices[i], i + 1 == choice);
     c.text(choice);
     window(1, 1, 80, 25);
     switch (readKeyCode()) {
@@ -357,25 +356,13 @@ void openHelp(HelpTopic topic) {
       topicMenu(menus[2], h.menuChoiceC);
       break;
     case HelpTopic::page1:
-      showPage(1);
-      break;
     case HelpTopic::page2:
-      showPage(2);
-      break;
     case HelpTopic::page3:
-      showPage(3);
-      break;
     case HelpTopic::page4:
-      showPage(4);
-      break;
     case HelpTopic::page5:
-      showPage(5);
-      break;
     case HelpTopic::page6:
-      showPage(6);
-      break;
     case HelpTopic::page7:
-      showPage(7);
+      showPage(int(topic) - int(HelpTopic::page1) + 1);
       break;
     case HelpTopic::noticeD:
       noticeD();
