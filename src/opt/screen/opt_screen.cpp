@@ -82,12 +82,6 @@ int firstBlockOfType(int type) {
   return 0;
 }
 
-int16_t wrapBlock(int n) {
-  if (n < 1) return int16_t(blockCount());
-  if (n > blockCount()) return 1;
-  return int16_t(n);
-}
-
 // Only the methods that stop by themselves use a tolerance, and only a positive one lets
 // them stop: with 0 or less the convergence tests can never pass.
 void toleranceDialog() {
@@ -199,6 +193,12 @@ bool runScreenKey(KeyCode key) {
 }  // namespace
 
 void resetOptScreen() { optScreen = OptScreenState{}; }
+
+int16_t wrapBlock(int n) {
+  if (n < 1) return int16_t(blockCount());
+  if (n > blockCount()) return 1;
+  return int16_t(n);
+}
 
 int16_t menuWordX(OptMenuWord word) { return int16_t(8 * menuWordColumn[word] - 1); }
 

@@ -227,8 +227,7 @@ void parameterTable() {
   showMenuWord(wordParams, true);
   int16_t& cursor = optScreen.tableCursor;
   for (;;) {
-    if (cursor < 1) cursor = int16_t(blockCount());
-    if (cursor > blockCount()) cursor = 1;
+    cursor = wrapBlock(cursor);
     showBlock(cursor, 2);
     const KeyCode key = readKeyCode();
     if (key == keyLeft) {
