@@ -1,13 +1,10 @@
-// The result windows draw without allocating: the global operator new is replaced here by one
-// that counts, and a recorded run with both windows drawn after every interval is watched from
-// its first drawn point to the time box, in memory and in disk mode. A binary of its own, so
-// that no other test runs with the counter.
+// The result windows draw without allocating: the global operator new is replaced by one that
+// counts (tests/sim/counting_new.cpp), and a recorded run with both windows drawn after every
+// interval is watched from its first drawn point to the time box, in memory and in disk mode.
+// A binary of its own, so that no other test runs with the counter.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
 #include "model/engine_host.h"
 #include "model/model_store.h"
@@ -15,28 +12,10 @@
 #include "results/result_screen.h"
 #include "results/result_windows.h"
 #include "results/results_test_support.h"
+#include "sim/counting_new.h"
 #include "sim/run.h"
 #include "sim/run_view.h"
 #include "sim/sim_test_support.h"
-
-namespace {
-std::atomic<long> allocationCount{0};
-}  // namespace
-
-// The replacements pair malloc with free themselves; GCC cannot see that through the replaced
-// operators and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  ++allocationCount;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace trox {
 namespace {

@@ -1,12 +1,10 @@
-// The hot loops allocate nothing: the global operator new is replaced here by
-// one that counts, and whole intervals of every method and a recorded run are
-// watched. A binary of its own, so that no other test runs with the counter.
+// The hot loops allocate nothing: the global operator new is replaced by one
+// that counts (counting_new.cpp), and whole intervals of every method and a
+// recorded run are watched. A binary of its own, so that no other test runs
+// with the counter.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "counting_new.h"
 #include "model/engine_host.h"
 #include "model/model_store.h"
 #include "sim/integrate.h"
@@ -14,25 +12,6 @@
 #include "sim/run.h"
 #include "sim/settings.h"
 #include "sim_test_support.h"
-
-namespace {
-std::atomic<long> allocationCount{0};
-}  // namespace
-
-// The replacements pair malloc with free themselves; GCC cannot see that
-// through the replaced operators and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  ++allocationCount;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace trox {
 namespace {
