@@ -4,7 +4,11 @@
 // (the blocks that break loops) its output; the main pass then computes the
 // blocks in evaluation order, each reading inputs already computed in this
 // evaluation, cut into runs of one type so that each run is a tight loop of
-// its own equation. Expressions are evaluated in double and rounded when stored.
+// its own equation. A run of a type whose main pass writes derivatives only
+// reads nothing the run writes: its inputs are copied into one array first
+// (from the states where the pre-pass copied them from a state) and its
+// equations then computed over contiguous arrays, which the compiler vectorises.
+// Expressions are evaluated in double and rounded when stored.
 // Nothing is guarded against division by zero or logarithms of zero: IEEE
 // infinities and NaNs flow on and the run check stops the run.
 #include "sim/evaluate.h"
@@ -288,10 +292,77 @@ inline void evaluateBlock(const OrderEntry& e, float t, const float* x, float* d
   out[e.block] = y;
 }
 
+// Copies the values of the spans from the states or the outputs into to.
+void copySpans(const CopySpan* spans, int spanCount, float* __restrict to,
+               const float* __restrict x, const float* __restrict out) {
+  for (int j = 0; j < spanCount; ++j) {
+    const CopySpan& span = spans[j];
+    const float* from = (span.fromStates ? x : out) + span.from;
+    for (int k = 0; k < span.count; ++k) to[span.to + k] = from[k];
+  }
+}
+
+// The equations of a run of type T whose inputs u and parameters p0, p1, p2
+// were gathered: one plain loop over contiguous arrays that the compiler can
+// vectorise. The states of the run are contiguous, the stride being the
+// type's state count. Same expressions, in the same order, as evaluateBlock.
 template <int T>
-void evaluateRun(const OrderEntry* first, int count, float t, const float* x, float* dx,
+void computeGathered(int count, const float* __restrict u, const float* __restrict p0,
+                     const float* __restrict p1, const float* __restrict p2,
+                     const float* __restrict x, float* __restrict dx) {
+  for (int k = 0; k < count; ++k) {
+    if constexpr (T == 2) {
+      dx[k] = toStored(double(p0[k]) * u[k]);
+    } else if constexpr (T == 3) {
+      dx[k] = toStored((double(p0[k]) * u[k] - x[k]) / p1[k]);
+    } else if constexpr (T == 4) {
+      const int s = 2 * k;
+      dx[s] = x[s + 1];
+      dx[s + 1] = toStored((double(p0[k]) * u[k] - 2.0 * p1[k] * p2[k] * x[s + 1] - x[s]) /
+                           (double(p1[k]) * p1[k]));
+    } else if constexpr (T == 7) {
+      const int s = 2 * k;
+      dx[s] = toStored((double(x[s + 1]) - x[s]) / p1[k]);
+      dx[s + 1] = toStored((double(p0[k]) * u[k] - x[s + 1]) / p2[k]);
+    } else if constexpr (T == 8) {
+      const int s = 2 * k;
+      dx[s] = x[s + 1];
+      dx[s + 1] = toStored((double(p0[k]) * u[k] - x[s + 1]) / p1[k]);
+    } else if constexpr (T == 9) {
+      const int s = 3 * k;
+      dx[s] = x[s + 1];
+      dx[s + 1] = x[s + 2];
+      dx[s + 2] = toStored((double(p0[k]) * u[k] - 2.0 * p1[k] * p2[k] * x[s + 2] - x[s + 1]) /
+                           (double(p1[k]) * p1[k]));
+    } else if constexpr (T == 11) {
+      dx[k] = toStored(double(u[k]) * u[k]);
+    }
+  }
+}
+
+// A run of a type whose main pass writes derivatives only: nothing the run
+// writes is read inside it, so gathering all its inputs first changes nothing.
+template <int T>
+void evaluateGathered(const EvalRun& run, const float* x, float* dx, const float* out) {
+  const int count = run.count;
+  float* u = preparedModel.runScratch.data();
+  copySpans(preparedModel.inputSpans.data() + run.firstSpan, run.spanCount, u, x, out);
+  const float* p0 = preparedModel.runParams.data() + run.columns;
+  const float* p1 = p0 + count;
+  const float* p2 = p1 + count;
+  const int s = preparedModel.evalOrder[run.first].firstState - 1;
+  computeGathered<T>(count, u, p0, p1, p2, x + s, dx + s);
+}
+
+template <int T>
+void evaluateRun(const EvalRun& run, const OrderEntry* order, float t, const float* x, float* dx,
                  float* out) {
-  for (int k = 0; k < count; ++k) evaluateBlock<T>(first[k], t, x, dx, out);
+  if constexpr (gatheredParamCount(T) >= 0) {
+    evaluateGathered<T>(run, x, dx, out);
+  } else {
+    const OrderEntry* first = order + run.first;
+    for (int k = 0; k < run.count; ++k) evaluateBlock<T>(first[k], t, x, dx, out);
+  }
 }
 
 }  // namespace
@@ -302,7 +373,8 @@ void evaluateModel(float t, const float* x, float* dx) {
   float* out = runState.blockOutputs.data();
   const OrderEntry* order = preparedModel.evalOrder.data();
 
-  for (const PrePassEntry& owner : preparedModel.prePass) out[owner.block] = x[owner.state];
+  copySpans(preparedModel.prePassSpans.data(), static_cast<int>(preparedModel.prePassSpans.size()),
+            out, x, x);
   for (const PrePassEntry& owner : preparedModel.prePassOther) {
     if (owner.kind == PrePassEntry::meanSquare) {
       out[owner.block] = t != 0 ? toStored(double(x[owner.state]) / t) : x[owner.state];
@@ -312,166 +384,165 @@ void evaluateModel(float t, const float* x, float* dx) {
   }
 
   for (const EvalRun& run : preparedModel.evalRuns) {
-    const OrderEntry* first = order + run.first;
     switch (run.type) {
       case 0:
-        evaluateRun<0>(first, run.count, t, x, dx, out);
+        evaluateRun<0>(run, order, t, x, dx, out);
         break;
       case 1:
-        evaluateRun<1>(first, run.count, t, x, dx, out);
+        evaluateRun<1>(run, order, t, x, dx, out);
         break;
       case 2:
-        evaluateRun<2>(first, run.count, t, x, dx, out);
+        evaluateRun<2>(run, order, t, x, dx, out);
         break;
       case 3:
-        evaluateRun<3>(first, run.count, t, x, dx, out);
+        evaluateRun<3>(run, order, t, x, dx, out);
         break;
       case 4:
-        evaluateRun<4>(first, run.count, t, x, dx, out);
+        evaluateRun<4>(run, order, t, x, dx, out);
         break;
       case 5:
-        evaluateRun<5>(first, run.count, t, x, dx, out);
+        evaluateRun<5>(run, order, t, x, dx, out);
         break;
       case 6:
-        evaluateRun<6>(first, run.count, t, x, dx, out);
+        evaluateRun<6>(run, order, t, x, dx, out);
         break;
       case 7:
-        evaluateRun<7>(first, run.count, t, x, dx, out);
+        evaluateRun<7>(run, order, t, x, dx, out);
         break;
       case 8:
-        evaluateRun<8>(first, run.count, t, x, dx, out);
+        evaluateRun<8>(run, order, t, x, dx, out);
         break;
       case 9:
-        evaluateRun<9>(first, run.count, t, x, dx, out);
+        evaluateRun<9>(run, order, t, x, dx, out);
         break;
       case 10:
-        evaluateRun<10>(first, run.count, t, x, dx, out);
+        evaluateRun<10>(run, order, t, x, dx, out);
         break;
       case 11:
-        evaluateRun<11>(first, run.count, t, x, dx, out);
+        evaluateRun<11>(run, order, t, x, dx, out);
         break;
       case 12:
-        evaluateRun<12>(first, run.count, t, x, dx, out);
+        evaluateRun<12>(run, order, t, x, dx, out);
         break;
       case 13:
-        evaluateRun<13>(first, run.count, t, x, dx, out);
+        evaluateRun<13>(run, order, t, x, dx, out);
         break;
       case 14:
-        evaluateRun<14>(first, run.count, t, x, dx, out);
+        evaluateRun<14>(run, order, t, x, dx, out);
         break;
       case 15:
-        evaluateRun<15>(first, run.count, t, x, dx, out);
+        evaluateRun<15>(run, order, t, x, dx, out);
         break;
       case 16:
-        evaluateRun<16>(first, run.count, t, x, dx, out);
+        evaluateRun<16>(run, order, t, x, dx, out);
         break;
       case 17:
-        evaluateRun<17>(first, run.count, t, x, dx, out);
+        evaluateRun<17>(run, order, t, x, dx, out);
         break;
       case 18:
-        evaluateRun<18>(first, run.count, t, x, dx, out);
+        evaluateRun<18>(run, order, t, x, dx, out);
         break;
       case 19:
-        evaluateRun<19>(first, run.count, t, x, dx, out);
+        evaluateRun<19>(run, order, t, x, dx, out);
         break;
       case 20:
-        evaluateRun<20>(first, run.count, t, x, dx, out);
+        evaluateRun<20>(run, order, t, x, dx, out);
         break;
       case 21:
-        evaluateRun<21>(first, run.count, t, x, dx, out);
+        evaluateRun<21>(run, order, t, x, dx, out);
         break;
       case 22:
-        evaluateRun<22>(first, run.count, t, x, dx, out);
+        evaluateRun<22>(run, order, t, x, dx, out);
         break;
       case 23:
-        evaluateRun<23>(first, run.count, t, x, dx, out);
+        evaluateRun<23>(run, order, t, x, dx, out);
         break;
       case 24:
-        evaluateRun<24>(first, run.count, t, x, dx, out);
+        evaluateRun<24>(run, order, t, x, dx, out);
         break;
       case 25:
-        evaluateRun<25>(first, run.count, t, x, dx, out);
+        evaluateRun<25>(run, order, t, x, dx, out);
         break;
       case 26:
-        evaluateRun<26>(first, run.count, t, x, dx, out);
+        evaluateRun<26>(run, order, t, x, dx, out);
         break;
       case 27:
-        evaluateRun<27>(first, run.count, t, x, dx, out);
+        evaluateRun<27>(run, order, t, x, dx, out);
         break;
       case 28:
-        evaluateRun<28>(first, run.count, t, x, dx, out);
+        evaluateRun<28>(run, order, t, x, dx, out);
         break;
       case 29:
-        evaluateRun<29>(first, run.count, t, x, dx, out);
+        evaluateRun<29>(run, order, t, x, dx, out);
         break;
       case 30:
-        evaluateRun<30>(first, run.count, t, x, dx, out);
+        evaluateRun<30>(run, order, t, x, dx, out);
         break;
       case 31:
-        evaluateRun<31>(first, run.count, t, x, dx, out);
+        evaluateRun<31>(run, order, t, x, dx, out);
         break;
       case 32:
-        evaluateRun<32>(first, run.count, t, x, dx, out);
+        evaluateRun<32>(run, order, t, x, dx, out);
         break;
       case 33:
-        evaluateRun<33>(first, run.count, t, x, dx, out);
+        evaluateRun<33>(run, order, t, x, dx, out);
         break;
       case 34:
-        evaluateRun<34>(first, run.count, t, x, dx, out);
+        evaluateRun<34>(run, order, t, x, dx, out);
         break;
       case 35:
-        evaluateRun<35>(first, run.count, t, x, dx, out);
+        evaluateRun<35>(run, order, t, x, dx, out);
         break;
       case 36:
-        evaluateRun<36>(first, run.count, t, x, dx, out);
+        evaluateRun<36>(run, order, t, x, dx, out);
         break;
       case 37:
-        evaluateRun<37>(first, run.count, t, x, dx, out);
+        evaluateRun<37>(run, order, t, x, dx, out);
         break;
       case 38:
-        evaluateRun<38>(first, run.count, t, x, dx, out);
+        evaluateRun<38>(run, order, t, x, dx, out);
         break;
       case 39:
-        evaluateRun<39>(first, run.count, t, x, dx, out);
+        evaluateRun<39>(run, order, t, x, dx, out);
         break;
       case 40:
-        evaluateRun<40>(first, run.count, t, x, dx, out);
+        evaluateRun<40>(run, order, t, x, dx, out);
         break;
       case 41:
-        evaluateRun<41>(first, run.count, t, x, dx, out);
+        evaluateRun<41>(run, order, t, x, dx, out);
         break;
       case 42:
-        evaluateRun<42>(first, run.count, t, x, dx, out);
+        evaluateRun<42>(run, order, t, x, dx, out);
         break;
       case 43:
-        evaluateRun<43>(first, run.count, t, x, dx, out);
+        evaluateRun<43>(run, order, t, x, dx, out);
         break;
       case 44:
-        evaluateRun<44>(first, run.count, t, x, dx, out);
+        evaluateRun<44>(run, order, t, x, dx, out);
         break;
       case 45:
-        evaluateRun<45>(first, run.count, t, x, dx, out);
+        evaluateRun<45>(run, order, t, x, dx, out);
         break;
       case 46:
-        evaluateRun<46>(first, run.count, t, x, dx, out);
+        evaluateRun<46>(run, order, t, x, dx, out);
         break;
       case 47:
-        evaluateRun<47>(first, run.count, t, x, dx, out);
+        evaluateRun<47>(run, order, t, x, dx, out);
         break;
       case 48:
-        evaluateRun<48>(first, run.count, t, x, dx, out);
+        evaluateRun<48>(run, order, t, x, dx, out);
         break;
       case 49:
-        evaluateRun<49>(first, run.count, t, x, dx, out);
+        evaluateRun<49>(run, order, t, x, dx, out);
         break;
       case 50:
-        evaluateRun<50>(first, run.count, t, x, dx, out);
+        evaluateRun<50>(run, order, t, x, dx, out);
         break;
       case 51:
-        evaluateRun<51>(first, run.count, t, x, dx, out);
+        evaluateRun<51>(run, order, t, x, dx, out);
         break;
       case 52:
-        evaluateRun<52>(first, run.count, t, x, dx, out);
+        evaluateRun<52>(run, order, t, x, dx, out);
         break;
     }
   }

@@ -30,10 +30,13 @@ PreparedModel preparedModel;
 void resetPreparedModel() {
   std::vector<OrderEntry>().swap(preparedModel.evalOrder);
   std::vector<StateBlockEntry>().swap(preparedModel.stateBlockList);
-  std::vector<PrePassEntry>().swap(preparedModel.prePass);
+  std::vector<CopySpan>().swap(preparedModel.prePassSpans);
   std::vector<PrePassEntry>().swap(preparedModel.prePassOther);
   std::vector<float>().swap(preparedModel.paddedValues);
   std::vector<EvalRun>().swap(preparedModel.evalRuns);
+  std::vector<CopySpan>().swap(preparedModel.inputSpans);
+  std::vector<float>().swap(preparedModel.runParams);
+  std::vector<float>().swap(preparedModel.runScratch);
   preparedModel.stateCount = 0;
   preparedModel.modelPrepared = false;
 }
@@ -85,15 +88,28 @@ int valuesNeeded(int type) {
   return std::max(1, type >= 1 && type <= blockTypeCount ? valuesRead[type] : 0);
 }
 
+// Adds the copy of value from to index to, extending the last span when both
+// follow on from it.
+void appendToSpan(std::vector<CopySpan>& spans, int32_t to, int32_t from, bool fromStates) {
+  if (!spans.empty()) {
+    CopySpan& last = spans.back();
+    if (last.fromStates == fromStates && last.to + last.count == to &&
+        last.from + last.count == from) {
+      ++last.count;
+      return;
+    }
+  }
+  spans.push_back(CopySpan{to, from, 1, fromStates});
+}
+
 // The blocks whose output the states alone give, in state-block order: the
 // plain copies of a first state apart from the rest, so that their loop is tight.
 // Each block's output depends on its own states only, so the split changes nothing.
 void buildPrePass() {
-  std::vector<PrePassEntry>& prePass = preparedModel.prePass;
+  std::vector<CopySpan>& prePass = preparedModel.prePassSpans;
   std::vector<PrePassEntry>& prePassOther = preparedModel.prePassOther;
   prePass.clear();
   prePassOther.clear();
-  prePass.reserve(preparedModel.stateBlockList.size());
   for (const StateBlockEntry& owner : preparedModel.stateBlockList) {
     const OrderEntry& e = preparedModel.evalOrder[owner.position - 1];
     PrePassEntry entry;
@@ -108,7 +124,11 @@ void buildPrePass() {
     } else if (!isNoFeedthroughType(e.type)) {
       continue;
     }
-    (entry.kind == PrePassEntry::firstState ? prePass : prePassOther).push_back(entry);
+    if (entry.kind != PrePassEntry::firstState) {
+      prePassOther.push_back(entry);
+    } else {
+      appendToSpan(prePass, entry.block, entry.state, true);
+    }
   }
 }
 
@@ -122,6 +142,36 @@ void buildRuns() {
     }
     ++runs.back().count;
   }
+  std::vector<CopySpan>& spans = preparedModel.inputSpans;
+  spans.clear();
+  const std::vector<BlockNode>& blocks = modelStore.blocks;
+  const int count = static_cast<int>(blocks.size());
+  int32_t longest = 0;
+  std::size_t columns = 0;
+  for (EvalRun& run : runs) {
+    const int params = gatheredParamCount(run.type);
+    if (params < 0) continue;
+    longest = std::max(longest, run.count);
+    run.columns = static_cast<int32_t>(columns);
+    columns += std::size_t(params) * run.count;
+    run.firstSpan = static_cast<int32_t>(spans.size());
+    for (int32_t k = 0; k < run.count; ++k) {
+      const int m = order[run.first + k].input1;
+      // An output that is its block's first state is read from that state.
+      const OrderEntry* input = m >= 1 && m <= count && blocks[m - 1].auxIndex >= 1
+                                    ? &order[blocks[m - 1].auxIndex - 1]
+                                    : nullptr;
+      if (input != nullptr && input->firstState > 0 && isNoFeedthroughType(input->type) &&
+          input->type != 11) {
+        appendToSpan(spans, k, input->firstState - 1, true);
+      } else {
+        appendToSpan(spans, k, m, false);
+      }
+    }
+    run.spanCount = static_cast<int32_t>(spans.size()) - run.firstSpan;
+  }
+  preparedModel.runParams.assign(columns, 0.0f);
+  preparedModel.runScratch.assign(longest, 0.0f);
 }
 
 constexpr int unplaced = INT_MAX;  // pass of a block that never gets a position
@@ -255,6 +305,15 @@ void refreshPaddedValues() {
     std::fill(slot, slot + paddedSize, 0.0f);
     std::copy(e.params, e.params + e.paramCount, slot);
   }
+  for (const EvalRun& run : preparedModel.evalRuns) {
+    const int params = gatheredParamCount(run.type);
+    float* column = preparedModel.runParams.data() + run.columns;
+    for (int j = 0; j < params; ++j, column += run.count) {
+      for (int32_t k = 0; k < run.count; ++k) {
+        column[k] = preparedModel.evalOrder[run.first + k].values[j];
+      }
+    }
+  }
 }
 
 bool prepareModel() {
@@ -361,9 +420,9 @@ bool prepareModel() {
           StateBlockEntry{entry.block, entry.firstState, static_cast<int16_t>(position)});
     }
   }
-  refreshPaddedValues();
   buildPrePass();
   buildRuns();
+  refreshPaddedValues();
   preparedModel.stateCount = nextState - 1;
   preparedModel.modelPrepared = true;
   runState.runError = 0;

@@ -36,6 +36,15 @@ struct PrePassEntry {
   Kind kind = firstState;
 };
 
+// Values copied in one piece: count values from index from of the states (or
+// of the block outputs) to index to of the destination.
+struct CopySpan {
+  int32_t to = 0;
+  int32_t from = 0;
+  int32_t count = 0;
+  bool fromStates = false;
+};
+
 // A block that owns states, in the order the blocks got their positions.
 // (State indices are 32-bit: 30,000 blocks of three states pass 16 bits.)
 struct StateBlockEntry {
@@ -49,20 +58,57 @@ struct EvalRun {
   uint8_t type = 0;
   int32_t first = 0;  // 0-based position of the first entry
   int32_t count = 0;
+  // Gathered runs only: where its spans start in inputSpans, how many, and
+  // the offset of its parameter columns in runParams.
+  int32_t firstSpan = 0;
+  int32_t spanCount = 0;
+  int32_t columns = 0;
 };
 
 struct PreparedModel {
   std::vector<OrderEntry> evalOrder;  // position p is evalOrder[p - 1]
   std::vector<StateBlockEntry> stateBlockList;
-  std::vector<PrePassEntry> prePass;       // output = first state, in stateBlockList order
+  // Outputs that are the block's first state: output block to := state from,
+  // consecutive blocks with consecutive states merged into one span.
+  std::vector<CopySpan> prePassSpans;
   std::vector<PrePassEntry> prePassOther;  // type 11 and type 1, after them
   std::vector<float> paddedValues;         // 6 values per block with a short array
   std::vector<EvalRun> evalRuns;           // the evaluation order cut into runs of one type
+  // Runs of the types with a gatheredParamCount: where their inputs come from
+  // (an input that the pre-pass copies from a state is read from that state;
+  // to counts from the run's first block), each run's parameter columns
+  // (copies, refreshed with the padded values) and room for the inputs of the
+  // longest such run.
+  std::vector<CopySpan> inputSpans;
+  std::vector<float> runParams;
+  std::vector<float> runScratch;
   int stateCount = 0;
   bool modelPrepared = false;
 };
 
 extern PreparedModel preparedModel;
+
+// Parameters read by a type whose main pass writes derivatives only (its
+// output comes from the pre-pass), -1 for the other types. No block of a run
+// of such a type reads what the run writes, so the run's inputs can be
+// gathered first and its equations computed over contiguous arrays.
+constexpr int gatheredParamCount(int type) {
+  switch (type) {
+    case 11:
+      return 0;
+    case 2:
+      return 1;
+    case 3:
+    case 8:
+      return 2;
+    case 4:
+    case 7:
+    case 9:
+      return 3;
+    default:
+      return -1;
+  }
+}
 
 // Frees the prepared data and clears modelPrepared.
 void resetPreparedModel();
@@ -74,7 +120,8 @@ void resetPreparedModel();
 // for types 1 and 52) is built anew.
 bool prepareModel();
 
-// Copies the current parameter values into the padded copies of short arrays.
+// Copies the current parameter values into the padded copies of short arrays
+// and into the parameter columns of the gathered runs.
 void refreshPaddedValues();
 
 // Degrees of a transfer-function block from its parameters: nb is p1 rounded,

@@ -308,6 +308,65 @@ TEST_F(EvaluateTest, NoiseHasItsMeanAndUnitVariance) {
   EXPECT_NEAR(squares / draws - mean * mean, 1, 0.03);
 }
 
+TEST_F(EvaluateTest, RunOfStateBlocksGivesEachBlockItsOwnDerivatives) {
+  // Four blocks of one type in a row, fed by a source, by a block of the run
+  // itself, by an algebraic block and again by the run, each with its own
+  // parameters: every block must get exactly the derivatives it gets alone.
+  struct Case {
+    int type;
+    std::vector<float> params;
+  };
+  const Case cases[] = {
+      {2, {2, 0}},
+      {3, {2, 0.5f, 0}},
+      {4, {2, 0.5f, 0.3f, 0, 0}},
+      {7, {2, 0.4f, 0.5f, 0, 0}},
+      {8, {2, 0.5f, 0, 0}},
+      {9, {2, 0.5f, 0.3f, 0, 0, 0}},
+      {11, {0}},
+  };
+  const float t = 2;
+  for (const Case& c : cases) {
+    resetSimulationForTest();
+    const int source = addBlock(13, {1.5f});
+    const int gain = addBlock(43, {2}, source);
+    const int first = gain + 1;
+    const int inputs[] = {source, first, gain, first + 1};
+    std::vector<std::vector<float>> params;
+    for (int i = 0; i < 4; ++i) {
+      params.push_back(c.params);
+      for (float& p : params.back()) p *= 1 + 0.25f * i;
+      addBlock(c.type, params.back(), inputs[i]);
+    }
+    prepare();
+    std::vector<float> x(preparedModel.stateCount);
+    for (size_t k = 0; k < x.size(); ++k) x[k] = 0.1f * float(k + 1) - 0.35f;
+    evaluate(t, x);
+    std::vector<float> u;
+    std::vector<int> firstState;
+    for (int i = 0; i < 4; ++i) {
+      u.push_back(outputOf(inputs[i]));
+      const int position = modelStore.blocks[first + i - 1].auxIndex;
+      ASSERT_EQ(position, modelStore.blocks[first - 1].auxIndex + i) << "type " << c.type;
+      firstState.push_back(preparedModel.evalOrder[position - 1].firstState);
+    }
+    const std::vector<float> runDx = dx;
+    const int states = preparedModel.stateCount / 4;
+    for (int i = 0; i < 4; ++i) {
+      resetSimulationForTest();
+      addBlock(13, {u[i]});
+      addBlock(c.type, params[i], 1);
+      prepare();
+      const auto own = x.begin() + (firstState[i] - 1);
+      evaluate(t, std::vector<float>(own, own + states));
+      for (int k = 0; k < states; ++k) {
+        EXPECT_EQ(runDx[firstState[i] - 1 + k], dx[k])
+            << "type " << c.type << " block " << i + 1 << " dx" << k + 1;
+      }
+    }
+  }
+}
+
 TEST_F(EvaluateTest, TransferFunctionStepPassesThroughAtOnce) {
   // (3 s + 4) / (2 s + 5) with K = 2: a step of 1.5 gives K b0 / a0 * 1.5 at once.
   addBlock(13, {1.5f});
