@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "freq_fixture.h"
 #include "ui/cp866_text.h"
 
 namespace trox {
@@ -45,15 +46,6 @@ TEST(TfDisplay, TermsCarryTheirSignPositionAndPower) {
   }
   EXPECT_EQ(termText(-0.5f, 2).widthPixels(), 7 * 8 + 16);
   EXPECT_EQ(termText(-0.5f, 1).widthPixels(), 7 * 8);
-}
-
-TransferFunction makeTf(std::initializer_list<float> num, std::initializer_list<float> den) {
-  TransferFunction w;
-  w.numCount = int16_t(num.size());
-  w.denCount = int16_t(den.size());
-  std::copy(num.begin(), num.end(), w.num.begin());
-  std::copy(den.begin(), den.end(), w.den.begin());
-  return w;
 }
 
 TEST(TfDisplay, NumeratorAndDenominatorEachStartALine) {

@@ -14,26 +14,6 @@ namespace {
 
 using Coefficients = std::vector<float>;
 
-TransferFunction tf(const Coefficients& num, const Coefficients& den) {
-  TransferFunction w;
-  w.numCount = static_cast<int16_t>(num.size());
-  w.denCount = static_cast<int16_t>(den.size());
-  for (size_t k = 0; k < num.size(); ++k) w.num[k] = num[k];
-  w.den[0] = 0;
-  for (size_t k = 0; k < den.size(); ++k) w.den[k] = den[k];
-  return w;
-}
-
-void expectPolynomials(const TransferFunction& w, const Coefficients& num, const Coefficients& den,
-                       const std::string& label) {
-  ASSERT_EQ(w.numCount, static_cast<int>(num.size())) << label;
-  ASSERT_EQ(w.denCount, static_cast<int>(den.size())) << label;
-  for (size_t k = 0; k < num.size(); ++k)
-    EXPECT_FLOAT_EQ(w.num[k], num[k]) << label << " num " << k;
-  for (size_t k = 0; k < den.size(); ++k)
-    EXPECT_FLOAT_EQ(w.den[k], den[k]) << label << " den " << k;
-}
-
 using BlockTransferFunction = FreqTest;
 
 TEST_F(BlockTransferFunction, EveryTypeFollowsItsFormula) {
@@ -63,7 +43,7 @@ TEST_F(BlockTransferFunction, EveryTypeFollowsItsFormula) {
     block.type = static_cast<int16_t>(c.type);
     block.params = c.params;
     appendBlock(block);
-    expectPolynomials(blockTransferFunction(blockCount()), c.num, c.den, c.label);
+    expectTransferFunction(blockTransferFunction(blockCount()), c.num, c.den, c.label);
   }
 }
 
@@ -110,7 +90,7 @@ TEST_F(BlockTransferFunction, GarbageTypeOneParamsStayInBounds) {
 
 TEST_F(BlockTransferFunction, ShortParamsOfOtherTypesReadAsZero) {
   addBlock(4, {2});
-  expectPolynomials(blockTransferFunction(1), {2}, {1, 0, 0}, "type 4 with K only");
+  expectTransferFunction(blockTransferFunction(1), {2}, {1, 0, 0}, "type 4 with K only");
 }
 
 TEST(TfBlockTypes, ExactlyTheLinearTypes) {
@@ -123,10 +103,10 @@ TEST(TfBlockTypes, ExactlyTheLinearTypes) {
 using CombineTransferFunctions = FreqTest;
 
 TEST_F(CombineTransferFunctions, OperatorsAndCancellation) {
-  const TransferFunction integrator2 = tf({2}, {0, 1});  // type 2, K = 2
-  const TransferFunction integrator3 = tf({3}, {0, 1});
-  const TransferFunction lag = tf({2}, {1, 0.5f});  // type 3, K = 2, T = 0.5
-  const TransferFunction lag1 = tf({1}, {1, 1});
+  const TransferFunction integrator2 = makeTf({2}, {0, 1});  // type 2, K = 2
+  const TransferFunction integrator3 = makeTf({3}, {0, 1});
+  const TransferFunction lag = makeTf({2}, {1, 0.5f});  // type 3, K = 2, T = 0.5
+  const TransferFunction lag1 = makeTf({1}, {1, 1});
   struct Case {
     const char* label;
     TransferFunction w1;
@@ -138,26 +118,31 @@ TEST_F(CombineTransferFunctions, OperatorsAndCancellation) {
       {"A/B of integrators cancels s", integrator2, tfDivide, integrator3, {2}, {3}},
       {"A-A keeps the zero numerator", lag, tfSubtract, lag, {0, 0}, {1, 1, 0.25f}},
       {"sum of two lags", lag1, tfAdd, lag, {3, 2.5f}, {1, 1.5f, 0.5f}},
-      {"two factors s go", tf({0, 0, 1}, {0, 0, 0, 2}), tfMultiply, tf({1}, {1}), {1}, {0, 2}},
-      {"a one-coefficient numerator stays", tf({0}, {1}), tfMultiply, integrator2, {0}, {0, 1}},
+      {"two factors s go",
+       makeTf({0, 0, 1}, {0, 0, 0, 2}),
+       tfMultiply,
+       makeTf({1}, {1}),
+       {1},
+       {0, 2}},
+      {"a one-coefficient numerator stays", makeTf({0}, {1}), tfMultiply, integrator2, {0}, {0, 1}},
       {"M2=M1/2 scales the denominator",
-       tf({6}, {0, 0, 1}),
+       makeTf({6}, {0, 0, 1}),
        tfDivide,
-       tf({2}, {1}),
+       makeTf({2}, {1}),
        {6},
        {0, 0, 2}},
   };
   for (const Case& c : cases) {
     TransferFunction result;
     ASSERT_TRUE(combineTransferFunctions(c.w1, c.op, c.w2, result)) << c.label;
-    expectPolynomials(result, c.num, c.den, c.label);
+    expectTransferFunction(result, c.num, c.den, c.label);
   }
   EXPECT_TRUE(reportedErrors.empty());
 }
 
 TEST_F(CombineTransferFunctions, ResultBeyondThirtyOneCoefficientsFailsWith37) {
-  const TransferFunction of16 = tf(Coefficients(16, 1.0f), {1});
-  const TransferFunction of17 = tf(Coefficients(17, 1.0f), {1});
+  const TransferFunction of16 = makeTf(Coefficients(16, 1.0f), {1});
+  const TransferFunction of17 = makeTf(Coefficients(17, 1.0f), {1});
   TransferFunction result;
   ASSERT_TRUE(combineTransferFunctions(of16, tfMultiply, of16, result));
   EXPECT_EQ(result.numCount, 31);
@@ -171,22 +156,22 @@ TEST_F(CombineTransferFunctions, ResultBeyondThirtyOneCoefficientsFailsWith37) {
     TransferFunction w2;
   } failing[] = {
       {"16 x 17 numerators", of16, tfMultiply, of17},
-      {"quotient: 16 x 17", of16, tfDivide, tf({1}, Coefficients(17, 1.0f))},
-      {"sum: 31 x 2", tf(Coefficients(31, 1.0f), {1}), tfAdd, tf({1}, {1, 1})},
+      {"quotient: 16 x 17", of16, tfDivide, makeTf({1}, Coefficients(17, 1.0f))},
+      {"sum: 31 x 2", makeTf(Coefficients(31, 1.0f), {1}), tfAdd, makeTf({1}, {1, 1})},
   };
   for (const Case& c : failing) {
     reportedErrors.clear();
-    TransferFunction kept = tf({7}, {8});
+    TransferFunction kept = makeTf({7}, {8});
     EXPECT_FALSE(combineTransferFunctions(c.w1, c.op, c.w2, kept)) << c.label;
     EXPECT_EQ(reportedErrors, std::vector<int>{37}) << c.label;
-    expectPolynomials(kept, {7}, {8}, c.label);
+    expectTransferFunction(kept, {7}, {8}, c.label);
   }
 }
 
 TEST_F(CombineTransferFunctions, ResultMayBeAnOperand) {
-  TransferFunction w = tf({2}, {0, 1});
+  TransferFunction w = makeTf({2}, {0, 1});
   ASSERT_TRUE(combineTransferFunctions(w, tfMultiply, w, w));
-  expectPolynomials(w, {4}, {0, 0, 1}, "w = w * w");
+  expectTransferFunction(w, {4}, {0, 0, 1}, "w = w * w");
 }
 
 TEST_F(CombineTransferFunctions, OverflowIsHeldAtTheLargestReal) {
