@@ -9,15 +9,6 @@ namespace {
 class BlockEditTest : public ::testing::Test {
  protected:
   void SetUp() override { startEditorForTest(); }
-  int addBlock(int type, int x, int y, std::vector<float> params = {}) {
-    BlockNode b;
-    b.type = int16_t(type);
-    b.x = int16_t(x);
-    b.y = int16_t(y);
-    b.params = std::move(params);
-    appendBlock(b);
-    return blockCount();
-  }
 };
 
 TEST_F(BlockEditTest, EmptyModelReportsError28) {

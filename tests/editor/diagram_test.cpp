@@ -11,15 +11,6 @@ class DiagramTest : public ::testing::Test {
  protected:
   void SetUp() override { startEditorForTest(); }
 
-  int addBlock(int type, int x, int y, int input1 = 0) {
-    BlockNode b;
-    b.type = int16_t(type);
-    b.x = int16_t(x);
-    b.y = int16_t(y);
-    b.input1 = int16_t(input1);
-    appendBlock(b);
-    return blockCount();
-  }
   void cursorAt(int x, int y) {
     toggleCursor();
     screenState.cursorX = int16_t(x);
@@ -126,8 +117,8 @@ TEST_F(DiagramTest, BlockUnderCursorIsTheFirstContainingTheCursor) {
 
 TEST_F(DiagramTest, DelAsksAndNKeepsTheBlockAnyOtherKeyDeletes) {
   addBlock(13, 20, 50);
-  addBlock(3, 100, 50, 1);
-  addBlock(43, 200, 50, 2);
+  addBlock(3, 100, 50, {}, 1);
+  addBlock(43, 200, 50, {}, 2);
   appendLink(LinkSegment{50, 57, 100, 57, 1, directionRight});
   appendLink(LinkSegment{130, 57, 200, 57, 2, directionRight});
   modelStore.resultBlock[0] = 3;

@@ -189,6 +189,19 @@ inline void installLibrary() {
   ASSERT_TRUE(openBlockLibrary(path));
 }
 
+// Appends a block of the type at (x, y) with these parameter values and first input; returns
+// its number.
+inline int addBlock(int type, int x, int y, std::vector<float> params = {}, int input1 = 0) {
+  BlockNode b;
+  b.type = int16_t(type);
+  b.x = int16_t(x);
+  b.y = int16_t(y);
+  b.input1 = int16_t(input1);
+  b.params = std::move(params);
+  appendBlock(b);
+  return blockCount();
+}
+
 // A program state as after start-up: graphics on, the editor screen drawn, the cursor shown.
 inline void startEditorForTest() {
   resetPlatform();

@@ -46,17 +46,6 @@ inline void startOptScreenTest() {
   resetSimSettings();
 }
 
-// Appends a block of the type at (x, y) with these parameter values.
-inline int addBlock(int type, int x, int y, std::vector<float> params) {
-  BlockNode b;
-  b.type = int16_t(type);
-  b.x = int16_t(x);
-  b.y = int16_t(y);
-  b.params = std::move(params);
-  appendBlock(b);
-  return blockCount();
-}
-
 inline OptParamEntry entryAt(int i) { return optimisationSettings.OptParamTable[size_t(i)]; }
 
 // The screen's pixels of a rectangle, both ends included.
