@@ -11,12 +11,6 @@ class DiagramTest : public ::testing::Test {
  protected:
   void SetUp() override { startEditorForTest(); }
 
-  void cursorAt(int x, int y) {
-    toggleCursor();
-    screenState.cursorX = int16_t(x);
-    screenState.cursorY = int16_t(y);
-    toggleCursor();
-  }
   static bool lit(int x, int y) { return getPixel(int16_t(x), int16_t(y)) != 0; }
 };
 

@@ -202,6 +202,14 @@ inline int addBlock(int type, int x, int y, std::vector<float> params = {}, int 
   return blockCount();
 }
 
+// Moves the shown cursor to (x, y): hidden where it is, moved, shown again.
+inline void cursorAt(int x, int y) {
+  toggleCursor();
+  screenState.cursorX = int16_t(x);
+  screenState.cursorY = int16_t(y);
+  toggleCursor();
+}
+
 // A program state as after start-up: graphics on, the editor screen drawn, the cursor shown.
 inline void startEditorForTest() {
   resetPlatform();

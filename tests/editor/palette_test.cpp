@@ -9,12 +9,6 @@ namespace {
 class PaletteTest : public ::testing::Test {
  protected:
   void SetUp() override { startEditorForTest(); }
-  void cursorAt(int x, int y) {
-    toggleCursor();
-    screenState.cursorX = int16_t(x);
-    screenState.cursorY = int16_t(y);
-    toggleCursor();
-  }
   void highlight(int firstRow, int row, int column) {
     palette.paletteFirstRow = uint8_t(firstRow);
     palette.paletteRow = int16_t(row);
