@@ -302,12 +302,22 @@ void copySpans(const CopySpan* spans, int spanCount, float* __restrict to,
   }
 }
 
+// The gathered equations get a second, AVX2 copy where the compiler can make
+// one, chosen when the program loads: four doubles per operation instead of
+// two. Every operation is rounded alike at any width, and no multiply-add is
+// ever fused, so both copies give the same bits.
+#if defined(__GNUC__) && defined(__x86_64__)
+#define gatheredKernel __attribute__((target_clones("avx2", "default")))
+#else
+#define gatheredKernel
+#endif
+
 // The equations of a run of type T whose inputs u and parameters p0, p1, p2
 // were gathered: one plain loop over contiguous arrays that the compiler can
 // vectorise. The states of the run are contiguous, the stride being the
 // type's state count. Same expressions, in the same order, as evaluateBlock.
 template <int T>
-void computeGathered(int count, const float* __restrict u, const float* __restrict p0,
+gatheredKernel void computeGathered(int count, const float* __restrict u, const float* __restrict p0,
                      const float* __restrict p1, const float* __restrict p2,
                      const float* __restrict x, float* __restrict dx) {
   for (int k = 0; k < count; ++k) {
