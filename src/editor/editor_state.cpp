@@ -4,6 +4,7 @@
 #include "model/model_store.h"
 #include "model/picture_file.h"
 #include "platform/graphics.h"
+#include "ui/cursor.h"
 #include "ui/screen_state.h"
 
 namespace trox {
@@ -39,17 +40,6 @@ bool overlapsDiagram(const ScreenRect& r) {
 
 bool containsPoint(const ScreenRect& r, int x, int y) {
   return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2;
-}
-
-PictureOffset cursorPictureOffset(int kind) {
-  constexpr PictureOffset offsets[cursorPictureCount] = {
-      {-4, -2},  // 0 plain cursor
-      {-3, -3},  // 1 pen right
-      {0, -3},   // 2 pen left
-      {-3, 0},   // 3 pen up
-      {-3, -3},  // 4 pen down
-  };
-  return offsets[kind >= 0 && kind < cursorPictureCount ? kind : 0];
 }
 
 void drawArrowhead(int x, int y, int direction) {

@@ -30,12 +30,6 @@ ScreenRect blockScreenRect(int n);
 bool overlapsDiagram(const ScreenRect& r);
 bool containsPoint(const ScreenRect& r, int x, int y);
 
-// Offset of the top-left corner of cursor picture k from the point it marks.
-struct PictureOffset {
-  int8_t dx, dy;
-};
-PictureOffset cursorPictureOffset(int kind);
-
 // Draws the pen arrow of a direction at a point by exclusive-or, clipped to the diagram window.
 void drawArrowhead(int x, int y, int direction);
 

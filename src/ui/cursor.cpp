@@ -12,18 +12,6 @@
 namespace trox {
 namespace {
 
-// Offset of each cursor picture's top-left corner from the cursor point, by cursorKind.
-struct CursorOffset {
-  int8_t dx, dy;
-};
-constexpr CursorOffset cursorOffsets[cursorPictureCount] = {
-    {-4, -2},  // 0 plain cursor
-    {-3, -3},  // 1 pen right
-    {0, -3},   // 2 pen left
-    {-3, 0},   // 3 pen up
-    {-3, -3},  // 4 pen down
-};
-
 // Waits up to 10 x 20 ms; true as soon as a key is waiting.
 bool waitPhase() {
   for (int i = 0; i < 10; ++i) {
@@ -35,12 +23,24 @@ bool waitPhase() {
 
 }  // namespace
 
+PictureOffset cursorPictureOffset(int kind) {
+  constexpr PictureOffset offsets[cursorPictureCount] = {
+      {-4, -2},  // 0 plain cursor
+      {-3, -3},  // 1 pen right
+      {0, -3},   // 2 pen left
+      {-3, 0},   // 3 pen up
+      {-3, -3},  // 4 pen down
+  };
+  return offsets[kind >= 0 && kind < cursorPictureCount ? kind : 0];
+}
+
 void toggleCursor() {
   ScreenState& s = screenState;
   int kind = s.cursorKind < cursorPictureCount ? s.cursorKind : 0;
-  if (pictures.loaded)
-    putImage(int16_t(s.cursorX + cursorOffsets[kind].dx),
-             int16_t(s.cursorY + cursorOffsets[kind].dy), cursorPicture(kind), xorPut);
+  if (pictures.loaded) {
+    const PictureOffset o = cursorPictureOffset(kind);
+    putImage(int16_t(s.cursorX + o.dx), int16_t(s.cursorY + o.dy), cursorPicture(kind), xorPut);
+  }
   if (kind == 0) putPixel(s.cursorX, s.cursorY, getPixel(s.cursorX, s.cursorY) == 0 ? 15 : 0);
 }
 

@@ -1,7 +1,16 @@
 // The blinking diagram cursor.
 #pragma once
 
+#include <cstdint>
+
 namespace trox {
+
+// Offset of the top-left corner of cursor picture k from the point it marks.
+struct PictureOffset {
+  int8_t dx, dy;
+};
+// The offset of cursor picture kind (0 plain, 1 to 4 the pen directions); any other kind is 0.
+PictureOffset cursorPictureOffset(int kind);
 
 // Draws or removes the cursor picture of screenState.cursorKind at the cursor by exclusive-or
 // (kind 0 also inverts the cursor point), so that two calls restore the screen.
