@@ -147,13 +147,8 @@ class ToolkitTest : public ::testing::Test {
   StepBackend keys;
 
   void SetUp() override {
+    resetPlatform();
     setBackend(&keys);
-    resetGraphics();
-    resetConsole();
-    resetKeyboard();
-    resetSpeaker();
-    resetFiles();
-    files.printCommand.clear();
     resetScreenState();
     resetPopups();
     resetTextScreenSwitch();
