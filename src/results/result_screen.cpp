@@ -28,6 +28,7 @@
 #include "results/text_fields.h"
 #include "sim/run.h"
 #include "sim/run_view.h"
+#include "ui/clear_area.h"
 #include "ui/colours.h"
 #include "ui/cp866_text.h"
 #include "ui/cursor.h"
@@ -86,10 +87,7 @@ void drawEmptyPanel() {
   const int16_t maxX = screenState.maxX, maxY = screenState.maxY;
   setColor(15);
   line(1, screenState.panelTop, maxX, screenState.panelTop);
-  const ViewPort saved = getViewSettings();
-  setViewPort(1, screenState.panelBoxTop, maxX, maxY, true);
-  clearViewPort();
-  setViewPort(saved.x1, saved.y1, saved.x2, saved.y2, saved.clip);
+  clearArea(1, screenState.panelBoxTop, maxX, maxY);
   setColor(15);
   rectangle(1, screenState.panelBoxTop, maxX, maxY);
   showSettingsPanel();
@@ -173,10 +171,7 @@ void viewEmptyWindows() {
 
 void viewOpenTimeBox(const char* text) {
   results.timeBoxImage = saveAreaAlways(210, 125, 430, 139);
-  const ViewPort saved = getViewSettings();
-  setViewPort(210, 125, 430, 139, true);
-  clearViewPort();
-  setViewPort(saved.x1, saved.y1, saved.x2, saved.y2, saved.clip);
+  clearArea(210, 125, 430, 139);
   setColor(15);
   rectangle(213, 126, 427, 138);
   for (int dx = 0; dx < 3; ++dx) {

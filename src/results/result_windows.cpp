@@ -14,6 +14,7 @@
 #include "results/results_state.h"
 #include "sim/run.h"
 #include "sim/settings.h"
+#include "ui/clear_area.h"
 #include "ui/glyph_text.h"
 #include "ui/number_text.h"
 #include "ui/saved_image.h"
@@ -92,10 +93,7 @@ int16_t windowTimeX(int k, float t) {
 void drawResultWindow(int k) {
   const int16_t xw = windowLeft(k);
   const int16_t top = screenState.panelBoxTop;
-  const ViewPort saved = getViewSettings();
-  setViewPort(xw, int16_t(top + 1), int16_t(xw + 243), int16_t(screenState.maxY - 1), true);
-  clearViewPort();
-  setViewPort(saved.x1, saved.y1, saved.x2, saved.y2, saved.clip);
+  clearArea(xw, top + 1, xw + 243, screenState.maxY - 1);
   setColor(15);
   line(0, top, screenState.maxX, top);
   drawGrid(k);

@@ -9,6 +9,7 @@
 #include "freq/screen/plot_drawing.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
+#include "ui/clear_area.h"
 #include "ui/saved_image.h"
 #include "ui/screen_state.h"
 

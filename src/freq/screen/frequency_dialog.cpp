@@ -11,6 +11,7 @@
 #include "freq/screen/typed_key.h"
 #include "model/key_code.h"
 #include "platform/graphics.h"
+#include "ui/clear_area.h"
 #include "ui/cp866_text.h"
 #include "ui/error_report.h"
 #include "ui/glyph_text.h"

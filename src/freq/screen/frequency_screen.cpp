@@ -22,6 +22,7 @@
 #include "model/model_store.h"
 #include "platform/graphics.h"
 #include "results/result_windows.h"
+#include "ui/clear_area.h"
 #include "ui/cp866_text.h"
 #include "ui/error_report.h"
 #include "ui/glyph_text.h"

@@ -10,6 +10,7 @@
 
 #include "freq/screen/plot_drawing.h"
 #include "platform/graphics.h"
+#include "ui/clear_area.h"
 #include "ui/cp866_text.h"
 #include "ui/glyph_text.h"
 #include "ui/number_text.h"

@@ -22,13 +22,6 @@ void useBuiltinFont() {
 
 }  // namespace
 
-void clearArea(int x1, int y1, int x2, int y2) {
-  const ViewPort previous = getViewSettings();
-  setViewPort(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2), true);
-  clearViewPort();
-  setViewPort(previous.x1, previous.y1, previous.x2, previous.y2, previous.clip);
-}
-
 void fontText(int x, int y, std::string_view text) {
   useBuiltinFont();
   outTextXY(int16_t(x), int16_t(y), text);

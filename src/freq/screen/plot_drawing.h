@@ -1,5 +1,5 @@
 // Drawing helpers of the frequency screen and its plots: text in the graphics system's
-// built-in 8 x 8 font, cleared boxes, dotted grid lines and moving an area up a line.
+// built-in 8 x 8 font, text in cleared boxes, dotted grid lines and moving an area up a line.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +7,6 @@
 
 namespace trox {
 
-// Clears the rectangle (both ends included) whatever the view port; the view port stays.
-void clearArea(int x1, int y1, int x2, int y2);
 // Text in the built-in font, left-top justified, in colour 15 over what is there.
 void fontText(int x, int y, std::string_view text);
 // Clears the rectangle and writes the text at its corner in the built-in font, clipped to it.

@@ -3,6 +3,7 @@
 #include "freq/screen/tf_display.h"
 
 #include "freq/screen/plot_drawing.h"
+#include "ui/clear_area.h"
 #include "ui/cp866_text.h"
 #include "ui/glyph_text.h"
 #include "ui/number_text.h"

@@ -24,6 +24,7 @@
 #include "sim/run.h"
 #include "sim/settings.h"
 #include "ui/choice_menu.h"
+#include "ui/clear_area.h"
 #include "ui/cp866_text.h"
 #include "ui/cursor.h"
 #include "ui/error_report.h"
@@ -49,16 +50,9 @@ constexpr int meanSquareType = 11;
 constexpr int methodHelpRecord[3] = {438, 447, 456};
 constexpr KeyCode altF2 = KeyCode(keyAltF1 + 1);
 
-void clearRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  const ViewPort old = getViewSettings();
-  setViewPort(x1, y1, x2, y2, true);
-  clearViewPort();
-  setViewPort(old.x1, old.y1, old.x2, old.y2, old.clip);
-}
-
 void drawMenuLine() {
   const int16_t maxX = screenState.maxX;
-  clearRect(0, 0, maxX, 9);
+  clearArea(0, 0, maxX, 9);
   drawTextInBox(0, 1, maxX, 9, cp866(menuLineText) + cp866(menuEscText));
   for (int k = 0; k < 6; ++k) invertArea(int16_t(k * 64), 0, int16_t(k * 64 + 16), 8);
   invertArea(int16_t(8 * escColumn), 0, int16_t(8 * escColumn + 24), 8);
@@ -71,7 +65,7 @@ void drawMenuLine() {
 void drawPanels() {
   const ScreenState& s = screenState;
   line(0, s.panelTop, s.maxX, s.panelTop);
-  clearRect(0, int16_t(s.panelTop + 1), s.maxX, s.maxY);
+  clearArea(0, int16_t(s.panelTop + 1), s.maxX, s.maxY);
   rectangle(0, int16_t(s.panelTop + 2), int16_t(s.maxX / 2 - 1), s.maxY);
   rectangle(int16_t(s.maxX / 2 + 1), int16_t(s.panelTop + 2), s.maxX, s.maxY);
 }
@@ -218,7 +212,7 @@ std::string percentText(float interval) {
 void showOptimisationSettings() {
   const OptimisationSettings& o = optimisationSettings;
   const int16_t t = int16_t(screenState.panelTop - 1);
-  clearRect(1, int16_t(t + 4), int16_t(screenState.maxX / 2 - 2), int16_t(t + 43));
+  clearArea(1, int16_t(t + 4), int16_t(screenState.maxX / 2 - 2), int16_t(t + 43));
   drawTextMode(5, int16_t(t + 4), notPut, cp866(settingsTitle));
   drawText(5, int16_t(t + 12), cp866(settingsMethod) + optMethodName(o.optMethod));
   drawText(5, int16_t(t + 20),

@@ -7,6 +7,7 @@
 #include "opt/screen/opt_screen.h"
 #include "opt/screen/param_table.h"
 #include "platform/graphics.h"
+#include "ui/clear_area.h"
 #include "ui/glyph_text.h"
 #include "ui/number_text.h"
 #include "ui/saved_image.h"
@@ -17,16 +18,9 @@ namespace {
 
 constexpr int hintLength = 39;
 
-void clearRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  const ViewPort old = getViewSettings();
-  setViewPort(x1, y1, x2, y2, true);
-  clearViewPort();
-  setViewPort(old.x1, old.y1, old.x2, old.y2, old.clip);
-}
-
 void clearPanel() {
   const PanelRect p = progressPanel();
-  clearRect(p.left, p.top, p.right, p.bottom);
+  clearArea(p.left, p.top, p.right, p.bottom);
 }
 
 void runStart() {
@@ -50,7 +44,7 @@ void evaluation(int32_t evaluations, float f, float bestValue) {
   SavedImage rows = saveAreaAlways(left, int16_t(maxY - 32), right, int16_t(maxY - 9));
   putSaved(rows, left, int16_t(maxY - 40), copyPut);
   releaseImage(rows);
-  clearRect(left, int16_t(maxY - 16), right, int16_t(maxY - 9));
+  clearArea(left, int16_t(maxY - 16), right, int16_t(maxY - 9));
   drawText(left, int16_t(maxY - 16), progressRowText(evaluations, f, bestValue));
 }
 
