@@ -9,9 +9,7 @@
 #include "editor/pen.h"
 #include "model/model_store.h"
 #include "model/picture_file.h"
-#include "platform/clock.h"
 #include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "sim/derived_data.h"
 #include "ui/cp866_text.h"
 #include "ui/cursor.h"
@@ -59,15 +57,6 @@ void drawFrame() {
   setColor(15);
   rectangle(1, 10, s.maxX, s.maxY);
   if (palette.shown) line(1, s.panelTop, s.maxX, s.panelTop);
-}
-
-// Waits up to ms in steps of 10 ms; true as soon as a key is waiting.
-bool waitOrKey(int ms) {
-  for (int t = 0; t < ms; t += 10) {
-    if (keyPressed()) return true;
-    delayMs(10);
-  }
-  return keyPressed();
 }
 
 }  // namespace
@@ -130,9 +119,9 @@ void showBlock(int n, int mode) {
     case 2:
       for (;;) {
         drawBlock(n, true);
-        if (waitOrKey(500)) break;
+        if (waitForKeyMs(500, 10)) break;
         drawBlock(n, false);
-        if (waitOrKey(500)) break;
+        if (waitForKeyMs(500, 10)) break;
       }
       drawBlock(n, false);
       break;
@@ -210,7 +199,7 @@ void confirmDeleteUnderCursor() {
   drawText(184, 182, cp866(" Уничтожить блок (Y/N, умолч.Y) ? "));
   drawBlock(n, true);
   bool boxInverted = false;
-  while (!waitOrKey(400)) {
+  while (!waitForKeyMs(400, 10)) {
     invertArea(174, 175, 466, 198);
     boxInverted = !boxInverted;
     drawBlock(n, !boxInverted);

@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "ui/screen_state.h"
 
@@ -38,6 +39,14 @@ KeyCode readKeyCode() {
   uint8_t scan = ch == 0 ? readKey() : 0;
   screenState.lastKeyChar = ch == 0 ? scan : ch;
   return keyCodeOf(ch, scan);
+}
+
+bool waitForKeyMs(int ms, int stepMs) {
+  for (int t = 0; t < ms; t += stepMs) {
+    if (keyPressed()) return true;
+    delayMs(uint32_t(stepMs));
+  }
+  return keyPressed();
 }
 
 uint8_t readUpperKey() {

@@ -1,7 +1,6 @@
 // The line editor with its blinking underline (150 ms on, 150 ms off, 5 ms steps).
 #include "ui/line_editor.h"
 
-#include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "ui/error_report.h"
@@ -12,7 +11,7 @@
 namespace trox {
 namespace {
 
-constexpr int phaseSteps = 30;  // 30 x 5 ms = 150 ms
+constexpr int phaseMs = 150;  // looked at every 5 ms
 
 void drawUnderline(int16_t pos, int16_t y, uint8_t colour) {
   setColor(colour);
@@ -21,23 +20,14 @@ void drawUnderline(int16_t pos, int16_t y, uint8_t colour) {
   setColor(uint8_t(getMaxColor()));
 }
 
-// Waits 150 ms in 5 ms steps; true when a key arrived.
-bool waitPhase() {
-  for (int i = 0; i < phaseSteps; ++i) {
-    if (keyPressed()) return true;
-    delayMs(5);
-  }
-  return keyPressed();
-}
-
 void blinkUnderline(int16_t pos, int16_t y) {
   drawUnderline(pos, y, 0);
   while (!keyPressed()) {
     drawUnderline(pos, y, 1);
-    bool key = waitPhase();
+    bool key = waitForKeyMs(phaseMs, 5);
     drawUnderline(pos, y, 0);
     if (key) break;
-    waitPhase();
+    waitForKeyMs(phaseMs, 5);
   }
 }
 

@@ -73,5 +73,16 @@ TEST(KeyReader, ReadUpperKeyRaisesLettersAndDropsExtendedKeys) {
   EXPECT_FALSE(keyPressed());
 }
 
+using KeyWait = ToolkitTest;
+
+TEST_F(KeyWait, EndsWhenAKeyArrivesOrTheTimeIsUp) {
+  keys.idle(120).key('x');
+  EXPECT_TRUE(waitForKeyMs(500, 10));
+  EXPECT_EQ(keys.now, 120u) << "ends at the first look after the key came";
+  EXPECT_EQ(readKey(), 'x') << "the key stays unread";
+  EXPECT_FALSE(waitForKeyMs(50, 5));
+  EXPECT_EQ(keys.now, 170u);
+}
+
 }  // namespace
 }  // namespace trox

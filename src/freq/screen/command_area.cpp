@@ -7,9 +7,9 @@
 
 #include "freq/screen/freq_screen_state.h"
 #include "freq/screen/plot_drawing.h"
-#include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "ui/clear_area.h"
+#include "ui/key_reader.h"
 #include "ui/saved_image.h"
 #include "ui/screen_state.h"
 
@@ -21,15 +21,6 @@ constexpr int rowHeight = 8;
 
 int columnX(int column) { return commandLeft + 8 * (column - 1); }
 
-// Waits up to ms in steps of 5 ms; true as soon as a key is waiting.
-bool waitOrKey(int ms) {
-  for (int t = 0; t < ms; t += 5) {
-    if (keyPressed()) return true;
-    delayMs(5);
-  }
-  return keyPressed();
-}
-
 void invert(int x1, int y1, int x2, int y2) {
   invertArea(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2));
 }
@@ -39,9 +30,9 @@ void blinkUntilKey(int x1, int y1, int x2, int y2, int onMs, int offMs) {
   for (;;) {
     if (keyPressed()) return;
     invert(x1, y1, x2, y2);
-    const bool key = waitOrKey(onMs);
+    const bool key = waitForKeyMs(onMs, 5);
     invert(x1, y1, x2, y2);
-    if (key || waitOrKey(offMs)) return;
+    if (key || waitForKeyMs(offMs, 5)) return;
   }
 }
 
