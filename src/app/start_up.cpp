@@ -50,11 +50,6 @@ void loadDataFiles() {
   if (!openBlockLibrary(dir + "trox.blc")) missingFile("TROX-x.BLC ??");
 }
 
-void writeAt(int x, int y, const std::string& text) {
-  gotoXY(x, y);
-  writeText(text);
-}
-
 }  // namespace
 
 std::string bannerLine(int line) {

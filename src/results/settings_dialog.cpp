@@ -7,7 +7,6 @@
 #include "model/key_code.h"
 #include "platform/console.h"
 #include "results/settings_panel.h"
-#include "results/text_fields.h"
 #include "sim/run.h"
 #include "ui/colours.h"
 #include "ui/error_report.h"

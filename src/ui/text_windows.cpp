@@ -30,12 +30,12 @@ void putCell(int col, int row, uint8_t ch) {
   consoleCell(0, col, row) = TextCell{ch, console.attr};
 }
 
-void writeAt(int x, int y, uint8_t ch) {
-  gotoXY(x, y);
-  writeText(std::string(1, char(ch)));
-}
-
 }  // namespace
+
+void writeAt(int col, int row, const std::string& text) {
+  gotoXY(col, row);
+  writeText(text);
+}
 
 void textFrameWindow(int x1, int y1, int x2, int y2, uint8_t foreground, uint8_t background,
                      bool framed, int joins) {
@@ -73,8 +73,8 @@ void drawTextFrame(int x1, int y1, int x2, int y2, uint8_t style) {
   top.push_back(char(c[2]));
   writeText(top);
   for (int row = y1 + 1; row <= y2 - 1; ++row) {
-    writeAt(x1, row, c[3]);
-    writeAt(x2, row, c[3]);
+    writeAt(x1, row, std::string(1, char(c[3])));
+    writeAt(x2, row, std::string(1, char(c[3])));
   }
   gotoXY(x1, y2);
   std::string bottom(1, char(c[4]));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace trox {
 
@@ -18,6 +19,8 @@ void textFrameWindow(int x1, int y1, int x2, int y2, uint8_t foreground, uint8_t
 void drawTextFrame(int x1, int y1, int x2, int y2, uint8_t style);
 // Clears the area, frames it and, unless the style is blank, sets the console window inside.
 void frameWindow(int x1, int y1, int x2, int y2, uint8_t style);
+// Moves the console cursor to (col, row) of the current window and writes the text there.
+void writeAt(int col, int row, const std::string& text);
 // Copies a display page to another (0 to 3); nothing out of range.
 void copyTextPage(int from, int to);
 void showTextCursor();

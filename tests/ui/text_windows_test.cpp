@@ -32,6 +32,14 @@ TEST_F(TextWindows, UnframedWindowIsOneRowShorterThanTheRectangle) {
   EXPECT_EQ(consoleCell(0, 10, 12).attr, 7) << "the rectangle's last row is left alone";
 }
 
+TEST_F(TextWindows, WriteAtPlacesTextRelativeToTheWindow) {
+  window(10, 5, 30, 12);
+  writeAt(3, 2, "ab");
+  EXPECT_EQ(textRow(6, 12, 13), "ab");
+  EXPECT_EQ(whereX(), 5) << "the cursor follows the text";
+  EXPECT_EQ(whereY(), 2);
+}
+
 TEST_F(TextWindows, FramedWindowDrawsItsCornersByJoinsAndSetsTheInside) {
   struct Case {
     int joins;
