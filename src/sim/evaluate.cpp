@@ -95,6 +95,7 @@ float transferOutput(const OrderEntry& e, const float* x) {
 
 // One block of type T (0 for an unknown type, which outputs 0). A template per
 // type, so that a run of blocks of one type is a tight loop without dispatch.
+// The types with a gatheredParamCount are computed by computeGathered instead.
 template <int T>
 inline void evaluateBlock(const OrderEntry& e, float t, const float* x, float* dx, float* out) {
   const float* p = e.values;
@@ -107,45 +108,17 @@ inline void evaluateBlock(const OrderEntry& e, float t, const float* x, float* d
   if constexpr (T == 1) {
     y = transferFunction(e, u, x + s, dx + s);
     if (e.nb >= 0 && e.nb < e.na()) return;
-  } else if constexpr (T == 2) {
-    dx[s] = toStored(gainTimesInput());
-    return;
-  } else if constexpr (T == 3) {
-    dx[s] = toStored((gainTimesInput() - x[s]) / p[1]);
-    return;
-  } else if constexpr (T == 4) {
-    dx[s] = x[s + 1];
-    dx[s + 1] =
-        toStored((gainTimesInput() - 2.0 * p[1] * p[2] * x[s + 1] - x[s]) / (double(p[1]) * p[1]));
-    return;
   } else if constexpr (T == 5) {
     dx[s] = toStored((gainTimesInput() - x[s]) / p[2]);
     y = toStored(double(p[1]) * dx[s] + x[s]);
   } else if constexpr (T == 6) {
     dx[s] = toStored((gainTimesInput() - 2.0 * x[s]) / p[1]);
     y = toStored(2.0 * x[s] - double(p[1]) * dx[s]);
-  } else if constexpr (T == 7) {
-    dx[s] = toStored((double(x[s + 1]) - x[s]) / p[1]);
-    dx[s + 1] = toStored((gainTimesInput() - x[s + 1]) / p[2]);
-    return;
-  } else if constexpr (T == 8) {
-    dx[s] = x[s + 1];
-    dx[s + 1] = toStored((gainTimesInput() - x[s + 1]) / p[1]);
-    return;
-  } else if constexpr (T == 9) {
-    dx[s] = x[s + 1];
-    dx[s + 1] = x[s + 2];
-    dx[s + 2] = toStored((gainTimesInput() - 2.0 * p[1] * p[2] * x[s + 2] - x[s + 1]) /
-                         (double(p[1]) * p[1]));
-    return;
   } else if constexpr (T == 10) {
     dx[s] = x[s + 1];
     dx[s + 1] =
         toStored((gainTimesInput() - 2.0 * p[2] * p[3] * x[s + 1] - x[s]) / (double(p[2]) * p[2]));
     y = toStored(double(p[1]) * x[s + 1] + x[s]);
-  } else if constexpr (T == 11) {
-    dx[s] = toStored(double(u) * u);
-    return;
   } else if constexpr (T == 12) {
     dx[s] = toStored((gainTimesInput() - x[s]) / p[1]);
     y = dx[s];
@@ -315,11 +288,12 @@ void copySpans(const CopySpan* spans, int spanCount, float* __restrict to,
 // The equations of a run of type T whose inputs u and parameters p0, p1, p2
 // were gathered: one plain loop over contiguous arrays that the compiler can
 // vectorise. The states of the run are contiguous, the stride being the
-// type's state count. Same expressions, in the same order, as evaluateBlock.
+// type's state count.
 template <int T>
-gatheredKernel void computeGathered(int count, const float* __restrict u, const float* __restrict p0,
-                     const float* __restrict p1, const float* __restrict p2,
-                     const float* __restrict x, float* __restrict dx) {
+gatheredKernel void computeGathered(int count, const float* __restrict u,
+                                    const float* __restrict p0, const float* __restrict p1,
+                                    const float* __restrict p2, const float* __restrict x,
+                                    float* __restrict dx) {
   for (int k = 0; k < count; ++k) {
     if constexpr (T == 2) {
       dx[k] = toStored(double(p0[k]) * u[k]);
