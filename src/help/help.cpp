@@ -22,12 +22,6 @@ namespace {
 
 enum : uint8_t { blue = 1, red = 4, magenta = 5, yellow = 14, white = 15 };
 
-void putAt(int col, int row, uint8_t foreground, uint8_t background, const std::string& text) {
-  gotoXY(col, row);
-  setColours(foreground, background);
-  writeText(text);
-}
-
 std::string blanks(int n) { return std::string(size_t(n), ' '); }
 
 // Grid texts: message 180 + 5 (column - 1) + row; row 0 is the column's heading.
@@ -39,9 +33,9 @@ void drawFrameAndBars() {
   textFrameWindow(1, 1, 80, 3, yellow, blue, true, 2);
   textFrameWindow(1, 21, 80, 24, yellow, blue, true, 1);
   window(1, 1, 80, 25);
-  putAt(2, 2, red, white, blanks(20) + getMessage(170) + blanks(20));
-  putAt(2, 23, red, white, blanks(6) + getMessage(196) + blanks(7));
-  putAt(2, 22, red, white, blanks(9) + getMessage(195) + blanks(10));
+  writeAt(2, 2, red, white, blanks(20) + getMessage(170) + blanks(20));
+  writeAt(2, 23, red, white, blanks(6) + getMessage(196) + blanks(7));
+  writeAt(2, 22, red, white, blanks(9) + getMessage(195) + blanks(10));
   setColours(yellow, blue);
 }
 
@@ -52,13 +46,13 @@ void drawIntroductionAndGrid() {
   writeText(getMessage(178));
   setColours(white, blue);
   writeLine(" Enter");
-  putAt(11, 11, red, white, getMessage(179));
+  writeAt(11, 11, red, white, getMessage(179));
   setColours(magenta, white);
   writeText(" ESC     ");
   setColours(white, blue);
   for (int j = 0; j < 3; ++j)
     for (int k = 0; k < 5; ++k)
-      putAt(23 * j + 6, k + 12, k == 0 ? yellow : white, blue, getMessage(gridRecord(j + 1, k)));
+      writeAt(23 * j + 6, k + 12, k == 0 ? yellow : white, blue, getMessage(gridRecord(j + 1, k)));
   window(1, 1, 80, 25);
 }
 
@@ -67,29 +61,29 @@ void writeHeading(int column, uint8_t colour) {
   const std::string heading = getMessage(gridRecord(column, 0));
   const size_t first = heading.find_first_not_of(' ');
   if (first == std::string::npos) return;
-  putAt(frameLeft(column) + 1 + int(first), 15, colour, blue, heading.substr(first));
+  writeAt(frameLeft(column) + 1 + int(first), 15, colour, blue, heading.substr(first));
 }
 
 // The frame characters are written as stored, without the display recoding.
 void drawSelectionFrame(int column) {
   const int x = frameLeft(column);
   setColours(white, blue);
-  putAt(x, 15, white, blue, "\xDA" + std::string(21, '\xC4') + "\xBF");
+  writeAt(x, 15, white, blue, "\xDA" + std::string(21, '\xC4') + "\xBF");
   for (int row = 16; row <= 19; ++row) {
-    putAt(x, row, white, blue, "\xB3");
-    putAt(x + 22, row, white, blue, "\xB3");
+    writeAt(x, row, white, blue, "\xB3");
+    writeAt(x + 22, row, white, blue, "\xB3");
   }
-  putAt(x, 20, white, blue, "\xC0" + std::string(21, '\xC4') + "\xD9");
+  writeAt(x, 20, white, blue, "\xC0" + std::string(21, '\xC4') + "\xD9");
   writeHeading(column, yellow);
 }
 
 void eraseSelectionFrame(int column) {
   const int x = frameLeft(column);
-  putAt(x, 15, white, blue, blanks(23));
-  putAt(x, 20, white, blue, blanks(23));
+  writeAt(x, 15, white, blue, blanks(23));
+  writeAt(x, 20, white, blue, blanks(23));
   for (int row = 16; row <= 19; ++row) {
-    putAt(x, row, white, blue, " ");
-    putAt(x + 22, row, white, blue, " ");
+    writeAt(x, row, white, blue, " ");
+    writeAt(x + 22, row, white, blue, " ");
   }
   writeHeading(column, white);
 }
@@ -97,8 +91,8 @@ void eraseSelectionFrame(int column) {
 void writeItem(int column, int row, bool selected) {
   const uint8_t foreground = selected ? yellow : white, background = selected ? magenta : blue;
   const int x = frameLeft(column) + 1;
-  putAt(x, row + 15, foreground, background, blanks(21));
-  putAt(x, row + 15, foreground, background, getMessage(gridRecord(column, row)));
+  writeAt(x, row + 15, foreground, background, blanks(21));
+  writeAt(x, row + 15, foreground, background, getMessage(gridRecord(column, row)));
 }
 
 int wrap(int value, int count) {

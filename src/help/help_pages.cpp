@@ -14,6 +14,7 @@
 #include "ui/colours.h"
 #include "ui/key_reader.h"
 #include "ui/message_file.h"
+#include "ui/text_windows.h"
 
 namespace trox {
 namespace {
@@ -23,11 +24,6 @@ enum : uint8_t { black = 0, blue = 1, red = 4, magenta = 5, yellow = 14, white =
 void put(uint8_t foreground, uint8_t background, const std::string& text) {
   setColours(foreground, background);
   writeText(text);
-}
-
-void putAt(int col, int row, uint8_t foreground, uint8_t background, const std::string& text) {
-  gotoXY(col, row);
-  put(foreground, background, text);
 }
 
 void textLine(int record) {
@@ -49,12 +45,12 @@ void beginTopic(int left, int clearLeft = 2) {
 
 void pageFoot() {
   window(1, 1, 80, 25);
-  putAt(9, 21, white, blue, getMessage(215));
-  putAt(37, 21, white, blue, getMessage(216));
+  writeAt(9, 21, white, blue, getMessage(215));
+  writeAt(37, 21, white, blue, getMessage(216));
 }
 
 void title(int record, int col, int row) {
-  putAt(col, row, red, white, getMessage(record));
+  writeAt(col, row, red, white, getMessage(record));
   setColours(yellow, blue);
   writeLine("");
 }
@@ -146,7 +142,7 @@ const MenuLayout menus[3] = {
 
 // One choice of a row of choices: the selected one yellow on magenta, the others white on blue.
 void putChoice(int col, int row, int16_t record, bool selected) {
-  putAt(col, row, selected ? yellow : white, selected ? magenta : blue, getMessage(record));
+  writeAt(col, row, selected ? yellow : white, selected ? magenta : blue, getMessage(record));
 }
 
 int wrapChoice(int choice, int count) {
@@ -165,7 +161,7 @@ void drawMenu(const MenuLayout& m) {
   beginTopic(m.left);
   title(m.title, m.titleCol, m.titleRow);
   textLines(m.firstLine, m.lastLine);
-  putAt(m.promptCol, m.promptRow, red, white, getMessage(m.prompt));
+  writeAt(m.promptCol, m.promptRow, red, white, getMessage(m.prompt));
   pageFoot();
 }
 
@@ -204,7 +200,7 @@ void noticeD() {
     title(396, 26, 1);
     textLines(397, 411);
     window(2, 4, 79, 21);
-    putAt(18, 17, red, white, getMessage(272));
+    writeAt(18, 17, red, white, getMessage(272));
     put(yellow, magenta, " " + getMessage(273) + getMessage(189) + " ");
     pageFoot();
     for (;;) {
@@ -303,7 +299,7 @@ void pageWithChoices(const ChoicesLayout& c, int16_t& choice) {
   title(c.title, c.titleCol, c.titleRow);
   if (c.prompt == 0) gotoXY(1, 4);
   textLines(c.firstLine, c.lastLine);
-  if (c.prompt != 0) putAt(c.promptCol, c.promptRow, red, white, getMessage(c.prompt));
+  if (c.prompt != 0) writeAt(c.promptCol, c.promptRow, red, white, getMessage(c.prompt));
   pageFoot();
   for (;;) {
     choice = int16_t(wrapChoice(choice, c.choiceCount));

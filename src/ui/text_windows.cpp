@@ -37,6 +37,12 @@ void writeAt(int col, int row, const std::string& text) {
   writeText(text);
 }
 
+void writeAt(int col, int row, uint8_t foreground, uint8_t background, const std::string& text) {
+  gotoXY(col, row);
+  setColours(foreground, background);
+  writeText(text);
+}
+
 void textFrameWindow(int x1, int y1, int x2, int y2, uint8_t foreground, uint8_t background,
                      bool framed, int joins) {
   window(x1, y1, x2, y2 - 1);

@@ -21,6 +21,8 @@ void drawTextFrame(int x1, int y1, int x2, int y2, uint8_t style);
 void frameWindow(int x1, int y1, int x2, int y2, uint8_t style);
 // Moves the console cursor to (col, row) of the current window and writes the text there.
 void writeAt(int col, int row, const std::string& text);
+// The same in these text colours, which stay set (setColours).
+void writeAt(int col, int row, uint8_t foreground, uint8_t background, const std::string& text);
 // Copies a display page to another (0 to 3); nothing out of range.
 void copyTextPage(int from, int to);
 void showTextCursor();

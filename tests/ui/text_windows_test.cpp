@@ -38,6 +38,9 @@ TEST_F(TextWindows, WriteAtPlacesTextRelativeToTheWindow) {
   EXPECT_EQ(textRow(6, 12, 13), "ab");
   EXPECT_EQ(whereX(), 5) << "the cursor follows the text";
   EXPECT_EQ(whereY(), 2);
+  writeAt(1, 1, 14, 1, "c");
+  EXPECT_EQ(consoleCell(0, 10, 5).ch, 'c');
+  EXPECT_EQ(consoleCell(0, 10, 5).attr, 0x1E) << "yellow on blue";
 }
 
 TEST_F(TextWindows, FramedWindowDrawsItsCornersByJoinsAndSetsTheInside) {
