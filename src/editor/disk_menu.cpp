@@ -31,8 +31,6 @@
 namespace trox {
 namespace {
 
-void waitAnyKey() { readUpperKey(); }
-
 // A one-line message box centred on the screen, wide enough for its text.
 void centredMessage(const std::string& text) {
   const int16_t width = int16_t(8 * int(text.size()) + 12);

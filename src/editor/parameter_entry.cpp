@@ -15,6 +15,7 @@
 #include "platform/keyboard.h"
 #include "sim/run.h"
 #include "ui/colours.h"
+#include "ui/key_reader.h"
 #include "ui/message_file.h"
 #include "ui/number_text.h"
 #include "ui/recoding.h"
@@ -66,10 +67,6 @@ void clearArea(int x1, int y1, int x2, int y2, uint8_t bg) {
 std::string fitted(std::string text, std::size_t width) {
   text.resize(width, ' ');
   return text;
-}
-
-void waitAnyKey() {
-  if (readKey() == 0) readKey();
 }
 
 EntryKey readEntryKey(uint8_t& ch) {

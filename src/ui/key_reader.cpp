@@ -49,6 +49,10 @@ bool waitForKeyMs(int ms, int stepMs) {
   return keyPressed();
 }
 
+void waitAnyKey() {
+  if (readKey() == 0) readKey();
+}
+
 uint8_t readUpperKey() {
   const uint8_t ch = readKey();
   if (ch == 0) {

@@ -14,6 +14,8 @@ KeyCode readKeyCode();
 // Waits up to ms, looking for a key before every step of stepMs and once at the end; true as
 // soon as a key is waiting, which stays unread. The blinking marks wait so.
 bool waitForKeyMs(int ms, int stepMs);
+// Waits for one key and drops it, both bytes of an extended key.
+void waitAnyKey();
 // Waits for and reads one key for a letter answer: the character with a-z made upper case, or
 // 0 for an extended key, whose scan code is read and dropped.
 uint8_t readUpperKey();

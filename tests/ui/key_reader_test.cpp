@@ -73,6 +73,18 @@ TEST(KeyReader, ReadUpperKeyRaisesLettersAndDropsExtendedKeys) {
   EXPECT_FALSE(keyPressed());
 }
 
+TEST(KeyReader, WaitAnyKeyDropsOneWholeKey) {
+  resetKeyboard();
+  typeKey(0, 72);
+  typeKey('a');
+  waitAnyKey();
+  EXPECT_EQ(readKey(), 'a') << "the scan code went with the extended key";
+  typeKey('b');
+  typeKey('c');
+  waitAnyKey();
+  EXPECT_EQ(readKey(), 'c');
+}
+
 using KeyWait = ToolkitTest;
 
 TEST_F(KeyWait, EndsWhenAKeyArrivesOrTheTimeIsUp) {
