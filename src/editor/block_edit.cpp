@@ -47,8 +47,7 @@ void blockEdit() {
   if (pen.penActive) penEnd();
   showEditLabel(true);
   while (blockCount() > 0) {
-    if (editor.selectedBlock > blockCount()) editor.selectedBlock = 1;
-    if (editor.selectedBlock < 1) editor.selectedBlock = int16_t(blockCount());
+    editor.selectedBlock = wrapBlock(editor.selectedBlock);
     showBlock(editor.selectedBlock, 2);
     const KeyCode key = readKeyCode();
     if (key == keyLeft) {

@@ -42,6 +42,12 @@ bool containsPoint(const ScreenRect& r, int x, int y) {
   return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2;
 }
 
+int16_t wrapBlock(int n) {
+  if (n < 1) return int16_t(blockCount());
+  if (n > blockCount()) return 1;
+  return int16_t(n);
+}
+
 void drawArrowhead(int x, int y, int direction) {
   if (!pictures.loaded || direction < 1 || direction > 4) return;
   ViewPort previous = getViewSettings();

@@ -15,6 +15,10 @@ extern EditorState editor;
 // Start values; the diagram bottom follows the screen layout (palette shown).
 void resetEditor();
 
+// A block number stepped past either end wrapped round: below 1 the last block, above the
+// last block 1. Every Left/Right choice of a block steps so.
+int16_t wrapBlock(int n);
+
 // The diagram window: x from 2 to diagramRight, y from 11 to editor.diagramBottom.
 constexpr int16_t diagramLeft = 2;
 constexpr int16_t diagramTop = 11;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor/diagram.h"
+#include "editor/editor_state.h"
 #include "model/key_code.h"
 #include "model/model_store.h"
 #include "platform/clock.h"
@@ -363,8 +364,7 @@ void chooseViewerBlocks() {
   int count = 0;
   int xBlock = 0, yBlock = 0;
   while (blockCount() > 0) {
-    if (results.pickBlock > blockCount()) results.pickBlock = 1;
-    if (results.pickBlock < 1) results.pickBlock = int16_t(blockCount());
+    results.pickBlock = wrapBlock(results.pickBlock);
     const int pick = results.pickBlock;
     showBlock(pick, 2);
     const KeyCode key = readKeyCode();

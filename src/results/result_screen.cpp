@@ -238,11 +238,6 @@ bool isWindowBlock(int n) {
   return n > 0 && (modelStore.resultBlock[0] == n || modelStore.resultBlock[1] == n);
 }
 
-void wrapPick() {
-  if (results.pickBlock > blockCount()) results.pickBlock = 1;
-  if (results.pickBlock < 1) results.pickBlock = int16_t(blockCount());
-}
-
 // The window's scale from its block's series, the frame, and the curve in full.
 void redrawWindowInFull(int k) {
   const ValueRange range = seriesRange(modelStore.resultBlock[k - 1]);
@@ -338,7 +333,7 @@ void assignWindows() {
   int assigned = 0;
   while (assigned < 2) {
     if (modelStore.resultBlock[k - 1] < 0) k = otherWindow(k);
-    wrapPick();
+    results.pickBlock = wrapBlock(results.pickBlock);
     showBlock(results.pickBlock, 2);
     const KeyCode key = readKeyCode();
     if (key == keyLeft || key == keyRight) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "editor/diagram.h"
+#include "editor/editor_state.h"
 #include "model/key_code.h"
 #include "model/model_store.h"
 #include "platform/console.h"
@@ -187,8 +188,7 @@ void chooseTableColumns() {
   redrawDiagram();
   results.tableColumnCount = 0;
   for (;;) {
-    if (results.pickBlock > blockCount()) results.pickBlock = 1;
-    if (results.pickBlock < 1) results.pickBlock = int16_t(blockCount());
+    results.pickBlock = wrapBlock(results.pickBlock);
     const int pick = results.pickBlock;
     showBlock(pick, 2);
     const KeyCode key = readKeyCode();

@@ -188,12 +188,6 @@ bool runScreenKey(KeyCode key) {
 
 void resetOptScreen() { optScreen = OptScreenState{}; }
 
-int16_t wrapBlock(int n) {
-  if (n < 1) return int16_t(blockCount());
-  if (n > blockCount()) return 1;
-  return int16_t(n);
-}
-
 int16_t menuWordX(OptMenuWord word) { return int16_t(8 * menuWordColumn[word] - 1); }
 
 void showMenuWord(OptMenuWord word, bool inverted) {

@@ -37,9 +37,6 @@ void showMenuWord(OptMenuWord word, bool inverted);
 // Draws the "ЦФ" tag on the goal block, if one is chosen.
 void tagGoalBlock();
 
-// A block number stepped past either end wrapped round: below 1 the last block, above the
-// last block 1 (the goal choice and the parameter table step through blocks so).
-int16_t wrapBlock(int n);
 // x of the first pixel column of a menu word: one pixel left of its first character.
 int16_t menuWordX(OptMenuWord word);
 // The interval of uncertainty in percent as the panel shows it, without the "%": the number

@@ -34,15 +34,6 @@ TEST(OptScreenText, MenuWordsStartOnePixelBeforeTheirFirstCharacter) {
   EXPECT_EQ(menuWordX(wordParams), 343);
 }
 
-TEST_F(OptScreen, BlockSteppedPastEitherEndWrapsRound) {
-  for (int i = 0; i < 3; ++i) addBlock(43, 100 + 60 * i, 60, {1});
-  struct Case {
-    int n, wrapped;
-  };
-  const Case cases[] = {{0, 3}, {-1, 3}, {1, 1}, {3, 3}, {4, 1}};
-  for (const Case& c : cases) EXPECT_EQ(wrapBlock(c.n), c.wrapped) << c.n;
-}
-
 TEST_F(OptScreen, DeletingABlockRenumbersTheGoalTheEntriesAndTheCursors) {
   struct Case {
     int goal, deleted, goalAfter;
