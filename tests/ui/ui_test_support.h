@@ -1,6 +1,7 @@
 // Helpers of the toolkit tests: a clean platform and toolkit per test, glyph and cursor
 // pictures built in code, a message file of chosen records, and a backend that hands keys
-// over one by one when the program asks, running checks at chosen moments.
+// over one by one when the program asks, running checks at chosen moments. The pixel-row
+// and text-row checks come from the platform tests' helpers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/keyboard.h"
+#include "platform/platform_test_support.h"
 #include "platform/speaker.h"
 #include "ui/graphics_start.h"
 #include "ui/menu_bar.h"
@@ -171,13 +173,6 @@ class ToolkitTest : public ::testing::Test {
 
 inline uint8_t pixelAt(int x, int y) { return graphics.pixels[y * graphics.width + x]; }
 
-// The pixels of a screen row from x1 to x2 as '#' and '.'.
-inline std::string pixelRow(int y, int x1, int x2) {
-  std::string row;
-  for (int x = x1; x <= x2; ++x) row += pixelAt(x, y) ? '#' : '.';
-  return row;
-}
-
 // The byte of 8 pixels from x on row y, bit 7 the leftmost: the glyph code drawn there.
 inline uint8_t cellByte(int x, int y) {
   uint8_t b = 0;
@@ -190,13 +185,6 @@ inline int litPixels(int x1, int y1, int x2, int y2) {
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x) count += pixelAt(x, y) != 0;
   return count;
-}
-
-// The characters of a row of page 0, absolute columns.
-inline std::string textRow(int row, int col1 = 1, int col2 = consoleColumns, int page = 0) {
-  std::string text;
-  for (int col = col1; col <= col2; ++col) text += char(consoleCell(page, col, row).ch);
-  return text;
 }
 
 // Runs a dialogue until the key steps are used up; false when it ended the session itself.
