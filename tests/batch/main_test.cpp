@@ -29,14 +29,7 @@ TEST(BatchMain, UsageErrorsExit2WithoutOutput) {
   const auto dir = testDirectory();
   writeFileText(dir / "m.json",
                 R"({"blocks":[{"type":13,"params":[1]},{"type":43,"input1":1,"params":[1]}]})");
-  for (const auto& arguments : cases) {
-    std::string label;
-    for (const std::string& a : arguments) label += a + " ";
-    const BatchResult result = runBatch(arguments, dir);
-    EXPECT_EQ(result.exitCode, 2) << label;
-    EXPECT_TRUE(result.out.empty()) << label;
-    EXPECT_EQ(result.err.rfind("error", 0), 0u) << label << ": " << result.err;
-  }
+  for (const auto& arguments : cases) expectUsageError(arguments, dir);
 }
 
 TEST(BatchMain, RepeatedOptionTakesOneValueEachTime) {

@@ -70,6 +70,15 @@ fs::path testDirectory() {
   return dir;
 }
 
+void expectUsageError(const std::vector<std::string>& arguments, const fs::path& dir) {
+  std::string label;
+  for (const std::string& a : arguments) label += a + " ";
+  const BatchResult result = runBatch(arguments, dir);
+  EXPECT_EQ(result.exitCode, 2) << label;
+  EXPECT_TRUE(result.out.empty()) << label;
+  EXPECT_EQ(result.err.rfind("error", 0), 0u) << label << ": " << result.err;
+}
+
 fs::path examplesDirectory() { return fs::path(TROX_SOURCE_DIR) / "examples"; }
 
 std::vector<uint8_t> readFileBytes(const fs::path& path) {

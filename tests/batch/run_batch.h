@@ -18,6 +18,10 @@ struct BatchResult {
 // trox-batch with these arguments, in the working directory dir.
 BatchResult runBatch(const std::vector<std::string>& arguments, const std::filesystem::path& dir);
 
+// trox-batch refuses these arguments as a usage error: exit code 2, nothing on standard
+// output, a message beginning "error" on standard error (gtest expectations).
+void expectUsageError(const std::vector<std::string>& arguments, const std::filesystem::path& dir);
+
 // A fresh empty directory for the current test.
 std::filesystem::path testDirectory();
 

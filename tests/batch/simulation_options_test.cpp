@@ -26,12 +26,7 @@ TEST(SimulationOptions, RefusesValuesThatCouldNotEndOrMeanNothing) {
   for (const auto& options : cases) {
     std::vector<std::string> arguments{"simulate", "m.json"};
     arguments.insert(arguments.end(), options.begin(), options.end());
-    std::string label;
-    for (const std::string& a : options) label += a + " ";
-    const BatchResult result = runBatch(arguments, dir);
-    EXPECT_EQ(result.exitCode, 2) << label;
-    EXPECT_TRUE(result.out.empty()) << label;
-    EXPECT_EQ(result.err.rfind("error", 0), 0u) << label << ": " << result.err;
+    expectUsageError(arguments, dir);
   }
 }
 
