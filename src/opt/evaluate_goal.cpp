@@ -14,7 +14,7 @@ void resetOptimisationRun() { optimisationRun = OptimisationRun{}; }
 std::string elapsedStepText(int32_t startHundredths, int32_t endHundredths) {
   int32_t e = endHundredths - startHundredths;
   if (e < 0) e = 0;
-  char digits[16];
+  char digits[24];
   formatClockTime(e, digits, sizeof digits);
   // " Время счета текущего шага: "
   std::string text =

@@ -274,7 +274,7 @@ void formatClockTime(int32_t hundredths, char* text, int size) {
 void formatElapsedTime(int32_t hundredths, char* text, int size) {
   // " Время счета= " in CP866.
   static const char label[] = " \x82\xe0\xa5\xac\xef \xe1\xe7\xa5\xe2\xa0= ";
-  char clock[16];
+  char clock[24];
   formatClockTime(hundredths, clock, sizeof clock);
   std::snprintf(text, std::size_t(size), "%s%s", label, clock);
 }
