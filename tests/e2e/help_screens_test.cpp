@@ -1,6 +1,7 @@
 // The help of the real trox: F1 in the main menu, moving in the topic grid, a page, F10 and ESC.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "e2e_support.h"
@@ -52,6 +53,43 @@ TEST(HelpScreens, ReopenedHelpKeepsTheSelectedTopic) {
   const Shot& shot = s.shots[0];
   EXPECT_EQ(shot.cellBackground(54, 17), magenta) << shot.pngPath;
   EXPECT_EQ(shot.text(15, 53, 1), "┌");
+}
+
+TEST(HelpScreens, TitleAndFootBarsFillTheFrameWithTheTitleInTheMiddle) {
+  Session s = runScript(troxProgram(), "Enter F1 shot");
+  ASSERT_FALSE(s.shots.empty());
+  const Shot& shot = s.shots[0];
+  ASSERT_FALSE(shot.lines.empty()) << shot.pngPath << " is not the text screen";
+  EXPECT_EQ(shot.text(2, 36, 9), "Т Р О К С") << shot.pngPath;
+  for (int row : {2, 22, 23}) {
+    const uint32_t bar = shot.cellBackground(2, row);
+    EXPECT_NE(bar, blue) << "row " << row;
+    for (int col = 3; col <= 79; ++col)
+      ASSERT_EQ(shot.cellBackground(col, row), bar) << "row " << row << ", column " << col;
+  }
+}
+
+TEST(HelpScreens, NoticePagesNameTheKeyAndCloseTheirBracket) {
+  // E (cell 3, 1) and F (cell 3, 4, Up wraps to it) end in a line leading to menu A.
+  struct Case {
+    const char* keys;
+    const char* page;
+  };
+  const Case cases[] = {{"Enter F1 Right Right Enter shot Esc", "E"},
+                        {"Enter F1 Right Right Up Enter shot Esc", "F"}};
+  for (const Case& c : cases) {
+    Session s = runScript(troxProgram(), c.keys);
+    ASSERT_FALSE(s.shots.empty()) << c.page;
+    const Shot& shot = s.shots[0];
+    std::string line;
+    for (const std::u32string& l : shot.lines)
+      if (toUtf8(l).find("Подробнее") != std::string::npos) line = toUtf8(l);
+    ASSERT_FALSE(line.empty()) << c.page << ": " << shot.pngPath;
+    EXPECT_NE(line.find("Enter"), std::string::npos) << c.page << ": " << line;
+    EXPECT_NE(line.find("Работа со схемой"), std::string::npos) << c.page << ": " << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '('), std::count(line.begin(), line.end(), ')'))
+        << c.page << ": " << line;
+  }
 }
 
 }  // namespace
