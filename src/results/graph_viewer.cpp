@@ -77,7 +77,7 @@ void valueLabels(const Plot& p, int x, int y0) {
   setTextStyle(defaultFont, horizDir, 1);
   setTextJustify(leftText, topText);
   for (int k = 0; k <= 10; ++k) {
-    const float value = p.ymax - (p.ymax - p.ymin) * float(k) / 10;
+    const float value = scaleLabelValue(p.ymax, p.ymin, k, 10);
     outTextXY(int16_t(x), int16_t(y0 + 15 * k), formatNumber(value));
   }
 }
@@ -136,11 +136,11 @@ void drawBlackAndWhite(const Plot& p) {
   valueLabels(p, p.phase ? 110 : 10, 8);
   for (int k = 0; k <= 10; ++k) {
     if (p.phase) {
-      const float value = p.xmin + (p.xmax - p.xmin) * float(k) / 10;
+      const float value = scaleLabelValue(p.xmin, p.xmax, k, 10);
       verticalLabel(224 + 40 * k, 201, formatNumber(value).substr(0, 7));
     } else {
       const float t0 = simSettings.t0, tK = simSettings.tK;
-      verticalLabel(124 + 50 * k, 201, formatNumber(t0 + (tK - t0) * float(k) / 10).substr(0, 6));
+      verticalLabel(124 + 50 * k, 201, formatNumber(scaleLabelValue(t0, tK, k, 10)).substr(0, 6));
     }
   }
   const int y = axisY(p);
@@ -198,10 +198,10 @@ void drawColour(const Plot& p) {
   for (int k = 0; k <= 5; ++k) {
     if (p.phase) {
       verticalLabel(85 + 40 * k, maxY,
-                    formatNumber(p.xmin + (p.xmax - p.xmin) * float(k) / 5).substr(0, 7));
+                    formatNumber(scaleLabelValue(p.xmin, p.xmax, k, 5)).substr(0, 7));
     } else {
       const float t0 = simSettings.t0, tK = simSettings.tK;
-      verticalLabel(85 + 40 * k, maxY, formatNumber(t0 + (tK - t0) * float(k) / 5).substr(0, 6));
+      verticalLabel(85 + 40 * k, maxY, formatNumber(scaleLabelValue(t0, tK, k, 5)).substr(0, 6));
     }
   }
   if (p.phase) {
@@ -307,6 +307,10 @@ int16_t segmentDelayFor(int typedDelayMs, float t0, float tK, int pointCount) {
   }
   if (delay < 0) delay = 0;
   return int16_t(std::min(delay, 32767));
+}
+
+float scaleLabelValue(float from, float to, int k, int parts) {
+  return float(double(from) + (double(to) - from) * k / parts);
 }
 
 void timePlot(int count, const int16_t* blocks) {

@@ -17,5 +17,8 @@ void speedDialog();
 // The delay after each segment for a typed delay (out of 0 .. 500: the run's length in
 // seconds spread over the points).
 int16_t segmentDelayFor(int typedDelayMs, float t0, float tK, int pointCount);
+// Scale label k of parts + 1 evenly spaced values from `from` to `to`; worked in double, so
+// that the end labels are the range's own values (a float 0 .. 3.68 scale would end at -2E-7).
+float scaleLabelValue(float from, float to, int k, int parts);
 
 }  // namespace trox
