@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/graphics.h"
+#include "ui/clear_area.h"
 #include "ui/framed_window.h"
 #include "ui/glyph_text.h"
 #include "ui/key_reader.h"
@@ -24,11 +25,15 @@ int16_t choiceMenu(int16_t x, int16_t y, ChoiceMenuState& menu, int firstRecord,
     menu.savedImage = openFramedWindow(x, y, menu.boxRight, y2);
   }
   int16_t x2 = menu.boxRight;
+  const int heading = lineCount - choiceCount;
+  // A repeated call (after F1) finds the returned bar still inverted: clear the choice bars so
+  // that the lines are drawn on a plain background and only one bar is inverted below.
+  if (!menu.fresh)
+    clearArea(x + 6, y + 10 + 8 * heading, x2 - 6, y + 17 + 8 * (lineCount - 1));
   for (int i = 1; i <= lineCount; ++i) {
     std::string text = getRecord(firstRecord + i - 1);
     drawText(int16_t(x + (x2 - x - 8 * int(text.size())) / 2), int16_t(y + 10 + 8 * (i - 1)), text);
   }
-  int heading = lineCount - choiceCount;
   if (menu.current < 1 || menu.current > choiceCount) menu.current = 1;
   int h = heading + menu.current;
   menu.fresh = false;

@@ -84,5 +84,24 @@ TEST(OptimisationScreen, EscPutsTheEditorScreenBack) {
   EXPECT_EQ(after.rgb, before.rgb) << before.pngPath << " and " << after.pngPath << " differ";
 }
 
+TEST(OptimisationScreen, EnterAfterAMethodsHelpChoosesThatMethod) {
+  // F1 on "Прямой поиск" and a key to close its help: Enter then picks direct search, as it
+  // does without the help (the tolerance dialog that follows is left with ESC).
+  const std::string methodLine = "F8 F2 Down F1 Esc Enter Esc shot";
+  Session withHelp = runScript(troxProgram(), constantModel + methodLine);
+  Session direct = runScript(troxProgram(), constantModel + "F8 F2 Down Enter Esc shot");
+  Session first = runScript(troxProgram(), constantModel + "F8 F2 Enter Esc shot");
+  ASSERT_FALSE(withHelp.shots.empty() || direct.shots.empty() || first.shots.empty());
+  const int y = 159;  // "Метод оптимизации     : ..."
+  int differing = 0, againstFirst = 0;
+  for (int x = 5; x <= 316; ++x)
+    for (int row = y; row <= y + 7; ++row) {
+      differing += withHelp.last().lit(x, row) != direct.last().lit(x, row);
+      againstFirst += first.last().lit(x, row) != direct.last().lit(x, row);
+    }
+  EXPECT_EQ(differing, 0) << withHelp.last().pngPath << " and " << direct.last().pngPath;
+  EXPECT_GT(againstFirst, 0) << "the method line names the method";
+}
+
 }  // namespace
 }  // namespace trox

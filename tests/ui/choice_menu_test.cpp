@@ -105,5 +105,30 @@ TEST_F(ChoiceMenuTest, ARepeatedCallReusesTheOpenBoxAndCloseRestoresTheScreen) {
   EXPECT_EQ(std::vector<uint8_t>(graphics.pixels, graphics.pixels + 640 * 200), before);
 }
 
+TEST_F(ChoiceMenuTest, ARepeatedCallAfterF1ShowsExactlyOneWholeBar) {
+  // The caller calls again after the help of choice 2, keeping its current choice or moving it
+  // to the choice the help was for; either way one bar is inverted, from end to end.
+  struct Case {
+    int16_t currentAfterF1;
+  };
+  for (const Case c : {Case{1}, Case{2}}) {
+    menu = ChoiceMenuState();
+    keys.key(0, scanDownKey).key(0, scanF1Key);
+    keys.check([&] {
+      EXPECT_EQ(highlightCount(), 1) << "current " << c.currentAfterF1;
+      EXPECT_TRUE(highlighted(c.currentAfterF1)) << "current " << c.currentAfterF1;
+      const int barY = y + 10 + 8 * (2 + c.currentAfterF1 - 1);
+      EXPECT_NE(pixelAt(172 - 6, barY), 0) << "right end of the bar, current " << c.currentAfterF1;
+    });
+    keys.key(escChar);
+    ASSERT_TRUE(runsToEnd([&] {
+      EXPECT_EQ(run(), -2);
+      menu.current = c.currentAfterF1;
+      EXPECT_EQ(run(), 0);
+    }));
+    closeChoiceMenu(menu, x, y);
+  }
+}
+
 }  // namespace
 }  // namespace trox
