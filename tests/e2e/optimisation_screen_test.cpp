@@ -103,5 +103,30 @@ TEST(OptimisationScreen, EnterAfterAMethodsHelpChoosesThatMethod) {
   EXPECT_GT(againstFirst, 0) << "the method line names the method";
 }
 
+TEST(OptimisationScreen, EditingALimitLeavesTheTableFrameWhole) {
+  // The constant source has one row: its minimum typed and left with Left, the shot shows the
+  // maximum being edited. The inner frame line under the row must be whole under the minimum.
+  Session s = runScript(troxProgram(), constantModel + "F8 F6 Enter \"5\" Left shot Esc Esc Esc");
+  ASSERT_FALSE(s.shots.empty());
+  const Shot& shot = s.shots[0];
+  // The table's outer frame: the lowest row holding a lit run of exactly 361 pixels.
+  int left = -1, bottom = -1;
+  for (int y = 11; y < 148; ++y)
+    for (int x = 0; x < 640;) {
+      if (!shot.lit(x, y)) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < 640 && shot.lit(end, y)) ++end;
+      if (end - x == 361) left = x, bottom = y;
+      x = end;
+    }
+  ASSERT_GE(bottom, 0) << shot.pngPath << ": no table frame";
+  const int inner = bottom - 2;
+  EXPECT_EQ(shot.litCount(left + 152, inner, left + 247, inner), 96)
+      << shot.pngPath << ": the inner frame line under the minimum";
+}
+
 }  // namespace
 }  // namespace trox

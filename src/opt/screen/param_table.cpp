@@ -60,6 +60,17 @@ void drawRow(const TableRows& t, int m) {
   drawText(int16_t(t.x + 8), rowY(t, m), text);
 }
 
+// The line editor's underline also clears the pixel row just under the field: the top of the
+// next row's text, or under the last row the inner frame line. Draw that back.
+void repairBelowRow(const TableRows& t, int m) {
+  if (m < t.count) {
+    drawRow(t, m + 1);
+    return;
+  }
+  const int16_t y = int16_t(rowY(t, m) + 8);
+  line(int16_t(t.x + 5), y, int16_t(t.x + boxWidth - 5), y);
+}
+
 bool rowInOrder(const TableRows& t, int m) {
   return t.limit[0][size_t(m - 1)] <= t.limit[1][size_t(m - 1)];
 }
@@ -107,6 +118,7 @@ void editRows(TableRows& t) {
     std::string typed;
     KeyCode key = keyOther;
     lineEditor(x, y, typed, key, 12);
+    repairBelowRow(t, m);
     switch (key) {
       case keyF1:
         infoBox(0, 0, 929, 11);
