@@ -107,6 +107,10 @@ void enterResultScreen(Visit& visit) {
   drawResultMenuBar();
   if (results.screenSaved) {
     putSaved(results.savedPanel, 0, screenState.panelTop, copyPut);
+    // A window whose block went (deleted, or another model loaded) keeps no curve of it.
+    for (int k = 1; k <= 2; ++k) {
+      if (modelStore.resultBlock[k - 1] == 0) clearResultWindow(k);
+    }
   } else {
     drawEmptyPanel();
   }

@@ -90,10 +90,16 @@ int16_t windowTimeX(int k, float t) {
   return int16_t(plotLeft(k) + nearestInt(200.0 * (double(t) - simSettings.t0) / span));
 }
 
+void clearResultWindow(int k) {
+  const int16_t xw = windowLeft(k);
+  clearArea(xw, int16_t(screenState.panelBoxTop + 1), int16_t(xw + 243),
+            int16_t(screenState.maxY - 1));
+}
+
 void drawResultWindow(int k) {
   const int16_t xw = windowLeft(k);
   const int16_t top = screenState.panelBoxTop;
-  clearArea(xw, top + 1, xw + 243, screenState.maxY - 1);
+  clearResultWindow(k);
   setColor(15);
   line(0, top, screenState.maxX, top);
   drawGrid(k);

@@ -18,6 +18,8 @@ int16_t windowValueY(int k, float value);
 // Screen x of a time in window k, over the settings' t0 .. tK.
 int16_t windowTimeX(int k, float t);
 
+// Clears window k's area: the window empty, as on a fresh panel.
+void clearResultWindow(int k);
 // Clears window k, draws the line at the panel top across the screen, the grid, the scale
 // labels and the window number.
 void drawResultWindow(int k);

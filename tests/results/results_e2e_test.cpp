@@ -458,6 +458,22 @@ TEST(ResultScreen, LeavingKeepsThePanelForTheNextVisit) {
   expectFullCurve(again, 1, series[2], 1.0f, 1.0f / 99);
 }
 
+TEST(ResultScreen, WindowOfADeletedBlockComesBackEmpty) {
+  // Windows on blocks 3 and 4, a run; in the editor block 3 is deleted (the cursor from
+  // (63, 33) onto (283, 63)), so window 1 has no block and window 2 shows the old block 4.
+  std::string keys = "Enter F7 F5 Right Right Enter Enter F3 wait:100 F8 Esc";
+  for (int i = 0; i < 22; ++i) keys += " Right";
+  for (int i = 0; i < 10; ++i) keys += " Down";
+  keys += " Del Enter F7 shot Esc Esc Enter";
+  const Session s = runWithModel(keys);
+  ASSERT_FALSE(s.shots.empty()) << s.errors;
+  const Shot& back = s.shots[0];
+  const int sy = back.height / 200;
+  EXPECT_EQ(back.litCount(152, (panelBoxTop + 1) * sy, 393, 198 * sy), 0)
+      << "no curve, scale or number of the deleted block";
+  EXPECT_GT(back.litCount(396, (panelBoxTop + 1) * sy, 637, 198 * sy), 300) << "window 2 kept";
+}
+
 TEST(ResultScreen, SwitchedOffWindowIsNotDrawnByTheRun) {
   const auto series = expectedSeries();
   // Window 1 off (Alt-F5 Enter), a run of the other model settings, window 1 back on.
