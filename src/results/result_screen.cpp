@@ -441,8 +441,13 @@ void simulationMenu() {
     waitKeyBlinking();
     const KeyCode key = readKeyCode();
     if (key == keyEsc) break;
+    const int16_t before[2] = {modelStore.resultBlock[0], modelStore.resultBlock[1]};
     if (commands[key] != nullptr) commands[key]();
     cursorCommand(key);
+    // Del (here or in block editing) may take a window's block: its curve goes with it.
+    for (int k = 1; k <= 2; ++k) {
+      if (before[k - 1] != 0 && modelStore.resultBlock[k - 1] == 0) clearResultWindow(k);
+    }
   }
   leaveResultScreen(visit);
   resetRunView();

@@ -472,6 +472,16 @@ TEST(ResultScreen, WindowOfADeletedBlockComesBackEmpty) {
   EXPECT_EQ(back.litCount(152, (panelBoxTop + 1) * sy, 393, 198 * sy), 0)
       << "no curve, scale or number of the deleted block";
   EXPECT_GT(back.litCount(396, (panelBoxTop + 1) * sy, 637, 198 * sy), 300) << "window 2 kept";
+
+  // Del on the result screen itself empties the window at once.
+  keys = "Enter F7 F5 Right Right Enter Enter F3 wait:100 F8";
+  for (int i = 0; i < 22; ++i) keys += " Right";
+  for (int i = 0; i < 10; ++i) keys += " Down";
+  keys += " Del Enter shot Esc Esc Enter";
+  const Session here = runWithModel(keys);
+  ASSERT_FALSE(here.shots.empty()) << here.errors;
+  EXPECT_EQ(here.shots[0].litCount(152, (panelBoxTop + 1) * sy, 393, 198 * sy), 0);
+  EXPECT_GT(here.shots[0].litCount(396, (panelBoxTop + 1) * sy, 637, 198 * sy), 300);
 }
 
 TEST(ResultScreen, SwitchedOffWindowIsNotDrawnByTheRun) {
