@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "method_cases.h"
 #include "sim/run.h"
@@ -23,6 +24,25 @@ TEST(Fehlberg, ZeroToleranceIsRaisedToMinimum) {
   EXPECT_EQ(simSettings.errorTolerance, 1e-9f);
   EXPECT_EQ(runState.runError, 0);
   EXPECT_NEAR(stateAt(1), std::exp(-1.0), 1e-6);
+}
+
+// x' = 1 from x = 1: the error estimate is exactly 0, so after the first
+// estimate (c / e)^(1/5) every accepted step grows fivefold, until the rest of
+// the interval fits into one step.
+TEST(Fehlberg, FirstStepEstimateThenFivefoldGrowth) {
+  resetSimulationForTest();
+  buildPowerIntegral(0);
+  simSettings.integrationMethod = methodFehlberg;
+  simSettings.errorTolerance = 1e-6f;
+  ASSERT_TRUE(prepareForIntegration());
+  integrate(1);
+  ASSERT_EQ(runState.runError, 0);
+  const float h = std::pow(1.0e-9f + 1.0f * 1e-6f, 0.2f);
+  const float t1 = 0 + h;
+  const float t2 = t1 + h * 5;
+  EXPECT_EQ(testHost.checkTimes, (std::vector<float>{0, t1, t2}));
+  EXPECT_EQ(runState.simTime, 1.0f);
+  EXPECT_FLOAT_EQ(stateAt(1), 2.0f);
 }
 
 TEST(Fehlberg, StepTooSmallAtJumpReportsError) {

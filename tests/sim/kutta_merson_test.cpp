@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "method_cases.h"
 #include "sim/run.h"
@@ -28,6 +29,26 @@ TEST(KuttaMerson, TighterToleranceTakesMoreStepsAndErrsLess) {
     EXPECT_GT(testHost.keyPolls, lastSteps) << "tolerance " << tol;
     lastSteps = testHost.keyPolls;
   }
+}
+
+// x' = 1 from x = 1: no step has an error, so after the first estimate
+// (c / e)^(1/4) the step is kept once (the start counts as just halved), then
+// doubles until the end of the interval is within two steps, where it is split.
+TEST(KuttaMerson, FirstStepKeptOnceThenDoubles) {
+  resetSimulationForTest();
+  buildPowerIntegral(0);
+  simSettings.integrationMethod = methodKuttaMerson;
+  simSettings.errorTolerance = 1e-6f;
+  ASSERT_TRUE(prepareForIntegration());
+  integrate(1);
+  ASSERT_EQ(runState.runError, 0);
+  const float h = std::pow(1.0e-9f + 1.0f * 1e-6f, 0.25f);
+  std::vector<float> expected{0};
+  float t = 0;
+  for (float step : {h, h, 2 * h, 4 * h, 8 * h}) expected.push_back(t = t + step);
+  EXPECT_EQ(testHost.checkTimes, expected);
+  EXPECT_EQ(runState.simTime, 1.0f);
+  EXPECT_FLOAT_EQ(stateAt(1), 2.0f);
 }
 
 TEST(KuttaMerson, StepTooSmallReportsErrorAndStops) {
