@@ -8,29 +8,42 @@
 #include "model/model_store.h"
 #include "platform/graphics.h"
 #include "results/result_screen.h"
+#include "results/result_windows.h"
 #include "results/results_state.h"
+#include "results/run_view.h"
+#include "results/settings_panel.h"
+#include "session/program_engine.h"
 #include "sim/derived_data.h"
 #include "sim/prepare.h"
 #include "sim/run.h"
-#include "sim/run_view.h"
 #include "sim/settings.h"
 #include "ui/screen_state.h"
 
 namespace trox {
 namespace {
 
-void noBox(const char*) {}
-void noWait() {}
+// The result screen's drawing of a run; the elapsed-time box waits for a key, which is no part
+// of the drawing.
+class DrawingHost : public EngineHost {
+ public:
+  void showRunLabel(bool fresh, bool, bool inverted) override { viewRunLabel(fresh, inverted); }
+  void showStopHint(bool shown) override { viewStopHint(shown); }
+  void showStartTime(float t0) override { showTimeField(t0); }
+  void showEndTime(float tK) override { showEndTimeField(tK); }
+  void showSimTime(float t) override { showTimeField(t); }
+  void drawEmptyWindows() override { viewEmptyWindows(); }
+  void redrawWindows(bool compressed) override { plotBothWindows(compressed); }
+};
 
 // A constant into a chain of 199 first-order lags.
 void buildChain() {
   buildLagChain(199, 1, 0.05f);
-  modelStore.resultBlock[0] = 2;
-  modelStore.resultBlock[1] = 200;
+  programEngine().modelStore.resultBlock[0] = 2;
+  programEngine().modelStore.resultBlock[1] = 200;
   // Runge-Kutta with the step of one recorded interval: the recording run and the
   // optimiser's single interval take the same 99 steps.
-  simSettings.integrationMethod = methodRungeKutta;
-  simSettings.fixedStep = 1.0f / 99;
+  programEngine().simSettings.integrationMethod = methodRungeKutta;
+  programEngine().simSettings.fixedStep = 1.0f / 99;
 }
 
 void startScreen(bool drawing) {
@@ -38,40 +51,36 @@ void startScreen(bool drawing) {
   initGraph(cgaDriver, cgaHiMode);
   resetScreenState();
   resetResults();
-  resetRunView();
-  if (drawing) {
-    wireRunView();
-    // The elapsed-time box waits for a key; that is no part of the drawing.
-    runView.openTimeBox = noBox;
-    runView.closeTimeBox = noWait;
-  }
+  static DrawingHost drawingHost;
+  static EngineHost quietHost;
+  startProgramEngine(drawing ? drawingHost : quietHost);
 }
 
 void BM_RunWithWindowsDrawn(benchmark::State& state) {
-  buildChain();
   startScreen(true);
-  for (auto _ : state) startRun(true, false);
-  state.counters["points"] = runState.pointCount;
+  buildChain();
+  for (auto _ : state) startRun(programEngine(), true, false);
+  state.counters["points"] = programEngine().runState.pointCount;
 }
 BENCHMARK(BM_RunWithWindowsDrawn)->Unit(benchmark::kMillisecond);
 
 void BM_RunRecordingWithoutDrawing(benchmark::State& state) {
-  buildChain();
   startScreen(false);
-  for (auto _ : state) startRun(true, false);
+  buildChain();
+  for (auto _ : state) startRun(programEngine(), true, false);
 }
 BENCHMARK(BM_RunRecordingWithoutDrawing)->Unit(benchmark::kMillisecond);
 
 // The optimiser's run: one interval over the whole time, nothing recorded or drawn.
 void BM_OptimiserRun(benchmark::State& state) {
-  buildChain();
   startScreen(false);
-  prepareModel();
+  buildChain();
+  prepareModel(programEngine());
   for (auto _ : state) {
-    runState.runStarted = false;
-    runState.optimiserRun = true;
-    initRun(false);
-    runSimulation();
+    programEngine().runState.runStarted = false;
+    programEngine().runState.optimiserRun = true;
+    initRun(programEngine(), false);
+    runSimulation(programEngine());
   }
 }
 BENCHMARK(BM_OptimiserRun)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include "lag_chain.h"
 #include "model/engine_host.h"
 #include "model/model_store.h"
+#include "session/program_engine.h"
 #include "sim/derived_data.h"
 #include "sim/integrate.h"
 #include "sim/prepare.h"
@@ -22,15 +23,15 @@ constexpr float lagGain = 1, lagTime = 0.5f, step = 0.001f, endTime = 10;
 
 void ChainRungeKuttaEngine(benchmark::State& state) {
   buildLagChain(chainLength, lagGain, lagTime);
-  simSettings.integrationMethod = methodRungeKutta;
-  simSettings.fixedStep = step;
-  simSettings.tK = endTime;
-  runState.runChecks = state.range(0) != 0;
+  programEngine().simSettings.integrationMethod = methodRungeKutta;
+  programEngine().simSettings.fixedStep = step;
+  programEngine().simSettings.tK = endTime;
+  programEngine().runState.runChecks = state.range(0) != 0;
   for (auto _ : state) {
-    prepareModel();
-    initRun(false);
-    integrate(endTime);
-    benchmark::DoNotOptimize(runState.blockOutputs.back());
+    prepareModel(programEngine());
+    initRun(programEngine(), false);
+    integrate(programEngine(), endTime);
+    benchmark::DoNotOptimize(programEngine().runState.blockOutputs.back());
   }
   state.counters["blockEvaluations/s"] = benchmark::Counter(
       4.0 * chainLength * (endTime / step) * state.iterations(), benchmark::Counter::kIsRate);
@@ -84,25 +85,22 @@ BENCHMARK(ChainRungeKuttaHandWritten<0>)->Arg(chainLength)->Unit(benchmark::kMil
 // 30,000 gains, block n fed by block n + 1, the last one a step: the plain
 // ordering passes would place one block per pass.
 void PrepareChainAgainstNumbering(benchmark::State& state) {
-  resetModel();
-  resetPreparedModel();
-  resetRunState();
-  resetEngineHost();
+  resetEngine(programEngine());
   const int count = 30000;
   for (int n = 1; n < count; ++n) {
     BlockNode gain;
     gain.type = 43;
     gain.input1 = static_cast<int16_t>(n + 1);
     gain.params = {1};
-    appendBlock(gain);
+    appendBlock(programEngine(), gain);
   }
   BlockNode source;
   source.type = 13;
   source.params = {1};
-  appendBlock(source);
+  appendBlock(programEngine(), source);
   for (auto _ : state) {
-    discardDerivedData();
-    benchmark::DoNotOptimize(prepareModel());
+    discardDerivedData(programEngine());
+    benchmark::DoNotOptimize(prepareModel(programEngine()));
   }
 }
 BENCHMARK(PrepareChainAgainstNumbering)->Unit(benchmark::kMillisecond);

@@ -5,42 +5,95 @@
 #include <filesystem>
 #include <vector>
 
-#include "model/engine_host.h"
+#include "editor/diagram.h"
 #include "model/model_file.h"
 #include "model/model_store.h"
+#include "opt/screen/opt_screen.h"
+#include "opt/screen/param_table.h"
+#include "opt/screen/progress_panel.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/platform_main.h"
+#include "results/disk_store.h"
+#include "results/result_windows.h"
+#include "results/results_state.h"
+#include "results/run_view.h"
+#include "results/settings_panel.h"
+#include "session/program_engine.h"
 #include "ui/error_report.h"
 #include "ui/glyph_text.h"
 #include "ui/info_box.h"
 #include "ui/key_reader.h"
 
 namespace trox {
-namespace {
 
-bool keyWaiting() { return keyPressed(); }
-void infoBoxAtCorner(int firstRecord, int count) { infoBox(0, 0, firstRecord, count); }
-int32_t clockHundredths() { return int32_t(timeHundredths()); }
-uint32_t freeBlock() { return largestFreeBlock(); }
+void ProgramHost::reportError(int code) { trox::reportError(code); }
 
-[[noreturn]] void internalError(int code, int number) {
-  reportError(code);
+void ProgramHost::showBlock(int block) { trox::showBlock(block, 2); }
+
+void ProgramHost::takeKey() { readKeyCode(); }
+
+// ESC stops the run; F1 shows the run's help first and the key after it decides.
+bool ProgramHost::stopRequested() {
+  if (!keyPressed()) return false;
+  KeyCode key = readKeyCode();
+  if (key == keyF1) {
+    infoBox(0, 0, 940, 6);
+    key = readKeyCode();
+  }
+  return key == keyEsc;
+}
+
+int32_t ProgramHost::clockHundredths() { return int32_t(timeHundredths()); }
+
+uint32_t ProgramHost::largestFreeBlock() { return trox::largestFreeBlock(); }
+
+void ProgramHost::internalError(int code, int number) {
+  trox::reportError(code);
   showNumberInCorner(int16_t(number));
   endProgram(1);
 }
 
-}  // namespace
+void ProgramHost::showRunLabel(bool fresh, bool, bool inverted) { viewRunLabel(fresh, inverted); }
+void ProgramHost::showStopHint(bool shown) { viewStopHint(shown); }
+void ProgramHost::showStartTime(float t0) { showTimeField(t0); }
+void ProgramHost::showEndTime(float tK) { showEndTimeField(tK); }
+void ProgramHost::showSimTime(float t) { showTimeField(t); }
+void ProgramHost::drawEmptyWindows() { viewEmptyWindows(); }
+void ProgramHost::redrawWindows(bool compressed) { plotBothWindows(compressed); }
+void ProgramHost::openTimeBox(int32_t elapsedHundredths) { viewOpenTimeBox(elapsedHundredths); }
+void ProgramHost::closeTimeBox() { viewCloseTimeBox(); }
+bool ProgramHost::offerDiskMode(int fittingSeries, int blockCount) {
+  return viewOfferDiskMode(fittingSeries, blockCount);
+}
+void ProgramHost::writeDiskPoint(int point, const float* outputs, int seriesCount) {
+  trox::writeDiskPoint(point, outputs, seriesCount);
+}
+void ProgramHost::halveDiskPoints(int keptPoints) { trox::halveDiskPoints(keptPoints); }
 
-void wireEngineHost() {
-  engineHost.reportError = reportError;
-  engineHost.keyWaiting = keyWaiting;
-  engineHost.readKeyCode = readKeyCode;
-  engineHost.infoBox = infoBoxAtCorner;
-  engineHost.clockHundredths = clockHundredths;
-  engineHost.largestFreeBlock = freeBlock;
-  engineHost.internalError = internalError;
+void ProgramHost::chooseGoalBlock() { goalBlockChoice(); }
+void ProgramHost::editParamTable() { parameterTable(); }
+void ProgramHost::optimisationStarted() { showProgressStart(); }
+void ProgramHost::evaluationTime(int32_t startHundredths, int32_t endHundredths) {
+  showEvaluationTime(startHundredths, endHundredths);
+}
+void ProgramHost::evaluationDone(int32_t evaluations, float f, float bestValue) {
+  showEvaluation(evaluations, f, bestValue);
+}
+void ProgramHost::optimisationEnded() { showProgressEnd(); }
+void ProgramHost::optimisationSummary(int32_t evaluations, int32_t improvements, float bestValue) {
+  showSummary(evaluations, improvements, bestValue);
+}
+
+void ProgramHost::blockDeleted(int n) {
+  renumberResultScreens(n);
+  renumberOptimisationScreen(n);
+}
+
+ProgramHost& programHost() {
+  static ProgramHost host;
+  return host;
 }
 
 std::string recoveryFilePath() {
@@ -51,8 +104,9 @@ std::string recoveryFilePath() {
 }
 
 void closeWithRecovery() {
-  if (!modelStore.modelSaved && blockCount() > 0 && modelFitsFile()) {
-    std::vector<uint8_t> image = encodeModel();
+  if (!programEngine().modelStore.modelSaved && blockCount(programEngine()) > 0 &&
+      modelFitsFile(programEngine())) {
+    std::vector<uint8_t> image = encodeModel(programEngine());
     std::string path = recoveryFilePath();
     RecordFile file;
     bool written = openRecordFile(file, path, 1, FileMode::create) &&

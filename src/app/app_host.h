@@ -1,14 +1,51 @@
-// The engine's host wired to the screen toolkit, and the close handler that keeps an unsaved
-// model when the window is closed.
+// The program's engine host: the engine's reports reach the screens through it. Made once at
+// start-up; also the close handler that keeps an unsaved model when the window is closed.
 #pragma once
 
 #include <string>
 
+#include "model/engine_host.h"
+
 namespace trox {
 
-// Points engineHost at the toolkit: error reports, keys, help boxes, the clock, free memory,
-// and the internal error (report, number in the corner, end).
-void wireEngineHost();
+// The screens' side of every engine call: error boxes, blinking blocks, the run check's keys,
+// the result screen's view of a run and its disk store, the optimisation progress panel.
+class ProgramHost : public EngineHost {
+ public:
+  void reportError(int code) override;
+  void showBlock(int block) override;
+  void takeKey() override;
+  bool stopRequested() override;
+  int32_t clockHundredths() override;
+  uint32_t largestFreeBlock() override;
+  [[noreturn]] void internalError(int code, int number) override;
+
+  void showRunLabel(bool fresh, bool fast, bool inverted) override;
+  void showStopHint(bool shown) override;
+  void showStartTime(float t0) override;
+  void showEndTime(float tK) override;
+  void showSimTime(float t) override;
+  void drawEmptyWindows() override;
+  void redrawWindows(bool compressed) override;
+  void openTimeBox(int32_t elapsedHundredths) override;
+  void closeTimeBox() override;
+  bool offerDiskMode(int fittingSeries, int blockCount) override;
+  void writeDiskPoint(int point, const float* outputs, int seriesCount) override;
+  void halveDiskPoints(int keptPoints) override;
+
+  void chooseGoalBlock() override;
+  void editParamTable() override;
+  void optimisationStarted() override;
+  void evaluationTime(int32_t startHundredths, int32_t endHundredths) override;
+  void evaluationDone(int32_t evaluations, float f, float bestValue) override;
+  void optimisationEnded() override;
+  void optimisationSummary(int32_t evaluations, int32_t improvements, float bestValue) override;
+
+  void blockDeleted(int n) override;
+};
+
+// The program's one host.
+ProgramHost& programHost();
 
 // The file the close handler writes the model into: TROX-RECOVERY.TRX in the current folder.
 std::string recoveryFilePath();

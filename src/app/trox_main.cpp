@@ -6,22 +6,20 @@
 #include "app/start_up.h"
 #include "editor/diagram.h"
 #include "editor/editor_commands.h"
-#include "freq/tf_labels.h"
 #include "platform/platform_main.h"
-#include "sim/derived_data.h"
+#include "session/program_engine.h"
 #include "ui/cursor.h"
 #include "ui/graphics_start.h"
 
 namespace trox {
 
 void startProgram() {
-  wireEngineHost();
+  startProgramEngine(programHost());
   setCloseHandler(closeWithRecovery);
   resetMainMenu();
   for (const EditorCommand& command : editorCommands) mainMenu.commands[command.key] = command.run;
   mainMenu.afterCommand = cursorCommand;
   wireEditorHooks();
-  derivedDataHooks.discardFrequencyData = releaseTfLabels;
   startUp();
   startGraphics();
   editorStart();

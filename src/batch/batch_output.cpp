@@ -16,9 +16,9 @@ std::string csvNumber(float value) {
   return text;
 }
 
-void printEngineError(std::ostream& err, const std::string& what) {
-  err << "error " << batchHost.lastError;
-  if (batchHost.shownBlock != 0) err << " block " << batchHost.shownBlock;
+void printEngineError(std::ostream& err, const BatchHost& host, const std::string& what) {
+  err << "error " << host.lastError;
+  if (host.shownBlock != 0) err << " block " << host.shownBlock;
   err << ": " << what << "\n";
 }
 

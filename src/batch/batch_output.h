@@ -7,6 +7,8 @@
 
 namespace trox {
 
+class BatchHost;
+
 enum BatchExit : int {
   exitSuccess = 0,
   exitUsage = 2,  // bad arguments
@@ -20,7 +22,7 @@ std::string csvNumber(float value);
 
 // "error <code>[ block <n>]: <what>" from the host's record of the engine's
 // last report; code 0 when the engine reported nothing.
-void printEngineError(std::ostream& err, const std::string& what);
+void printEngineError(std::ostream& err, const BatchHost& host, const std::string& what);
 
 // A usage error: "error: <what>", exit code 2.
 int usageError(std::ostream& err, const std::string& what);

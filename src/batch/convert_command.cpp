@@ -1,4 +1,5 @@
 // convert IN OUT: a model file to its JSON form and back, by extension.
+#include "batch/batch_host.h"
 #include "batch/batch_output.h"
 #include "batch/commands.h"
 #include "batch/model_argument.h"
@@ -6,8 +7,10 @@
 namespace trox {
 
 int runConvert(const std::string& in, const std::string& out, std::ostream& err) {
-  if (!loadModelArgument(in, err)) return exitModel;
-  if (!writeModelArgument(out, err)) return exitModel;
+  BatchSession session;
+  Engine& engine = session.engine;
+  if (!loadModelArgument(engine, in, err)) return exitModel;
+  if (!writeModelArgument(engine, out, err)) return exitModel;
   return exitSuccess;
 }
 

@@ -6,6 +6,7 @@
 #include "batch/batch_output.h"
 #include "batch/commands.h"
 #include "batch/model_argument.h"
+#include "engine/engine.h"
 #include "freq/command_language.h"
 #include "freq/frequency_response.h"
 #include "freq/tf_labels.h"
@@ -28,16 +29,17 @@ void gridOmegas(int n, float omegaMin, float omegaMax, float* omegas) {
 
 // Types the line key by key, as the screen takes it, and executes it. False
 // after printing the error the line ran into.
-bool executeTyped(const std::string& typed, CommandOutcome& outcome, std::ostream& err) {
+bool executeTyped(Engine& engine, const std::string& typed, CommandOutcome& outcome,
+                  std::ostream& err) {
   std::string line;
   for (char c : typed) {
-    if (!appendCommandChar(line, c)) {
+    if (!appendCommandChar(engine, line, c)) {
       err << "error 29: line \"" << typed << "\" is longer than " << commandLineLimit
           << " characters\n";
       return false;
     }
   }
-  outcome = executeCommandLine(line);
+  outcome = executeCommandLine(engine, line);
   if (outcome.kind != commandError) return true;
   err << "error " << outcome.errorCode << ": line \"" << typed << "\"";
   if (outcome.marked) {
@@ -56,24 +58,26 @@ void writeCoefficients(std::ostream& out, const char* label, const float* c, int
 }  // namespace
 
 int runFreq(const FreqOptions& options, std::ostream& out, std::ostream& err) {
+  BatchSession session;
+  Engine& engine = session.engine;
   if (!std::isfinite(options.lgMin) || !std::isfinite(options.lgMax)) {
     return usageError(err, "--lg-min and --lg-max must be finite");
   }
   if (options.points < 2 || options.points > maxResponsePoints) {
     return usageError(err, "--points must be 2 to 551");
   }
-  if (!loadModelArgument(options.model, err)) return exitModel;
+  if (!loadModelArgument(engine, options.model, err)) return exitModel;
   // As the screen opens: names for the transfer-function blocks, or error 15.
-  if (buildTfLabels() == 0) {
+  if (buildTfLabels(engine) == 0) {
     err << "error 15: the model has no block with a transfer function\n";
     return exitModel;
   }
   CommandOutcome outcome;
   for (const std::string& line : options.lines) {
-    if (!executeTyped(line, outcome, err)) return exitUsage;
+    if (!executeTyped(engine, line, outcome, err)) return exitUsage;
   }
   const bool plot = !options.plot.empty();
-  if (!executeTyped(plot ? "L=" + options.plot : options.show + "=?", outcome, err)) {
+  if (!executeTyped(engine, plot ? "L=" + options.plot : options.show + "=?", outcome, err)) {
     return exitUsage;
   }
   if (!plot) {
@@ -84,11 +88,11 @@ int runFreq(const FreqOptions& options, std::ostream& out, std::ostream& err) {
   }
   if (outcome.kind != commandPlot) return usageError(err, "--plot needs an operand");
 
-  frequencyRange.lgOmegaMin = options.lgMin;
-  frequencyRange.lgOmegaMax = options.lgMax;
+  engine.frequencyRange.lgOmegaMin = options.lgMin;
+  engine.frequencyRange.lgOmegaMax = options.lgMax;
   const bool nyquist = options.mode == "nyquist";
   FrequencyResponse response;
-  if (!frequencyResponseOverRange(outcome.function, options.points,
+  if (!frequencyResponseOverRange(engine, outcome.function, options.points,
                                   nyquist ? responseNyquist : responseLfc, response)) {
     return usageError(err, "no frequency response over this range");
   }

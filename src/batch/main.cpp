@@ -6,6 +6,7 @@
 #include "batch/batch_host.h"
 #include "batch/batch_output.h"
 #include "batch/commands.h"
+#include "engine/engine.h"
 
 namespace {
 
@@ -121,7 +122,6 @@ int main(int argc, char** argv) {
     return trox::exitUsage;
   }
 
-  trox::installBatchHost();
   if (*simulateCommand) {
     simulate.simulation = simulateArguments.options();
     return trox::runSimulate(simulate, std::cout, std::cerr);

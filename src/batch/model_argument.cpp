@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch/model_json.h"
+#include "engine/engine.h"
 #include "model/model_file.h"
 #include "model/model_store.h"
 #include "sim/derived_data.h"
@@ -20,7 +21,7 @@ bool fileError(std::ostream& err, const std::string& name, const std::string& wh
   return false;
 }
 
-bool loadJson(const std::string& name, std::ostream& err) {
+bool loadJson(Engine& engine, const std::string& name, std::ostream& err) {
   std::ifstream in(name, std::ios::binary);
   if (!in) return fileError(err, name, "cannot open");
   std::ostringstream text;
@@ -32,9 +33,9 @@ bool loadJson(const std::string& name, std::ostream& err) {
   if (!modelFromJson(text.str(), blocks, links, problem)) {
     return fileError(err, name, "bad model: " + problem);
   }
-  clearModel();
-  modelStore.blocks = std::move(blocks);
-  modelStore.links = std::move(links);
+  clearModel(engine);
+  engine.modelStore.blocks = std::move(blocks);
+  engine.modelStore.links = std::move(links);
   return true;
 }
 
@@ -47,11 +48,11 @@ bool isJsonName(const std::string& name) {
   return tail == ".json";
 }
 
-bool loadModelArgument(const std::string& name, std::ostream& err) {
+bool loadModelArgument(Engine& engine, const std::string& name, std::ostream& err) {
   if (isJsonName(name)) {
-    if (!loadJson(name, err)) return false;
+    if (!loadJson(engine, name, err)) return false;
   } else {
-    switch (loadModelFile(name)) {
+    switch (loadModelFile(engine, name)) {
       case LoadOutcome::loaded:
         break;
       case LoadOutcome::cannotOpen:
@@ -60,22 +61,22 @@ bool loadModelArgument(const std::string& name, std::ostream& err) {
         return fileError(err, name, "bad model file");
     }
   }
-  discardDerivedData();
+  discardDerivedData(engine);
   return true;
 }
 
-bool writeModelArgument(const std::string& name, std::ostream& err) {
+bool writeModelArgument(Engine& engine, const std::string& name, std::ostream& err) {
   if (!isJsonName(name)) {
-    if (modelStore.blocks.empty()) return fileError(err, name, "a model without blocks");
-    if (!modelFitsFile()) return fileError(err, name, "the model exceeds the file's counts");
-    if (!saveModelFile(name)) return fileError(err, name, "cannot write");
+    if (engine.modelStore.blocks.empty()) return fileError(err, name, "a model without blocks");
+    if (!modelFitsFile(engine)) return fileError(err, name, "the model exceeds the file's counts");
+    if (!saveModelFile(engine, name)) return fileError(err, name, "cannot write");
     return true;
   }
   // Written beside the target and renamed into place, so a failure keeps the old file.
   const std::string temporary = name + ".$$$";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << modelJsonText(modelJson());
+    out << modelJsonText(modelJson(engine.modelStore));
     out.close();
     if (!out) {
       std::remove(temporary.c_str());

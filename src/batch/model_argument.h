@@ -7,17 +7,19 @@
 
 namespace trox {
 
+struct Engine;
+
 // True when the name ends in ".json" (any case).
 bool isJsonName(const std::string& name);
 
 // Replaces the model in memory by the named file and discards the derived
 // data. On failure writes "error 1 file <name>: <why>" to err and returns
 // false, the model unchanged.
-bool loadModelArgument(const std::string& name, std::ostream& err);
+bool loadModelArgument(Engine& engine, const std::string& name, std::ostream& err);
 
 // Writes the model in memory to the named file in the form its extension
 // says (a .TRX through Save, with its backup rule). On failure writes
 // "error 1 file <name>: <why>" and returns false.
-bool writeModelArgument(const std::string& name, std::ostream& err);
+bool writeModelArgument(Engine& engine, const std::string& name, std::ostream& err);
 
 }  // namespace trox

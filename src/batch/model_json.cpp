@@ -142,9 +142,9 @@ Json floatJson(float value) {
   return Json(text);
 }
 
-Json modelJson() {
+Json modelJson(const ModelStore& model) {
   Json blocks = Json::array();
-  for (const BlockNode& block : modelStore.blocks) {
+  for (const BlockNode& block : model.blocks) {
     Json params = Json::array();
     for (float value : block.params) params.push_back(floatJson(value));
     Json entry = Json::object();
@@ -157,7 +157,7 @@ Json modelJson() {
     blocks.push_back(std::move(entry));
   }
   Json links = Json::array();
-  for (const LinkSegment& link : modelStore.links) {
+  for (const LinkSegment& link : model.links) {
     Json entry = Json::object();
     entry["x1"] = link.x1;
     entry["y1"] = link.y1;

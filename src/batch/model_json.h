@@ -22,7 +22,7 @@ using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::strin
 Json floatJson(float value);
 
 // The model in memory as {"blocks": [...], "links": [...]}.
-Json modelJson();
+Json modelJson(const ModelStore& model);
 
 // The document as text: one block or segment per line.
 std::string modelJsonText(const Json& document);

@@ -1,6 +1,8 @@
 // optimise MODEL: the search of the optimisation screen's F3, its progress as
 // CSV lines, and the model with the best values written back.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 
@@ -9,8 +11,8 @@
 #include "batch/commands.h"
 #include "batch/model_argument.h"
 #include "batch/simulation_options.h"
+#include "engine/engine.h"
 #include "model/model_store.h"
-#include "opt/opt_progress.h"
 #include "opt/optimisation.h"
 #include "sim/derived_data.h"
 #include "sim/prepare.h"
@@ -18,20 +20,6 @@
 
 namespace trox {
 namespace {
-
-// Where the progress rows go, and how many counted evaluations are allowed.
-struct ProgressPrinter {
-  std::ostream* out = nullptr;
-  int64_t evalsAllowed = -1;  // negative = no limit
-};
-
-ProgressPrinter printer;
-
-void printEvaluation(int32_t evaluations, float f, float bestValue) {
-  *printer.out << evaluations << "," << csvNumber(f) << "," << csvNumber(bestValue) << "\n";
-  // The stand-in for ESC: the next run stops at its first check, uncounted.
-  if (printer.evalsAllowed >= 0 && evaluations >= printer.evalsAllowed) batchHost.escPending = true;
-}
 
 bool parseNumber(const std::string& text, float& value) {
   char* end = nullptr;
@@ -41,7 +29,7 @@ bool parseNumber(const std::string& text, float& value) {
 
 // "BLOCK:INDEX:MIN:MAX" naming a parameter the model has, with finite bounds
 // in order; false with the reason.
-bool parseParam(const std::string& text, OptParamEntry& entry, std::string& why) {
+bool parseParam(Engine& engine, const std::string& text, OptParamEntry& entry, std::string& why) {
   std::vector<std::string> fields;
   std::stringstream items(text);
   std::string item;
@@ -52,13 +40,13 @@ bool parseParam(const std::string& text, OptParamEntry& entry, std::string& why)
   }
   char* end = nullptr;
   const long block = std::strtol(fields[0].c_str(), &end, 10);
-  if (fields[0].empty() || *end != '\0' || block < 1 || block > blockCount()) {
+  if (fields[0].empty() || *end != '\0' || block < 1 || block > blockCount(engine)) {
     why = "names no block of the model";
     return false;
   }
   const long index = std::strtol(fields[1].c_str(), &end, 10);
   if (fields[1].empty() || *end != '\0' || index < 1 ||
-      index > getBlock(static_cast<int>(block)).paramCount()) {
+      index > getBlock(engine, static_cast<int>(block)).paramCount()) {
     why = "names no parameter of block " + fields[0];
     return false;
   }
@@ -75,7 +63,9 @@ bool parseParam(const std::string& text, OptParamEntry& entry, std::string& why)
 }  // namespace
 
 int runOptimise(const OptimiseOptions& options, std::ostream& out, std::ostream& err) {
-  if (!applySimulationOptions(options.simulation, err)) return exitUsage;
+  BatchSession session;
+  Engine& engine = session.engine;
+  if (!applySimulationOptions(engine, options.simulation, err)) return exitUsage;
   if (options.interval && !(std::isfinite(*options.interval) && *options.interval > 0)) {
     return usageError(err, "--interval must be a finite number above 0");
   }
@@ -85,15 +75,16 @@ int runOptimise(const OptimiseOptions& options, std::ostream& out, std::ostream&
   if (options.params.empty() || options.params.size() > std::size_t(maxOptParams)) {
     return usageError(err, "give 1 to 10 --param BLOCK:INDEX:MIN:MAX");
   }
-  if (!loadModelArgument(options.model, err)) return exitModel;
-  if (options.goal < 1 || options.goal > blockCount()) {
-    return usageError(err, "--goal must be a block number 1.." + std::to_string(blockCount()));
+  if (!loadModelArgument(engine, options.model, err)) return exitModel;
+  if (options.goal < 1 || options.goal > blockCount(engine)) {
+    return usageError(err,
+                      "--goal must be a block number 1.." + std::to_string(blockCount(engine)));
   }
-  resetOptimisationSettings();
-  OptimisationSettings& settings = optimisationSettings;
+  resetOptimisationSettings(engine);
+  OptimisationSettings& settings = engine.optimisationSettings;
   for (const std::string& text : options.params) {
     std::string why;
-    if (!parseParam(text, settings.OptParamTable[settings.optParamCount], why)) {
+    if (!parseParam(engine, text, settings.OptParamTable[settings.optParamCount], why)) {
       return usageError(err, "--param " + text + " " + why);
     }
     ++settings.optParamCount;
@@ -104,36 +95,35 @@ int runOptimise(const OptimiseOptions& options, std::ostream& out, std::ostream&
 
   // The search prepares the model itself, silently on failure; preparing
   // first gives the refusal its error line.
-  discardDerivedData();
-  if (!prepareModel()) {
-    printEngineError(err, "model refused by preparation");
+  discardDerivedData(engine);
+  if (!prepareModel(engine)) {
+    printEngineError(err, session.host, "model refused by preparation");
     return exitModel;
   }
-  printer = ProgressPrinter{&out, options.evals ? *options.evals : -1};
-  resetOptProgress();
-  optProgress.evaluation = printEvaluation;
-  batchHost.escPending = printer.evalsAllowed == 0;
+  session.host.evaluationRows = &out;
+  engine.optimisationRun.evaluationBudget =
+      options.evals ? int32_t(std::min<int64_t>(*options.evals, INT32_MAX)) : -1;
   out << "evaluation,goal,best\n";
-  runOptimisation();
-  resetOptProgress();
+  runOptimisation(engine);
+  session.host.evaluationRows = nullptr;
 
   out << "best";
-  const OptimisationRun& run = optimisationRun;
+  const OptimisationRun& run = engine.optimisationRun;
   for (int i = 0; i < run.n; ++i) out << "," << csvNumber(run.best[i]);
   out << "\n";
-  if (!options.save.empty() && !writeModelArgument(options.save, err)) return exitModel;
+  if (!options.save.empty() && !writeModelArgument(engine, options.save, err)) return exitModel;
 
-  if (runState.runError > 0) {
-    printEngineError(err, "block output overflow ended the search");
+  if (engine.runState.runError > 0) {
+    printEngineError(err, session.host, "block output overflow ended the search");
     return exitRun;
   }
-  if (batchHost.pollBudgetSpent) {
+  if (engine.runState.stepBudgetSpent) {
     err << "error 0: the search was stopped after " << options.simulation.maxSteps
         << " integration steps (--max-steps)\n";
     return exitRun;
   }
-  if (runState.runError == -1 && !batchHost.escDelivered) {
-    printEngineError(err, "step size failure ended the search");
+  if (engine.runState.runError == -1) {
+    printEngineError(err, session.host, "step size failure ended the search");
     return exitRun;
   }
   return exitSuccess;

@@ -9,6 +9,7 @@
 #include "batch/model_argument.h"
 #include "batch/model_json.h"
 #include "batch/simulation_options.h"
+#include "engine/engine.h"
 #include "model/model_store.h"
 #include "sim/prepare.h"
 #include "sim/run.h"
@@ -18,9 +19,9 @@ namespace trox {
 namespace {
 
 // "1,3,..." as block numbers of the model; false on anything else.
-bool parseBlockList(const std::string& text, std::vector<int>& blocks) {
+bool parseBlockList(Engine& engine, const std::string& text, std::vector<int>& blocks) {
   if (text.empty()) {
-    for (int n = 1; n <= blockCount(); ++n) blocks.push_back(n);
+    for (int n = 1; n <= blockCount(engine); ++n) blocks.push_back(n);
     return true;
   }
   std::stringstream items(text);
@@ -28,82 +29,90 @@ bool parseBlockList(const std::string& text, std::vector<int>& blocks) {
   while (std::getline(items, item, ',')) {
     char* end = nullptr;
     const long n = std::strtol(item.c_str(), &end, 10);
-    if (item.empty() || *end != '\0' || n < 1 || n > blockCount()) return false;
+    if (item.empty() || *end != '\0' || n < 1 || n > blockCount(engine)) return false;
     blocks.push_back(static_cast<int>(n));
   }
   return !blocks.empty() && text.back() != ',';
 }
 
-float pointTime(int i) { return simSettings.t0 + float(i) * runState.recordInterval; }
+float pointTime(Engine& engine, int i) {
+  return engine.simSettings.t0 + float(i) * engine.runState.recordInterval;
+}
 
-void writeCsv(std::ostream& out, const std::vector<int>& blocks, int rows) {
+void writeCsv(Engine& engine, std::ostream& out, const std::vector<int>& blocks, int rows) {
   out << "t";
   for (int n : blocks) out << ",b" << n;
   out << "\n";
   for (int i = 0; i < rows; ++i) {
-    out << csvNumber(pointTime(i));
+    out << csvNumber(pointTime(engine, i));
     for (int n : blocks) {
       int count = 0;
-      out << "," << csvNumber(resultColumn(n, count)[i]);
+      out << "," << csvNumber(resultColumn(engine, n, count)[i]);
     }
     out << "\n";
   }
 }
 
-void writeJson(std::ostream& out, const std::vector<int>& blocks, int rows) {
+void writeJson(Engine& engine, std::ostream& out, const std::vector<int>& blocks, int rows) {
   out << "{\"t\":[";
-  for (int i = 0; i < rows; ++i) out << (i > 0 ? "," : "") << floatJson(pointTime(i)).dump();
+  for (int i = 0; i < rows; ++i)
+    out << (i > 0 ? "," : "") << floatJson(pointTime(engine, i)).dump();
   out << "],\"blocks\":{";
   for (std::size_t k = 0; k < blocks.size(); ++k) {
     int count = 0;
-    const float* series = resultColumn(blocks[k], count);
+    const float* series = resultColumn(engine, blocks[k], count);
     out << (k > 0 ? "," : "") << "\"" << blocks[k] << "\":[";
     for (int i = 0; i < rows; ++i) out << (i > 0 ? "," : "") << floatJson(series[i]).dump();
     out << "]";
   }
-  out << "},\"runError\":" << runState.runError << "}\n";
+  out << "},\"runError\":" << engine.runState.runError << "}\n";
 }
 
 }  // namespace
 
 int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream& err) {
-  if (!applySimulationOptions(options.simulation, err)) return exitUsage;
-  if (!loadModelArgument(options.model, err)) return exitModel;
+  BatchSession session;
+  Engine& engine = session.engine;
+  if (!applySimulationOptions(engine, options.simulation, err)) return exitUsage;
+  if (!loadModelArgument(engine, options.model, err)) return exitModel;
   std::vector<int> blocks;
-  if (!parseBlockList(options.blocks, blocks)) {
-    return usageError(err, "--blocks must list block numbers 1.." + std::to_string(blockCount()) +
-                               ", separated by commas");
+  if (!parseBlockList(engine, options.blocks, blocks)) {
+    return usageError(err, "--blocks must list block numbers 1.." +
+                               std::to_string(blockCount(engine)) + ", separated by commas");
   }
-  runState.graphLength = static_cast<int16_t>(options.points);
-  runState.runStarted = false;
-  if (!prepareModel()) {
-    printEngineError(err, "model refused by preparation");
+  engine.runState.graphLength = static_cast<int16_t>(options.points);
+  engine.runState.runStarted = false;
+  if (!prepareModel(engine)) {
+    printEngineError(err, session.host, "model refused by preparation");
     return exitModel;
   }
-  if (!initRun(true)) {
-    printEngineError(err, "the run could not start");
+  if (!initRun(engine, true)) {
+    printEngineError(err, session.host, "the run could not start");
     return exitRun;
   }
-  runSimulation();
+  runSimulation(engine);
 
   int rows = 0;
-  resultColumn(1, rows);
+  resultColumn(engine, 1, rows);
   if (options.format == "json") {
-    writeJson(out, blocks, rows);
+    writeJson(engine, out, blocks, rows);
   } else {
-    writeCsv(out, blocks, rows);
+    writeCsv(engine, out, blocks, rows);
   }
-  if (runState.runError > 0) {
-    printEngineError(err,
-                     "block output overflow, run stopped at t = " + csvNumber(runState.simTime));
+  if (engine.runState.runError > 0) {
+    printEngineError(
+        err, session.host,
+        "block output overflow, run stopped at t = " + csvNumber(engine.runState.simTime));
     return exitRun;
   }
-  if (runState.runError < 0) {
-    if (batchHost.pollBudgetSpent) {
+  if (engine.runState.runError < 0) {
+    if (engine.runState.stepBudgetSpent) {
       err << "error 0: run stopped after " << options.simulation.maxSteps
           << " integration steps (--max-steps)\n";
     } else {
-      printEngineError(err, "step size failure, run stopped at t = " + csvNumber(runState.simTime));
+      printEngineError(
+          err, session.host,
+          "step size failure, run stopped at t = " + csvNumber(engine.runState.simTime));
     }
     return exitRun;
   }

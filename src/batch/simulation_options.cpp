@@ -5,6 +5,7 @@
 
 #include "batch/batch_host.h"
 #include "batch/batch_output.h"
+#include "engine/engine.h"
 #include "sim/settings.h"
 
 namespace trox {
@@ -17,8 +18,8 @@ bool refuse(std::ostream& err, const char* what) {
 
 }  // namespace
 
-bool applySimulationOptions(const SimulationOptions& options, std::ostream& err) {
-  SimSettings settings = simSettings;
+bool applySimulationOptions(Engine& engine, const SimulationOptions& options, std::ostream& err) {
+  SimSettings settings = engine.simSettings;
   if (options.method) settings.integrationMethod = static_cast<uint8_t>(*options.method);
   if (options.tolerance) settings.errorTolerance = *options.tolerance;
   if (options.step) settings.fixedStep = *options.step;
@@ -45,9 +46,9 @@ bool applySimulationOptions(const SimulationOptions& options, std::ostream& err)
       std::fabs(double(span)) / std::fabs(double(settings.fixedStep)) > double(options.maxSteps)) {
     return refuse(err, "--step is too small: the run would take more than --max-steps steps");
   }
-  simSettings = settings;
-  batchHost.pollsLeft = options.maxSteps;
-  batchHost.pollBudgetSpent = false;
+  engine.simSettings = settings;
+  engine.runState.stepBudget = options.maxSteps;
+  engine.runState.stepBudgetSpent = false;
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "editor/pen.h"
 #include "model/model_store.h"
 #include "platform/graphics.h"
+#include "session/program_engine.h"
 #include "sim/derived_data.h"
 #include "ui/error_report.h"
 #include "ui/key_reader.h"
@@ -22,17 +23,17 @@ void showEditLabel(bool inverted) {
 }
 
 void editParameters(int n) {
-  BlockNode& block = getBlock(n);
+  BlockNode& block = getBlock(programEngine(), n);
   std::vector<float> params = block.params;
   enterTextScreen();
   const bool changed = parameterEntry(block.type, params, true);
   leaveTextScreen();
   if (!changed) return;
   const bool resized = params.size() != block.params.size();
-  getBlock(n).params = std::move(params);
-  modelStore.modelSaved = false;
+  getBlock(programEngine(), n).params = std::move(params);
+  programEngine().modelStore.modelSaved = false;
   // The prepared simulation holds the old array of a transfer function or a table.
-  if (resized || block.type == 1 || block.type == 52) discardDerivedData();
+  if (resized || block.type == 1 || block.type == 52) markModelChanged(programEngine());
 }
 
 }  // namespace
@@ -40,13 +41,13 @@ void editParameters(int n) {
 void blockEdit() {
   if (const int n = blockUnderCursor(); n != 0)
     editor.selectedBlock = int16_t(n);
-  else if (blockCount() == 0) {
+  else if (blockCount(programEngine()) == 0) {
     reportError(28);
     return;
   }
   if (pen.penActive) penEnd();
   showEditLabel(true);
-  while (blockCount() > 0) {
+  while (blockCount(programEngine()) > 0) {
     editor.selectedBlock = wrapBlock(editor.selectedBlock);
     showBlock(editor.selectedBlock, 2);
     const KeyCode key = readKeyCode();

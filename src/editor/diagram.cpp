@@ -7,9 +7,11 @@
 #include "editor/editor_state.h"
 #include "editor/palette.h"
 #include "editor/pen.h"
+#include "engine/model_edits.h"
 #include "model/model_store.h"
 #include "model/picture_file.h"
 #include "platform/graphics.h"
+#include "session/program_engine.h"
 #include "sim/derived_data.h"
 #include "ui/cp866_text.h"
 #include "ui/cursor.h"
@@ -33,7 +35,7 @@ void setDiagramPort() {
 void setFullPort() { setViewPort(0, 0, screenState.maxX, screenState.maxY, true); }
 
 bool anyBlockInView() {
-  for (int n = 1; n <= blockCount(); ++n)
+  for (int n = 1; n <= blockCount(programEngine()); ++n)
     if (overlapsDiagram(blockScreenRect(n))) return true;
   return false;
 }
@@ -41,8 +43,10 @@ bool anyBlockInView() {
 int clampInt(int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); }
 
 void drawSegment(const LinkSegment& s) {
-  int x1 = s.x1 - modelStore.originX, y1 = s.y1 - modelStore.originY;
-  int x2 = s.x2 - modelStore.originX, y2 = s.y2 - modelStore.originY;
+  int x1 = s.x1 - programEngine().modelStore.originX,
+      y1 = s.y1 - programEngine().modelStore.originY;
+  int x2 = s.x2 - programEngine().modelStore.originX,
+      y2 = s.y2 - programEngine().modelStore.originY;
   if (!insideDiagram(x1, y1) && !insideDiagram(x2, y2)) return;
   const int right = diagramRightEdge(), bottom = editor.diagramBottom;
   setColor(15);
@@ -70,12 +74,12 @@ void editorStart() {
 }
 
 void drawBlock(int n, bool inverted) {
-  const BlockNode& b = getBlock(n);
+  const BlockNode& b = getBlock(programEngine(), n);
   if (!pictures.loaded) return;
   ViewPort previous = getViewSettings();
   setDiagramPort();
-  putImage(int16_t(b.x - modelStore.originX - diagramLeft),
-           int16_t(b.y - modelStore.originY - diagramTop), blockPicture(b.type),
+  putImage(int16_t(b.x - programEngine().modelStore.originX - diagramLeft),
+           int16_t(b.y - programEngine().modelStore.originY - diagramTop), blockPicture(b.type),
            inverted ? notPut : copyPut);
   setViewPort(previous.x1, previous.y1, previous.x2, previous.y2, previous.clip);
 }
@@ -86,9 +90,9 @@ void redrawDiagram() {
   clearViewPort();
   setFullPort();
   drawFrame();
-  for (int n = 1; n <= blockCount(); ++n)
+  for (int n = 1; n <= blockCount(programEngine()); ++n)
     if (overlapsDiagram(blockScreenRect(n))) drawBlock(n, false);
-  for (const LinkSegment& s : modelStore.links) drawSegment(s);
+  for (const LinkSegment& s : programEngine().modelStore.links) drawSegment(s);
   toggleCursor();
 }
 
@@ -98,15 +102,15 @@ ViewOrigin originShowing(int x, int y, int hw, int hh) {
 }
 
 void showBlock(int n, int mode) {
-  const BlockNode& b = getBlock(n);
-  const int ox = modelStore.originX, oy = modelStore.originY;
+  const BlockNode& b = getBlock(programEngine(), n);
+  const int ox = programEngine().modelStore.originX, oy = programEngine().modelStore.originY;
   const bool inside =
       b.x >= ox + diagramLeft && b.x + blockWidth(b.type) <= ox + diagramRightEdge() &&
       b.y >= oy + diagramTop && b.y + blockHeight(b.type) <= oy + editor.diagramBottom;
   if (!inside) {
     ViewOrigin o = originShowing(b.x, b.y, halfWidth(), halfHeight());
-    modelStore.originX = o.x;
-    modelStore.originY = o.y;
+    programEngine().modelStore.originX = o.x;
+    programEngine().modelStore.originY = o.y;
     redrawDiagram();
   }
   switch (mode) {
@@ -132,10 +136,10 @@ void showBlock(int n, int mode) {
 
 int blockUnderCursor() {
   if (pen.penActive) return 0;
-  const int cx = screenState.cursorX + modelStore.originX,
-            cy = screenState.cursorY + modelStore.originY;
-  for (int n = 1; n <= blockCount(); ++n) {
-    const BlockNode& b = getBlock(n);
+  const int cx = screenState.cursorX + programEngine().modelStore.originX,
+            cy = screenState.cursorY + programEngine().modelStore.originY;
+  for (int n = 1; n <= blockCount(programEngine()); ++n) {
+    const BlockNode& b = getBlock(programEngine(), n);
     if (cx >= b.x && cx <= b.x + blockWidth(b.type) && cy >= b.y && cy <= b.y + blockHeight(b.type))
       return n;
   }
@@ -143,30 +147,33 @@ int blockUnderCursor() {
 }
 
 void scrollWindow(int dx, int dy) {
-  if (blockCount() == 0) return;
+  if (blockCount(programEngine()) == 0) return;
   if (pen.penActive) penEnd();
-  const int16_t oldX = modelStore.originX, oldY = modelStore.originY;
+  const int16_t oldX = programEngine().modelStore.originX,
+                oldY = programEngine().modelStore.originY;
   if (dx != 0)
-    modelStore.originX = int16_t(oldX + (dx > 0 ? halfWidth() : -halfWidth()));
+    programEngine().modelStore.originX = int16_t(oldX + (dx > 0 ? halfWidth() : -halfWidth()));
   else if (dy != 0)
-    modelStore.originY = int16_t(oldY + (dy > 0 ? halfHeight() : -halfHeight()));
+    programEngine().modelStore.originY = int16_t(oldY + (dy > 0 ? halfHeight() : -halfHeight()));
   if (anyBlockInView()) {
     redrawDiagram();
     return;
   }
-  modelStore.originX = oldX;
-  modelStore.originY = oldY;
+  programEngine().modelStore.originX = oldX;
+  programEngine().modelStore.originY = oldY;
 }
 
 void moveCursorTo(int16_t x, int16_t y) {
   ScreenState& s = screenState;
   if (!insideDiagram(x, y)) {
-    const int16_t oldX = modelStore.originX, oldY = modelStore.originY;
+    const int16_t oldX = programEngine().modelStore.originX,
+                  oldY = programEngine().modelStore.originY;
     if (x != s.cursorX)
       scrollWindow(x - s.cursorX, 0);
     else
       scrollWindow(0, y - s.cursorY);
-    const int shiftX = modelStore.originX - oldX, shiftY = modelStore.originY - oldY;
+    const int shiftX = programEngine().modelStore.originX - oldX,
+              shiftY = programEngine().modelStore.originY - oldY;
     if (shiftX == 0 && shiftY == 0) return;
     toggleCursor();
     s.cursorX = int16_t(s.cursorX - shiftX);
@@ -186,8 +193,7 @@ void moveCursorTo(int16_t x, int16_t y) {
 }
 
 void deleteBlockAndRedraw(int n) {
-  deleteBlock(n);
-  discardDerivedData();
+  deleteBlock(programEngine(), n);
   redrawDiagram();
 }
 

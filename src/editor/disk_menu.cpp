@@ -17,6 +17,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/platform_main.h"
+#include "session/program_engine.h"
 #include "sim/derived_data.h"
 #include "ui/choice_menu.h"
 #include "ui/error_report.h"
@@ -63,7 +64,7 @@ std::string askFileName() {
 }  // namespace
 
 bool saveCommand() {
-  if (blockCount() == 0) {
+  if (blockCount(programEngine()) == 0) {
     SavedImage box = openFramedWindow(160, 104, 496, 128);
     drawText(166, 110, getRecord(51));
     alarmSound();
@@ -73,13 +74,13 @@ bool saveCommand() {
   }
   const std::string name = askFileName();
   if (name.empty()) return false;
-  if (saveModelFile(name)) return true;
+  if (saveModelFile(programEngine(), name)) return true;
   centredMessage(getRecord(saveFailedRecord) + name + "\".");
   return false;
 }
 
 void loadCommand() {
-  if (blockCount() > 0) {
+  if (blockCount(programEngine()) > 0) {
     SavedImage box = openFramedWindow(160, 104, 496, 128);
     uint8_t key = 0;
     while (key != 'Y' && key != 'N') {
@@ -93,19 +94,17 @@ void loadCommand() {
       return;
     }
     drawText(482, 118, "Y");
-    discardDerivedData();
-    clearModel();
+    markModelChanged(programEngine());
+    clearModel(programEngine());
     closeFramedWindow(box, 160, 104);
   }
-  modelStore.modelChanged = true;
+  programEngine().modelStore.modelChanged = true;
   const std::string name = askFileName();
   if (name.empty()) return;
-  switch (loadModelFile(name)) {
+  switch (loadModelFile(programEngine(), name)) {
     case LoadOutcome::loaded: {
       // Nothing prepared may outlive the model it was built from; loading leaves modelSaved.
-      const bool saved = modelStore.modelSaved;
-      discardDerivedData();
-      modelStore.modelSaved = saved;
+      discardDerivedData(programEngine());
       break;
     }
     case LoadOutcome::cannotOpen:
@@ -126,7 +125,7 @@ void loadCommand() {
 void diskMenu() {
   if (pen.penActive) penEnd();
   ChoiceMenuState menu;
-  menu.current = blockCount() > 0 ? 1 : 2;
+  menu.current = blockCount(programEngine()) > 0 ? 1 : 2;
   bool loaded = false;
   for (;;) {
     const int16_t choice = choiceMenu(400, 120, menu, 895, 5, 2);
@@ -150,7 +149,7 @@ void diskMenu() {
 }
 
 void exitCommandWithSaveOffer() {
-  if (blockCount() == 0 || modelStore.modelSaved) endSession();
+  if (blockCount(programEngine()) == 0 || programEngine().modelStore.modelSaved) endSession();
   ChoiceMenuState menu;
   menu.current = 2;
   for (;;) {

@@ -7,13 +7,11 @@
 #include "editor/editor_state.h"
 #include "editor/palette.h"
 #include "editor/pen.h"
-#include "model/engine_host.h"
 #include "ui/menu_bar.h"
 
 namespace trox {
 namespace {
 
-void blinkBlock(int n) { showBlock(n, 2); }
 bool penIsActive() { return pen.penActive; }
 
 }  // namespace
@@ -23,10 +21,7 @@ const EditorCommand editorCommands[6] = {
     {keyF5, diskMenu},       {keyF6, togglePalettePin}, {keyEsc, exitCommandWithSaveOffer},
 };
 
-void wireEditorHooks() {
-  engineHost.showBlock = blinkBlock;
-  menuBar.penActive = penIsActive;
-}
+void wireEditorHooks() { menuBar.penActive = penIsActive; }
 
 void resetEditorState() {
   resetEditor();

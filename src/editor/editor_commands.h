@@ -15,8 +15,7 @@ struct EditorCommand {
 // F7 to F9 belong to the result, optimisation and frequency screens, which bind their own.
 extern const EditorCommand editorCommands[6];
 
-// engineHost.showBlock blinks a block (showBlock mode 2); the menu bar asks the pen whether
-// it is active.
+// The menu bar asks the pen whether it is active.
 void wireEditorHooks();
 
 // Every editor state back to its start (tests).

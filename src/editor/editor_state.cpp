@@ -4,6 +4,7 @@
 #include "model/model_store.h"
 #include "model/picture_file.h"
 #include "platform/graphics.h"
+#include "session/program_engine.h"
 #include "ui/cursor.h"
 #include "ui/screen_state.h"
 
@@ -24,10 +25,10 @@ bool insideDiagram(int x, int y) {
 }
 
 ScreenRect blockScreenRect(int n) {
-  const BlockNode& b = getBlock(n);
+  const BlockNode& b = getBlock(programEngine(), n);
   ScreenRect r;
-  r.x1 = b.x - modelStore.originX;
-  r.y1 = b.y - modelStore.originY;
+  r.x1 = b.x - programEngine().modelStore.originX;
+  r.y1 = b.y - programEngine().modelStore.originY;
   r.x2 = r.x1 + blockWidth(b.type);
   r.y2 = r.y1 + blockHeight(b.type);
   return r;
@@ -43,8 +44,8 @@ bool containsPoint(const ScreenRect& r, int x, int y) {
 }
 
 int16_t wrapBlock(int n) {
-  if (n < 1) return int16_t(blockCount());
-  if (n > blockCount()) return 1;
+  if (n < 1) return int16_t(blockCount(programEngine()));
+  if (n > blockCount(programEngine())) return 1;
   return int16_t(n);
 }
 

@@ -11,6 +11,7 @@
 #include "model/model_store.h"
 #include "model/picture_file.h"
 #include "platform/graphics.h"
+#include "session/program_engine.h"
 #include "sim/derived_data.h"
 #include "ui/cp866_text.h"
 #include "ui/cursor.h"
@@ -234,10 +235,9 @@ void placeBlock(int type) {
   if (!changed) return;
 
   toggleCursor();
-  modelStore.modelSaved = false;
   if (!pendingSegmentEmpty()) storePendingSegment();
   if (pen.penSource != 0) drawArrowhead(s.cursorX, s.cursorY, pen.penDirection);
-  discardDerivedData();
+  markModelChanged(programEngine());
 
   BlockNode block;
   block.type = int16_t(type);
@@ -258,13 +258,13 @@ void placeBlock(int type) {
   pen.penStartY = s.cursorY;
   pen.penEndX = s.cursorX;
   pen.penEndY = s.cursorY;
-  block.x = int16_t(sx + modelStore.originX);
-  block.y = int16_t(sy + modelStore.originY);
-  appendBlock(std::move(block));
-  drawBlock(blockCount(), false);
+  block.x = int16_t(sx + programEngine().modelStore.originX);
+  block.y = int16_t(sy + programEngine().modelStore.originY);
+  appendBlock(programEngine(), std::move(block));
+  drawBlock(blockCount(programEngine()), false);
   setColor(15);
   line(pen.penStartX, pen.penStartY, pen.penEndX, pen.penEndY);
-  pen.penSource = int16_t(blockCount());
+  pen.penSource = int16_t(blockCount(programEngine()));
   toggleCursor();
 }
 

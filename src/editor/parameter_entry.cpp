@@ -13,6 +13,8 @@
 #include "model/catalogue.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "session/program_engine.h"
+#include "sim/derived_data.h"
 #include "sim/run.h"
 #include "ui/colours.h"
 #include "ui/key_reader.h"
@@ -150,7 +152,7 @@ bool placementRefused(Dialog& d) {
 // A typed character: the placement is checked first for a new block.
 void typeCharacter(Dialog& d, uint8_t ch) {
   shortBeep();
-  runState.runStarted = false;
+  restartRuns(programEngine());
   if (placementRefused(d)) return;
   d.isTyped = true;
   d.typed.push_back(char(ch));

@@ -5,6 +5,7 @@
 #include "editor/editor_state.h"
 #include "model/catalogue.h"
 #include "platform/graphics.h"
+#include "session/program_engine.h"
 #include "sim/derived_data.h"
 #include "ui/cursor.h"
 #include "ui/error_report.h"
@@ -53,7 +54,7 @@ void penEndCursorOff() {
 }
 
 void connectToBlock(int n) {
-  BlockNode& block = getBlock(n);
+  BlockNode& block = getBlock(programEngine(), n);
   bool refused = isSourceType(block.type) ||
                  (block.input1 != 0 && (block.input2 != 0 || !isTwoInputType(block.type)));
   if (refused) {
@@ -69,7 +70,7 @@ void connectToBlock(int n) {
     block.input1 = pen.penSource;
   else
     block.input2 = pen.penSource;
-  discardDerivedData();
+  markModelChanged(programEngine());
   ScreenRect r = blockScreenRect(n);
   int x = screenState.cursorX, y = screenState.cursorY;
   switch (pen.penDirection) {
@@ -94,7 +95,7 @@ void connectToBlock(int n) {
 }
 
 void extend(int x, int y) {
-  for (int n = 1; n <= blockCount(); ++n)
+  for (int n = 1; n <= blockCount(programEngine()); ++n)
     if (containsPoint(blockScreenRect(n), x, y)) {
       connectToBlock(n);
       return;
@@ -141,13 +142,13 @@ bool pendingSegmentEmpty() { return pen.penStartX == pen.penEndX && pen.penStart
 
 void storePendingSegment() {
   LinkSegment s;
-  s.x1 = int16_t(pen.penStartX + modelStore.originX);
-  s.y1 = int16_t(pen.penStartY + modelStore.originY);
-  s.x2 = int16_t(pen.penEndX + modelStore.originX);
-  s.y2 = int16_t(pen.penEndY + modelStore.originY);
+  s.x1 = int16_t(pen.penStartX + programEngine().modelStore.originX);
+  s.y1 = int16_t(pen.penStartY + programEngine().modelStore.originY);
+  s.x2 = int16_t(pen.penEndX + programEngine().modelStore.originX);
+  s.y2 = int16_t(pen.penEndY + programEngine().modelStore.originY);
   s.sourceBlock = pen.penSource;
   s.direction = pen.penDirection;
-  appendLink(s);
+  appendLink(programEngine(), s);
   pen.penStartX = pen.penEndX = screenState.cursorX;
   pen.penStartY = pen.penEndY = screenState.cursorY;
 }
@@ -202,18 +203,18 @@ SegmentHit hitSegment(const LinkSegment& s, int cx, int cy) {
 }
 
 bool segmentUnderCursor(const LinkSegment& segment) {
-  SegmentHit hit = hitSegment(segment, screenState.cursorX + modelStore.originX,
-                              screenState.cursorY + modelStore.originY);
+  SegmentHit hit = hitSegment(segment, screenState.cursorX + programEngine().modelStore.originX,
+                              screenState.cursorY + programEngine().modelStore.originY);
   if (!hit.hit) return false;
-  screenState.cursorX = int16_t(hit.x - modelStore.originX);
-  screenState.cursorY = int16_t(hit.y - modelStore.originY);
+  screenState.cursorX = int16_t(hit.x - programEngine().modelStore.originX);
+  screenState.cursorY = int16_t(hit.y - programEngine().modelStore.originY);
   return true;
 }
 
 bool penStartAtSegment() {
-  for (const LinkSegment& segment : modelStore.links) {
-    SegmentHit hit = hitSegment(segment, screenState.cursorX + modelStore.originX,
-                                screenState.cursorY + modelStore.originY);
+  for (const LinkSegment& segment : programEngine().modelStore.links) {
+    SegmentHit hit = hitSegment(segment, screenState.cursorX + programEngine().modelStore.originX,
+                                screenState.cursorY + programEngine().modelStore.originY);
     if (!hit.hit) continue;
     toggleCursor();
     segmentUnderCursor(segment);
@@ -233,7 +234,7 @@ void penToggle() {
     penEnd();
     return;
   }
-  if (linkCount() == 0) return;
+  if (linkCount(programEngine()) == 0) return;
   if (!penStartAtSegment()) reportError(10);
 }
 
@@ -255,8 +256,8 @@ void penMove(int16_t x, int16_t y) {
       retract(x, y);
   } else
     turn(d);
-  modelStore.modelChanged = true;
-  modelStore.modelSaved = false;
+  programEngine().modelStore.modelChanged = true;
+  programEngine().modelStore.modelSaved = false;
 }
 
 }  // namespace trox

@@ -6,14 +6,13 @@
 #include <cmath>
 #include <system_error>
 
+#include "engine/engine.h"
 #include "freq/tf_labels.h"
 #include "model/engine_host.h"
 
 namespace trox {
 
-TfSlots tfSlots;
-
-void resetTfSlots() { tfSlots = TfSlots{}; }
+void resetTfSlots(Engine& engine) { engine.tfSlots = TfSlots{}; }
 
 namespace {
 
@@ -40,13 +39,13 @@ Operand operandError(int code, int position) {
 }
 
 // The transfer function an operand stands for; false for an undefined slot.
-bool operandFunction(const Operand& operand, TransferFunction& w) {
+bool operandFunction(Engine& engine, const Operand& operand, TransferFunction& w) {
   if (operand.reference > 0) {
-    w = blockTransferFunction(operand.reference);
+    w = blockTransferFunction(engine, operand.reference);
   } else if (operand.reference < 0) {
     const int slot = -operand.reference - 1;
-    if (!tfSlots.defined[slot]) return false;
-    w = tfSlots.contents[slot];
+    if (!engine.tfSlots.defined[slot]) return false;
+    w = engine.tfSlots.contents[slot];
   } else {
     w = constantTransferFunction(operand.number);
   }
@@ -55,8 +54,9 @@ bool operandFunction(const Operand& operand, TransferFunction& w) {
 
 // Fills the outcome of a failed line; every code but 37 is reported here,
 // 37 having been reported by the combination itself.
-void failLine(CommandOutcome& out, int code, int position, bool marked, bool nextLine = true) {
-  if (code != 37) engineHost.reportError(code);
+void failLine(Engine& engine, CommandOutcome& out, int code, int position, bool marked,
+              bool nextLine = true) {
+  if (code != 37) engine.host.reportError(code);
   out.kind = commandError;
   out.errorCode = code;
   out.errorPosition = position;
@@ -64,15 +64,15 @@ void failLine(CommandOutcome& out, int code, int position, bool marked, bool nex
   out.nextLine = nextLine;
 }
 
-void failOperand(CommandOutcome& out, const Operand& operand) {
-  failLine(out, operand.errorCode, operand.errorPosition, true);
+void failOperand(Engine& engine, CommandOutcome& out, const Operand& operand) {
+  failLine(engine, out, operand.errorCode, operand.errorPosition, true);
 }
 
 }  // namespace
 
-bool appendCommandChar(std::string& line, char c) {
+bool appendCommandChar(Engine& engine, std::string& line, char c) {
   if (static_cast<int>(line.size()) >= commandLineLimit) {
-    engineHost.reportError(29);
+    engine.host.reportError(29);
     return false;
   }
   line.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
@@ -115,7 +115,7 @@ bool convertNumberText(std::string_view text, float& value, int& failPosition) {
   return true;
 }
 
-Operand readOperand(std::string_view line, int pos) {
+Operand readOperand(Engine& engine, std::string_view line, int pos) {
   const int n = static_cast<int>(line.size());
   if (pos < 1 || pos > n) return operandError(31, pos);
   const char c = line[pos - 1];
@@ -126,7 +126,7 @@ Operand readOperand(std::string_view line, int pos) {
     operand.reference = -(line[pos] - '0' + 1);
     operand.next = pos + 2;
   } else if (c >= 'A' && c <= 'Z') {
-    operand.reference = tfBlockByName(c, digitFollows ? line[pos] : ' ');
+    operand.reference = tfBlockByName(engine, c, digitFollows ? line[pos] : ' ');
     if (operand.reference == 0) return operandError(32, 1);
     operand.next = pos + (digitFollows ? 2 : 1);
   } else if (isDigit(c)) {
@@ -142,7 +142,7 @@ Operand readOperand(std::string_view line, int pos) {
   return operand;
 }
 
-CommandOutcome executeCommandLine(std::string_view line) {
+CommandOutcome executeCommandLine(Engine& engine, std::string_view line) {
   CommandOutcome out;
   for (char c : line) {
     if (c != ' ') out.text.push_back(c);
@@ -150,80 +150,81 @@ CommandOutcome executeCommandLine(std::string_view line) {
   const std::string_view t = out.text;
   const int n = static_cast<int>(t.size());
   if (n == 0) return out;
-  buildTfLabels();
+  buildTfLabels(engine);
 
   if (t[0] == 'L') {
     if (n < 2 || t[1] != '=') {
-      failLine(out, 31, 2, true);
+      failLine(engine, out, 31, 2, true);
       return out;
     }
-    const Operand operand = readOperand(t, 3);
+    const Operand operand = readOperand(engine, t, 3);
     if (operand.errorCode != 0) {
-      failOperand(out, operand);
-    } else if (!operandFunction(operand, out.function)) {
-      failLine(out, 36, 0, false);
+      failOperand(engine, out, operand);
+    } else if (!operandFunction(engine, operand, out.function)) {
+      failLine(engine, out, 36, 0, false);
     } else {
       out.kind = commandPlot;
     }
     return out;
   }
 
-  const Operand target = readOperand(t, 1);
+  const Operand target = readOperand(engine, t, 1);
   if (target.errorCode != 0) {
-    failOperand(out, target);
+    failOperand(engine, out, target);
     return out;
   }
   const int equals = target.next;
   if (target.reference == 0 || equals > n || t[equals - 1] != '=') {
-    failLine(out, 31, equals, true);
+    failLine(engine, out, 31, equals, true);
     return out;
   }
   const int afterEquals = equals + 1;
   if (afterEquals <= n && t[afterEquals - 1] == '?') {
-    if (!operandFunction(target, out.function)) {
-      failLine(out, 36, 0, false, false);  // the next line starts on the same row
+    if (!operandFunction(engine, target, out.function)) {
+      failLine(engine, out, 36, 0, false, false);  // the next line starts on the same row
     } else {
       out.kind = commandShow;
     }
     return out;
   }
   if (target.reference > 0) {
-    failLine(out, 31, afterEquals, true);  // only a slot takes a result
+    failLine(engine, out, 31, afterEquals, true);  // only a slot takes a result
     return out;
   }
 
-  const Operand first = readOperand(t, afterEquals);
+  const Operand first = readOperand(engine, t, afterEquals);
   if (first.errorCode != 0) {
-    failOperand(out, first);
+    failOperand(engine, out, first);
     return out;
   }
   const int opPos = first.next;
   if (opPos >= n) {  // no operator, or nothing after it
-    failLine(out, 31, n + 1, true);
+    failLine(engine, out, 31, n + 1, true);
     return out;
   }
   const size_t opIndex = operatorChars.find(t[opPos - 1]);
   if (opIndex == std::string_view::npos) {
-    failLine(out, 34, opPos, true);
+    failLine(engine, out, 34, opPos, true);
     return out;
   }
-  const Operand second = readOperand(t, opPos + 1);  // what follows it is ignored
+  const Operand second = readOperand(engine, t, opPos + 1);  // what follows it is ignored
   if (second.errorCode != 0) {
-    failOperand(out, second);
+    failOperand(engine, out, second);
     return out;
   }
 
   TransferFunction w1, w2;
-  if (!operandFunction(first, w1) || !operandFunction(second, w2)) {
-    failLine(out, 36, 0, false);
+  if (!operandFunction(engine, first, w1) || !operandFunction(engine, second, w2)) {
+    failLine(engine, out, 36, 0, false);
     return out;
   }
   const int slot = -target.reference - 1;
-  if (!combineTransferFunctions(w1, static_cast<int>(opIndex) + 1, w2, tfSlots.contents[slot])) {
-    failLine(out, 37, 0, false);
+  if (!combineTransferFunctions(engine, w1, static_cast<int>(opIndex) + 1, w2,
+                                engine.tfSlots.contents[slot])) {
+    failLine(engine, out, 37, 0, false);
     return out;
   }
-  tfSlots.defined[slot] = true;
+  engine.tfSlots.defined[slot] = true;
   out.storedSlot = slot;
   return out;
 }

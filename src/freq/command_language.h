@@ -18,6 +18,8 @@
 
 namespace trox {
 
+struct Engine;
+
 constexpr int tfSlotCount = 10;
 
 // Which slots were ever stored lives as long as the program runs and is never
@@ -27,17 +29,15 @@ struct TfSlots {
   std::array<TransferFunction, tfSlotCount> contents{};
 };
 
-extern TfSlots tfSlots;
-
 // All slots undefined, as at program start (for tests).
-void resetTfSlots();
+void resetTfSlots(Engine& engine);
 
 // A command line holds at most this many characters.
 constexpr int commandLineLimit = 19;
 
 // The key handling's append: a full line reports error 29 and stays as it is
 // (false); otherwise the character goes on, ASCII letters upper-cased.
-bool appendCommandChar(std::string& line, char c);
+bool appendCommandChar(Engine& engine, std::string& line, char c);
 
 // The standard text-to-real conversion: [sign] digits [. digits] [E [sign]
 // digits], at least one digit before the exponent. On failure returns false
@@ -55,8 +55,8 @@ struct Operand {
 };
 
 // Reads the operand at the 1-based position pos of a line without blanks,
-// resolving names through tfLabels as last built.
-Operand readOperand(std::string_view line, int pos);
+// resolving names through engine.tfLabels as last built.
+Operand readOperand(Engine& engine, std::string_view line, int pos);
 
 enum CommandKind : uint8_t {
   commandNone = 0,   // nothing to show (empty line, or a result stored in a slot)
@@ -76,8 +76,8 @@ struct CommandOutcome {
   std::string text;       // the line with its blanks removed
 };
 
-// Executes one command line. Rebuilds tfLabels from the model first, so names
+// Executes one command line. Rebuilds engine.tfLabels from the model first, so names
 // always match the model as it is now.
-CommandOutcome executeCommandLine(std::string_view line);
+CommandOutcome executeCommandLine(Engine& engine, std::string_view line);
 
 }  // namespace trox

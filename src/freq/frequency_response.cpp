@@ -19,13 +19,12 @@
 #include <cfloat>
 #include <cmath>
 
+#include "engine/engine.h"
 #include "model/numeric.h"
 
 namespace trox {
 
-FrequencyRange frequencyRange;
-
-void resetFrequencyRange() { frequencyRange = FrequencyRange{}; }
+void resetFrequencyRange(Engine& engine) { engine.frequencyRange = FrequencyRange{}; }
 
 namespace {
 
@@ -162,10 +161,10 @@ bool frequencyResponse(const TransferFunction& w, int n, float omegaMin, float o
   return true;
 }
 
-bool frequencyResponseOverRange(const TransferFunction& w, int n, ResponseMode mode,
+bool frequencyResponseOverRange(Engine& engine, const TransferFunction& w, int n, ResponseMode mode,
                                 FrequencyResponse& out) {
-  return frequencyResponse(w, n, omegaOfLg(frequencyRange.lgOmegaMin),
-                           omegaOfLg(frequencyRange.lgOmegaMax), mode, out);
+  return frequencyResponse(w, n, omegaOfLg(engine.frequencyRange.lgOmegaMin),
+                           omegaOfLg(engine.frequencyRange.lgOmegaMax), mode, out);
 }
 
 ValueRange rangeOf(const float* values, int n) {

@@ -7,8 +7,11 @@
 #include <cstdint>
 
 #include "freq/transfer_function.h"
+#include "model/numeric.h"
 
 namespace trox {
+
+struct Engine;
 
 // Decimal logarithms of the lowest and highest angular frequency (1/s); they
 // live as long as the program runs.
@@ -17,10 +20,8 @@ struct FrequencyRange {
   float lgOmegaMax = 3.0f;
 };
 
-extern FrequencyRange frequencyRange;
-
 // Puts back -2 and 3.
-void resetFrequencyRange();
+void resetFrequencyRange(Engine& engine);
 
 constexpr int maxResponsePoints = 551;
 
@@ -54,15 +55,10 @@ bool frequencyResponse(const TransferFunction& w, int n, float omegaMin, float o
 // 10^lg as the grid forms it (exp(ln 10 lg)), held to the finite 32-bit range.
 float omegaOfLg(float lgOmega);
 
-// frequencyResponse over frequencyRange, its ends formed by omegaOfLg, so the
+// frequencyResponse over engine.frequencyRange, its ends formed by omegaOfLg, so the
 // screen and the batch tool get the same figures.
-bool frequencyResponseOverRange(const TransferFunction& w, int n, ResponseMode mode,
+bool frequencyResponseOverRange(Engine& engine, const TransferFunction& w, int n, ResponseMode mode,
                                 FrequencyResponse& out);
-
-struct ValueRange {
-  float min = 0;
-  float max = 0;
-};
 
 // Smallest and largest of values[0 .. n-1]; values[0] alone when n < 2.
 ValueRange rangeOf(const float* values, int n);

@@ -3,12 +3,11 @@
 
 #include <cstddef>
 
+#include "engine/engine.h"
 #include "freq/transfer_function.h"
 #include "model/model_store.h"
 
 namespace trox {
-
-TfLabels tfLabels;
 
 namespace {
 
@@ -25,25 +24,25 @@ TfLabel tfLabelName(int ordinal) {
   return TfLabel{nameLetters[letter], round == 0 ? ' ' : static_cast<char>('0' + round - 1)};
 }
 
-int buildTfLabels() {
-  tfLabels.labels.assign(modelStore.blocks.size(), TfLabel{});
-  tfLabels.namedCount = 0;
-  for (std::size_t i = 0; i < modelStore.blocks.size(); ++i) {
-    if (!isTfBlockType(modelStore.blocks[i].type)) continue;
-    const TfLabel name = tfLabelName(tfLabels.namedCount + 1);
+int buildTfLabels(Engine& engine) {
+  engine.tfLabels.labels.assign(engine.modelStore.blocks.size(), TfLabel{});
+  engine.tfLabels.namedCount = 0;
+  for (std::size_t i = 0; i < engine.modelStore.blocks.size(); ++i) {
+    if (!isTfBlockType(engine.modelStore.blocks[i].type)) continue;
+    const TfLabel name = tfLabelName(engine.tfLabels.namedCount + 1);
     if (name.letter == ' ') break;
-    tfLabels.labels[i] = name;
-    ++tfLabels.namedCount;
+    engine.tfLabels.labels[i] = name;
+    ++engine.tfLabels.namedCount;
   }
-  return tfLabels.namedCount;
+  return engine.tfLabels.namedCount;
 }
 
-void releaseTfLabels() { tfLabels = TfLabels{}; }
+void releaseTfLabels(Engine& engine) { engine.tfLabels = TfLabels{}; }
 
-int tfBlockByName(char letter, char digit) {
+int tfBlockByName(Engine& engine, char letter, char digit) {
   if (letter == ' ') return 0;
-  for (std::size_t i = 0; i < tfLabels.labels.size(); ++i) {
-    if (tfLabels.labels[i].letter == letter && tfLabels.labels[i].digit == digit) {
+  for (std::size_t i = 0; i < engine.tfLabels.labels.size(); ++i) {
+    if (engine.tfLabels.labels[i].letter == letter && engine.tfLabels.labels[i].digit == digit) {
       return static_cast<int>(i) + 1;
     }
   }

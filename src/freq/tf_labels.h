@@ -6,6 +6,8 @@
 
 namespace trox {
 
+struct Engine;
+
 // A letter and a blank or a digit; both blank for a block without a name.
 struct TfLabel {
   char letter = ' ';
@@ -18,14 +20,12 @@ struct TfLabels {
   int namedCount = 0;  // blocks that got a name
 };
 
-extern TfLabels tfLabels;
-
 // Names every block of TfBlockTypes in block-number order; returns how many
 // were named (0: the model has nothing to analyse).
-int buildTfLabels();
+int buildTfLabels(Engine& engine);
 
 // Frees the labels (the model changed); also the reset for tests.
-void releaseTfLabels();
+void releaseTfLabels(Engine& engine);
 
 // The name of the ordinal-th transfer-function block (1-based). Letters skip
 // L (the plot command) and M (the memory slots); 24 letters times blank and
@@ -34,6 +34,6 @@ TfLabel tfLabelName(int ordinal);
 
 // The block carrying the name (digit blank for a one-letter name) in the
 // labels as last built; 0 when none does.
-int tfBlockByName(char letter, char digit);
+int tfBlockByName(Engine& engine, char letter, char digit);
 
 }  // namespace trox

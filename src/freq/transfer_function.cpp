@@ -8,6 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "engine/engine.h"
 #include "model/engine_host.h"
 #include "model/model_store.h"
 #include "model/numeric.h"
@@ -149,8 +150,8 @@ bool isTfBlockType(int type) {
   return std::find(TfBlockTypes.begin(), TfBlockTypes.end(), type) != TfBlockTypes.end();
 }
 
-TransferFunction blockTransferFunction(int block) {
-  const BlockNode& b = getBlock(block);
+TransferFunction blockTransferFunction(Engine& engine, int block) {
+  const BlockNode& b = getBlock(engine, block);
   TransferFunction w;
   const double k = paramAt(b, 0);
   const double p2 = paramAt(b, 1);
@@ -214,8 +215,8 @@ TransferFunction constantTransferFunction(float c) {
   return w;
 }
 
-bool combineTransferFunctions(const TransferFunction& w1, int op, const TransferFunction& w2,
-                              TransferFunction& result) {
+bool combineTransferFunctions(Engine& engine, const TransferFunction& w1, int op,
+                              const TransferFunction& w2, TransferFunction& result) {
   assert(w1.numCount >= 1 && w1.numCount <= tfCapacity && w1.denCount >= 1 &&
          w1.denCount <= tfCapacity);
   assert(w2.numCount >= 1 && w2.numCount <= tfCapacity && w2.denCount >= 1 &&
@@ -226,7 +227,7 @@ bool combineTransferFunctions(const TransferFunction& w1, int op, const Transfer
   }
   TransferFunction combined;
   if (!combinePolynomials(w1, op, w2, combined)) {
-    engineHost.reportError(37);
+    engine.host.reportError(37);
     return false;
   }
   cancelCommonS(combined);

@@ -7,6 +7,8 @@
 
 namespace trox {
 
+struct Engine;
+
 // Room for a block's own transfer function taken whole.
 constexpr int tfCapacity = 51;
 // The most coefficients the algebra ever produces (degree 30).
@@ -33,7 +35,7 @@ bool isTfBlockType(int type);
 // The transfer function of block n (1-based) from its type and current params.
 // A block of another type gives 0 / 1. A type-1 block's counts are kept within
 // 1 to tfCapacity whatever its params hold; coefficients it lacks count as 0.
-TransferFunction blockTransferFunction(int block);
+TransferFunction blockTransferFunction(Engine& engine, int block);
 
 // N = c, D = 1.
 TransferFunction constantTransferFunction(float c);
@@ -41,7 +43,7 @@ TransferFunction constantTransferFunction(float c);
 // result = w1 op w2 (op 1 to 4), then common factors s are cancelled. A result
 // polynomial beyond 31 coefficients reports error 37 and returns false with
 // result untouched. result may be w1 or w2.
-bool combineTransferFunctions(const TransferFunction& w1, int op, const TransferFunction& w2,
-                              TransferFunction& result);
+bool combineTransferFunctions(Engine& engine, const TransferFunction& w1, int op,
+                              const TransferFunction& w2, TransferFunction& result);
 
 }  // namespace trox

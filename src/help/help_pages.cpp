@@ -10,6 +10,7 @@
 #include "help/help.h"
 #include "model/key_code.h"
 #include "platform/console.h"
+#include "session/program_engine.h"
 #include "sim/settings.h"
 #include "ui/colours.h"
 #include "ui/key_reader.h"
@@ -370,7 +371,7 @@ void openHelp(HelpTopic topic) {
       notice(noticeF);
       break;
     case HelpTopic::choicesM:
-      h.methodChoice = int16_t(simSettings.integrationMethod);
+      h.methodChoice = int16_t(programEngine().simSettings.integrationMethod);
       pageWithChoices(choicesM, h.methodChoice);
       break;
     case HelpTopic::choicesO:

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/engine.h"
 #include "model/catalogue.h"
 
 namespace trox {
@@ -140,20 +141,20 @@ ModelFileOps modelFileOps = realFileOps;
 
 void resetModelFileOps() { modelFileOps = realFileOps; }
 
-bool modelFitsFile() {
-  if (modelStore.blocks.empty() || modelStore.blocks.size() > wordMax) return false;
-  if (modelStore.links.size() > wordMax) return false;
-  for (const BlockNode& block : modelStore.blocks) {
+bool modelFitsFile(Engine& engine) {
+  if (engine.modelStore.blocks.empty() || engine.modelStore.blocks.size() > wordMax) return false;
+  if (engine.modelStore.links.size() > wordMax) return false;
+  for (const BlockNode& block : engine.modelStore.blocks) {
     if (block.params.size() > wordMax) return false;
   }
   return true;
 }
 
-std::vector<uint8_t> encodeModel() {
+std::vector<uint8_t> encodeModel(Engine& engine) {
   std::vector<uint8_t> out;
-  putSigned(out, blockCount());
-  putSigned(out, linkCount());
-  for (const BlockNode& block : modelStore.blocks) {
+  putSigned(out, blockCount(engine));
+  putSigned(out, linkCount(engine));
+  for (const BlockNode& block : engine.modelStore.blocks) {
     for (int value : {int{block.type}, int{block.input1}, int{block.input2},
                       int{block.paramCount()}, int{block.x}, int{block.y}}) {
       putSigned(out, value);
@@ -164,7 +165,7 @@ std::vector<uint8_t> encodeModel() {
       putWord(out, static_cast<uint16_t>(bits >> 16));
     }
   }
-  for (const LinkSegment& link : modelStore.links) {
+  for (const LinkSegment& link : engine.modelStore.links) {
     for (int value : {int{link.x1}, int{link.y1}, int{link.x2}, int{link.y2}, int{link.sourceBlock},
                       int{link.direction}}) {
       putSigned(out, value);
@@ -211,9 +212,9 @@ std::string backupName(const std::string& name) {
   return name.substr(0, dot + 1) + "BAK";
 }
 
-bool saveModelFile(const std::string& name) {
-  if (!modelFitsFile()) return false;
-  const std::vector<uint8_t> image = encodeModel();
+bool saveModelFile(Engine& engine, const std::string& name) {
+  if (!modelFitsFile(engine)) return false;
+  const std::vector<uint8_t> image = encodeModel(engine);
   const std::string backup = backupName(name);
   // Beside the file, so the final rename stays on the same file system.
   const std::string temporary = name + ".$$$";
@@ -238,11 +239,11 @@ bool saveModelFile(const std::string& name) {
     modelFileOps.removeFile(temporary.c_str());
     return false;
   }
-  modelStore.modelSaved = true;
+  engine.modelStore.modelSaved = true;
   return true;
 }
 
-LoadOutcome loadModelFile(const std::string& name) {
+LoadOutcome loadModelFile(Engine& engine, const std::string& name) {
   std::FILE* file = modelFileOps.openFile(name.c_str(), "rb");
   if (file == nullptr) return LoadOutcome::cannotOpen;
   // The buffer grows only with bytes really in the file, and no further than
@@ -262,10 +263,10 @@ LoadOutcome loadModelFile(const std::string& name) {
   std::vector<BlockNode> blocks;
   std::vector<LinkSegment> links;
   if (readFailed || !decodeModel(image, blocks, links)) return LoadOutcome::badFile;
-  clearModel();
-  modelStore.blocks = std::move(blocks);
-  modelStore.links = std::move(links);
-  modelStore.modelChanged = true;
+  clearModel(engine);
+  engine.modelStore.blocks = std::move(blocks);
+  engine.modelStore.links = std::move(links);
+  engine.modelStore.modelChanged = true;
   return LoadOutcome::loaded;
 }
 

@@ -13,6 +13,8 @@
 
 namespace trox {
 
+struct Engine;
+
 // The file operations Save and Load use; tests replace single entries to make
 // each step fail. Results follow the C library: 0 on success for remove,
 // rename and close, null for a failed open, the count done for read and write.
@@ -35,7 +37,7 @@ void resetModelFileOps();
 enum class LoadOutcome : uint8_t { loaded, cannotOpen, badFile };
 
 // The file image of the model in memory (the model must fit the 16-bit counts).
-std::vector<uint8_t> encodeModel();
+std::vector<uint8_t> encodeModel(Engine& engine);
 
 // Decodes a file image into blocks and links. Every count and reference is
 // checked before anything is reserved; on a bad image false is returned and
@@ -45,7 +47,7 @@ bool decodeModel(std::span<const uint8_t> image, std::vector<BlockNode>& blocks,
 
 // True when the model in memory can be written: at least one block, and
 // every count within the file's 16-bit words.
-bool modelFitsFile();
+bool modelFitsFile(Engine& engine);
 
 // The name up to and including the first "." of its last path component,
 // then "BAK" (PLANT.TRX -> PLANT.BAK); a name without "." gets ".BAK".
@@ -55,11 +57,11 @@ std::string backupName(const std::string& name);
 // only after the new contents are safely on disk. Any failure returns false,
 // keeps the model and leaves modelSaved as it was; an existing file always
 // survives either under its own name or as the backup. Success sets modelSaved.
-bool saveModelFile(const std::string& name);
+bool saveModelFile(Engine& engine, const std::string& name);
 
 // Reads the file name. Only a good file replaces the model in memory (result
 // windows cleared, modelChanged set, modelSaved untouched); otherwise the
 // model is unchanged.
-LoadOutcome loadModelFile(const std::string& name);
+LoadOutcome loadModelFile(Engine& engine, const std::string& name);
 
 }  // namespace trox

@@ -34,4 +34,10 @@ inline float toStored(double value) { return static_cast<float>(value); }
 // 1.0E37 stands for an infinite value: quotients by zero, an unreached goal.
 constexpr float infiniteValue = 1.0e37f;
 
+// The smallest and largest of a set of values.
+struct ValueRange {
+  float min = 0;
+  float max = 0;
+};
+
 }  // namespace trox

@@ -2,6 +2,7 @@
 // until the best value of the first parameter settles.
 #include <cmath>
 
+#include "engine/engine.h"
 #include "opt/optimisation.h"
 
 namespace trox {
@@ -20,15 +21,15 @@ bool stillMoving(float previous, float current, float interval) {
 
 }  // namespace
 
-void coordinateDescent() {
-  OptimisationRun& run = optimisationRun;
-  const float interval = optimisationSettings.uncertaintyInterval;
+void coordinateDescent(Engine& engine) {
+  OptimisationRun& run = engine.optimisationRun;
+  const float interval = engine.optimisationSettings.uncertaintyInterval;
   bool first = true;
   float previous = 0;
   if (run.n == 0) return;  // no sweep could ever end
   for (;;) {
     for (int k = 0; k < run.n; ++k) {
-      const LineAnswer line = lineMinimum(run.lower[k], run.upper[k], interval, k);
+      const LineAnswer line = lineMinimum(engine, run.lower[k], run.upper[k], interval, k);
       if (!line.proceed) return;
       run.trial[k] = line.x;
       if (k != 0) continue;

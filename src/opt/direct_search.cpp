@@ -4,6 +4,7 @@
 // Points outside the bounds are scored infinite without a simulation run.
 #include <cmath>
 
+#include "engine/engine.h"
 #include "opt/optimisation.h"
 
 namespace trox {
@@ -12,13 +13,13 @@ namespace {
 using Point = std::array<float, maxOptParams>;
 
 // The goal at point p: infinite and uncounted outside the bounds.
-GoalAnswer scorePoint(const Point& p) {
-  OptimisationRun& run = optimisationRun;
+GoalAnswer scorePoint(Engine& engine, const Point& p) {
+  OptimisationRun& run = engine.optimisationRun;
   for (int i = 0; i < run.n; ++i) {
     if (p[i] < run.lower[i] || p[i] > run.upper[i]) return {infiniteValue, true};
   }
   run.trial = p;
-  return run.goal();
+  return run.goal(engine);
 }
 
 struct Search {
@@ -35,11 +36,11 @@ struct Search {
 // steps: taking the step off again in 32-bit reals can miss it by a unit in
 // the last place, which pushes a parameter whose range is a single point out
 // of its bounds for the rest of the search.
-bool explore(Search& s, int n) {
+bool explore(Engine& engine, Search& s, int n) {
   for (int k = 0; k < n; ++k) {
     const float before = s.next[k];
     s.next[k] = toStored(double(s.next[k]) + s.delta[k]);
-    GoalAnswer answer = scorePoint(s.next);
+    GoalAnswer answer = scorePoint(engine, s.next);
     if (!answer.proceed) return false;
     if (answer.value < s.newf) {
       s.newf = answer.value;
@@ -47,7 +48,7 @@ bool explore(Search& s, int n) {
     }
     s.delta[k] = -s.delta[k];
     s.next[k] = toStored(double(s.next[k]) + 2.0 * s.delta[k]);
-    answer = scorePoint(s.next);
+    answer = scorePoint(engine, s.next);
     if (!answer.proceed) return false;
     if (answer.value < s.newf) {
       s.newf = answer.value;
@@ -78,10 +79,10 @@ bool movedFar(const Search& s, int n) {
 
 }  // namespace
 
-void directSearch() {
-  OptimisationRun& run = optimisationRun;
+void directSearch(Engine& engine) {
+  OptimisationRun& run = engine.optimisationRun;
   const int n = run.n;
-  const float interval = optimisationSettings.uncertaintyInterval;
+  const float interval = engine.optimisationSettings.uncertaintyInterval;
   const float smallest = searchEpsilon();
   float steplength = 0.2f;
 
@@ -92,7 +93,7 @@ void directSearch() {
     s.next[i] = run.trial[i];
     if (s.delta[i] < smallest) s.delta[i] = maxOf(0.2f, smallest);
   }
-  const GoalAnswer start = scorePoint(s.base);
+  const GoalAnswer start = scorePoint(engine, s.base);
   if (!start.proceed) return;
   s.fbefore = start.value;
 
@@ -102,7 +103,7 @@ void directSearch() {
     bool patternMade = false;
     bool shrink = false;
     for (;;) {
-      if (!explore(s, n)) return;
+      if (!explore(engine, s, n)) return;
       if (patternMade) {
         if (s.newf >= s.fbefore) break;
         if (!movedFar(s, n)) {
@@ -116,7 +117,7 @@ void directSearch() {
       do {
         patternMove(s, n);
         s.fbefore = s.newf;
-        const GoalAnswer answer = scorePoint(s.next);
+        const GoalAnswer answer = scorePoint(engine, s.next);
         if (!answer.proceed) return;
         s.newf = answer.value;
         patternMade = true;

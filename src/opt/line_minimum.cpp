@@ -5,6 +5,7 @@
 // in double and rounded when it is stored, so every build gives the same points.
 #include <cmath>
 
+#include "engine/engine.h"
 #include "opt/optimisation.h"
 
 namespace trox {
@@ -22,8 +23,8 @@ float searchEpsilon() {
   return static_cast<float>(std::sqrt(eps));
 }
 
-LineAnswer lineMinimum(float a, float b, float tol, int k) {
-  OptimisationRun& run = optimisationRun;
+LineAnswer lineMinimum(Engine& engine, float a, float b, float tol, int k) {
+  OptimisationRun& run = engine.optimisationRun;
   const float c = stored((3 - std::sqrt(5.0)) / 2);
   const float eps = searchEpsilon();
 
@@ -33,7 +34,7 @@ LineAnswer lineMinimum(float a, float b, float tol, int k) {
   float e = 0;
   float d = 0;
   run.trial[k] = x;
-  GoalAnswer answer = run.goal();
+  GoalAnswer answer = run.goal(engine);
   if (!answer.proceed) return {x, false};
   float fx = answer.value;
   float fv = fx;
@@ -71,7 +72,7 @@ LineAnswer lineMinimum(float a, float b, float tol, int k) {
     const float u =
         std::fabs(d) >= tol1 ? stored(double(x) + d) : stored(double(x) + signOf(tol1, d));
     run.trial[k] = u;
-    answer = run.goal();
+    answer = run.goal(engine);
     if (!answer.proceed) return {x, false};
     const float fu = answer.value;
 

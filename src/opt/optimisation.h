@@ -16,6 +16,8 @@
 
 namespace trox {
 
+struct Engine;
+
 constexpr int maxOptParams = 10;
 
 // One parameter to optimise.
@@ -40,14 +42,11 @@ struct OptimisationSettings {
   std::array<OptParamEntry, maxOptParams> OptParamTable{};
 };
 
-extern OptimisationSettings optimisationSettings;
-
 // Puts the settings as at program start.
-void resetOptimisationSettings();
+void resetOptimisationSettings(Engine& engine);
 
-// The method names as the settings panel shows them: 14 CP866 bytes each,
-// blank-padded; "" for a code outside 1..3.
-const char* optMethodName(int method);
+// Block n was deleted: a goal or table entry naming it is dropped, higher numbers drop by one.
+void renumberOptimisationSettings(OptimisationSettings& settings, int n);
 
 // The answer of one goal evaluation: proceed = false means stop the search
 // (ESC, a Fehlberg failure or an overflow ended the run).
@@ -58,7 +57,7 @@ struct GoalAnswer {
 
 // Writes trial into the model, runs the simulation and reads the goal value;
 // counts the evaluation and keeps the best point unless the run was stopped.
-GoalAnswer evaluateGoal();
+GoalAnswer evaluateGoal(Engine& engine);
 
 // The working state of one optimisation run.
 struct OptimisationRun {
@@ -70,29 +69,27 @@ struct OptimisationRun {
   std::array<float, maxOptParams> upper{};
   std::array<float, maxOptParams> best{};  // parameter values of the best evaluation
   float bestValue = infiniteValue;
-  int32_t evaluations = 0;              // completed goal evaluations
-  int32_t improvements = 0;             // evaluations that lowered bestValue
-  GoalAnswer (*goal)() = evaluateGoal;  // evaluates at trial; tests may put a plain function here
+  int32_t evaluations = 0;   // completed goal evaluations
+  int32_t improvements = 0;  // evaluations that lowered bestValue
+  // Goal evaluations allowed before the search stops as if ESC were pressed (the batch tool's
+  // --evals); negative = no limit. runOptimisation keeps it.
+  int32_t evaluationBudget = -1;
+  // Evaluates at trial; tests may put a plain function here.
+  GoalAnswer (*goal)(Engine& engine) = evaluateGoal;
 };
 
-extern OptimisationRun optimisationRun;
-
 // Empties the run state.
-void resetOptimisationRun();
+void resetOptimisationRun(Engine& engine);
 
 // The F3 command of the optimisation screen: checks the goal and the table,
 // prepares the model, runs the chosen method and writes the best values found
 // into the model.
-void runOptimisation();
+void runOptimisation(Engine& engine);
 
 // Counts a completed evaluation with goal value f: keeps the values now held by
 // the model parameters as the best point when f is strictly below bestValue,
 // and adds the progress row. evaluateGoal ends with it; a test goal may too.
-GoalAnswer recordEvaluation(float f);
-
-// " Время счета текущего шага: hh:mm:ss.cc" (CP866) for a run that started and
-// ended at these times of day in hundredths; 0 when it crossed midnight.
-std::string elapsedStepText(int32_t startHundredths, int32_t endHundredths);
+GoalAnswer recordEvaluation(Engine& engine, float f);
 
 // sqrt of the machine epsilon of 80-bit extended reals (2^-63): the relative
 // accuracy the line search and the direct search allow for.
@@ -105,12 +102,12 @@ struct LineAnswer {
   float x = 0;
   bool proceed = false;
 };
-LineAnswer lineMinimum(float a, float b, float tol, int k);
+LineAnswer lineMinimum(Engine& engine, float a, float b, float tol, int k);
 
 // The three methods; each returns when its stopping rule is met or an
 // evaluation answers stop.
-void coordinateDescent();
-void directSearch();
-void monteCarlo();
+void coordinateDescent(Engine& engine);
+void directSearch(Engine& engine);
+void monteCarlo(Engine& engine);
 
 }  // namespace trox

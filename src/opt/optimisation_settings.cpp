@@ -1,25 +1,26 @@
-// The optimisation settings with their program-start values, and the method names.
+// The optimisation settings: their program-start values, and how block numbers move in them.
+#include "engine/engine.h"
 #include "opt/optimisation.h"
 
 namespace trox {
-namespace {
 
-// "Покоорд. спуск", "Прямой поиск  ", "Монте-Карло   "
-constexpr const char* methodNames[3] = {
-    "\x8F\xAE\xAA\xAE\xAE\xE0\xA4. \xE1\xAF\xE3\xE1\xAA",
-    "\x8F\xE0\xEF\xAC\xAE\xA9 \xAF\xAE\xA8\xE1\xAA  ",
-    "\x8C\xAE\xAD\xE2\xA5-\x8A\xA0\xE0\xAB\xAE   ",
-};
+void resetOptimisationSettings(Engine& engine) {
+  engine.optimisationSettings = OptimisationSettings{};
+}
 
-}  // namespace
-
-OptimisationSettings optimisationSettings;
-
-void resetOptimisationSettings() { optimisationSettings = OptimisationSettings{}; }
-
-const char* optMethodName(int method) {
-  if (method < optCoordinateDescent || method > optMonteCarlo) return "";
-  return methodNames[method - 1];
+void renumberOptimisationSettings(OptimisationSettings& settings, int n) {
+  settings.goalBlock = renumberedReference(settings.goalBlock, n);
+  // An entry of the deleted block is dropped, the last entry taking its place as in the table.
+  for (int i = 0; i < settings.optParamCount;) {
+    OptParamEntry& entry = settings.OptParamTable[i];
+    entry.block = renumberedReference(entry.block, n);
+    if (entry.block != 0) {
+      ++i;
+    } else {
+      entry = settings.OptParamTable[settings.optParamCount - 1];
+      --settings.optParamCount;
+    }
+  }
 }
 
 }  // namespace trox

@@ -1,8 +1,8 @@
 // The F3 command of the optimisation screen: from the checks of the goal and
 // the parameter table to the best values written back and the summary.
+#include "engine/engine.h"
 #include "model/engine_host.h"
 #include "model/model_store.h"
-#include "opt/opt_progress.h"
 #include "opt/optimisation.h"
 #include "sim/derived_data.h"
 #include "sim/prepare.h"
@@ -11,22 +11,22 @@
 namespace trox {
 namespace {
 
-bool validEntry(const OptParamEntry& entry) {
-  if (entry.block < 1 || entry.block > blockCount()) return false;
-  return entry.paramIndex >= 1 && entry.paramIndex <= getBlock(entry.block).paramCount();
+bool validEntry(Engine& engine, const OptParamEntry& entry) {
+  if (entry.block < 1 || entry.block > blockCount(engine)) return false;
+  return entry.paramIndex >= 1 && entry.paramIndex <= getBlock(engine, entry.block).paramCount();
 }
 
 // Deleting blocks on the optimisation screen can leave the goal or table
 // entries naming blocks that are gone (or parameters the block no longer has);
 // looking them up would end the program. Such a goal counts as not chosen and
 // such an entry is dropped, the last entry taking its place as in the table.
-void dropStaleReferences() {
-  OptimisationSettings& s = optimisationSettings;
-  if (s.goalBlock < 0 || s.goalBlock > blockCount()) s.goalBlock = 0;
+void dropStaleReferences(Engine& engine) {
+  OptimisationSettings& s = engine.optimisationSettings;
+  if (s.goalBlock < 0 || s.goalBlock > blockCount(engine)) s.goalBlock = 0;
   if (s.optParamCount < 0) s.optParamCount = 0;
   if (s.optParamCount > maxOptParams) s.optParamCount = maxOptParams;
   for (int i = 0; i < s.optParamCount;) {
-    if (validEntry(s.OptParamTable[i])) {
+    if (validEntry(engine, s.OptParamTable[i])) {
       ++i;
     } else {
       s.OptParamTable[i] = s.OptParamTable[s.optParamCount - 1];
@@ -37,19 +37,21 @@ void dropStaleReferences() {
 
 // References, bounds and the starting point. The goal seam survives, so a
 // test's counting goal stays in force.
-void beginSearch() {
-  const OptimisationSettings& s = optimisationSettings;
-  OptimisationRun& run = optimisationRun;
-  GoalAnswer (*goal)() = run.goal;
+void beginSearch(Engine& engine) {
+  const OptimisationSettings& s = engine.optimisationSettings;
+  OptimisationRun& run = engine.optimisationRun;
+  GoalAnswer (*goal)(Engine&) = run.goal;
+  const int32_t budget = run.evaluationBudget;
   run = OptimisationRun{};
   run.goal = goal;
+  run.evaluationBudget = budget;
   run.n = s.optParamCount;
   run.goalBlock = s.goalBlock;
-  runState.optimiserRun = true;
+  engine.runState.optimiserRun = true;
   run.bestValue = infiniteValue;
   for (int i = 0; i < run.n; ++i) {
     const OptParamEntry& entry = s.OptParamTable[i];
-    run.param[i] = &getBlock(entry.block).params[entry.paramIndex - 1];
+    run.param[i] = &getBlock(engine, entry.block).params[entry.paramIndex - 1];
     const float value = *run.param[i];
     run.lower[i] = entry.minimum;
     run.upper[i] = entry.maximum;
@@ -65,48 +67,51 @@ void beginSearch() {
 
 }  // namespace
 
-void runOptimisation() {
-  OptimisationSettings& s = optimisationSettings;
-  dropStaleReferences();
+void runOptimisation(Engine& engine) {
+  OptimisationSettings& s = engine.optimisationSettings;
+  dropStaleReferences(engine);
   if (s.goalBlock == 0) {
-    engineHost.reportError(39);
-    optProgress.chooseGoalBlock();
-    dropStaleReferences();
+    engine.host.reportError(39);
+    engine.host.chooseGoalBlock();
+    dropStaleReferences(engine);
     if (s.goalBlock == 0) return;
   }
   if (s.optParamCount == 0) {
-    engineHost.reportError(40);
-    optProgress.editParamTable();
-    dropStaleReferences();
+    engine.host.reportError(40);
+    engine.host.editParamTable();
+    dropStaleReferences(engine);
     if (s.optParamCount == 0) return;
   }
 
-  discardDerivedData();
-  if (!prepareModel()) return;
-  if (!initRun(false)) return;
+  discardDerivedData(engine);
+  if (!prepareModel(engine)) return;
+  if (!initRun(engine, false)) return;
 
-  optProgress.runStart();
-  beginSearch();
+  engine.host.optimisationStarted();
+  beginSearch(engine);
 
   switch (s.optMethod) {
     case optCoordinateDescent:
-      coordinateDescent();
+      coordinateDescent(engine);
       break;
     case optDirectSearch:
-      directSearch();
+      directSearch(engine);
       break;
     case optMonteCarlo:
-      monteCarlo();
+      monteCarlo(engine);
       break;
     default:
       break;
   }
 
-  optProgress.runEnd();
-  OptimisationRun& run = optimisationRun;
+  engine.runState.optimiserRun = false;
+  engine.host.optimisationEnded();
+  OptimisationRun& run = engine.optimisationRun;
   for (int i = 0; i < run.n; ++i) *run.param[i] = run.best[i];
-  optProgress.summary(run.evaluations, run.improvements, run.bestValue);
-  if (runState.runError == 0) engineHost.reportError(-1);
+  engine.modelStore.modelChanged = true;
+  engine.modelStore.modelSaved = false;
+  engine.host.optimisationSummary(run.evaluations, run.improvements, run.bestValue);
+  if (engine.runState.runError == 0) engine.host.reportError(-1);
 }
 
 }  // namespace trox

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "session/program_engine.h"
 #include "sim/result_store.h"
 #include "sim/run.h"
 
@@ -59,11 +60,6 @@ void closeResultFile() {
   ++store.generation;
 }
 
-void wireDiskStore() {
-  diskStoreHooks.writePoint = writeDiskPoint;
-  diskStoreHooks.halvePoints = halveDiskPoints;
-}
-
 void writeDiskPoint(int point, const float* outputs, int seriesCount) {
   if (!isOpen(store.file)) return;
   store.seriesCount = seriesCount;
@@ -79,8 +75,8 @@ void writeDiskPoint(int point, const float* outputs, int seriesCount) {
     if (!writeRecord(store.file, record)) return;
   }
   const int records = (point + 1) * perPoint;
-  runState.diskRecordCount =
-      static_cast<int16_t>(std::max<int>(runState.diskRecordCount, std::min(records, 32767)));
+  programEngine().runState.diskRecordCount = static_cast<int16_t>(
+      std::max<int>(programEngine().runState.diskRecordCount, std::min(records, 32767)));
 }
 
 void halveDiskPoints(int keptPoints) {

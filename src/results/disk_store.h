@@ -24,8 +24,6 @@ extern DiskStorePaths diskStorePaths;
 bool createResultFile();
 // Closes the file and drops the cache (the file itself stays on disk).
 void closeResultFile();
-// Points the run's disk hooks (sim/result_store.h) at this store.
-void wireDiskStore();
 
 // The run's side: point `point` of every series, outputs[1 .. seriesCount].
 void writeDiskPoint(int point, const float* outputs, int seriesCount);

@@ -18,6 +18,7 @@
 #include "results/result_series.h"
 #include "results/result_windows.h"
 #include "results/results_state.h"
+#include "session/program_engine.h"
 #include "sim/run.h"
 #include "sim/settings.h"
 #include "ui/cp866_text.h"
@@ -139,7 +140,7 @@ void drawBlackAndWhite(const Plot& p) {
       const float value = scaleLabelValue(p.xmin, p.xmax, k, 10);
       verticalLabel(224 + 40 * k, 201, formatNumber(value).substr(0, 7));
     } else {
-      const float t0 = simSettings.t0, tK = simSettings.tK;
+      const float t0 = programEngine().simSettings.t0, tK = programEngine().simSettings.tK;
       verticalLabel(124 + 50 * k, 201, formatNumber(scaleLabelValue(t0, tK, k, 10)).substr(0, 6));
     }
   }
@@ -200,7 +201,7 @@ void drawColour(const Plot& p) {
       verticalLabel(85 + 40 * k, maxY,
                     formatNumber(scaleLabelValue(p.xmin, p.xmax, k, 5)).substr(0, 7));
     } else {
-      const float t0 = simSettings.t0, tK = simSettings.tK;
+      const float t0 = programEngine().simSettings.t0, tK = programEngine().simSettings.tK;
       verticalLabel(85 + 40 * k, maxY, formatNumber(scaleLabelValue(t0, tK, k, 5)).substr(0, 6));
     }
   }
@@ -352,12 +353,13 @@ void speedDialog() {
     results.viewerDelay = int16_t(value);
   }
   results.segmentDelay =
-      segmentDelayFor(results.viewerDelay, simSettings.t0, simSettings.tK, runState.pointCount);
+      segmentDelayFor(results.viewerDelay, programEngine().simSettings.t0,
+                      programEngine().simSettings.tK, programEngine().runState.pointCount);
   closeFramedWindow(window, 300, 150);
 }
 
 void chooseViewerBlocks() {
-  if (!runState.runStarted) {
+  if (!programEngine().runState.runStarted) {
     reportError(27);
     return;
   }
@@ -367,7 +369,7 @@ void chooseViewerBlocks() {
   int16_t list[4] = {};
   int count = 0;
   int xBlock = 0, yBlock = 0;
-  while (blockCount() > 0) {
+  while (blockCount(programEngine()) > 0) {
     results.pickBlock = wrapBlock(results.pickBlock);
     const int pick = results.pickBlock;
     showBlock(pick, 2);

@@ -23,11 +23,12 @@
 #include "results/result_windows.h"
 #include "results/results_menu.h"
 #include "results/results_state.h"
+#include "results/run_view.h"
 #include "results/settings_dialog.h"
 #include "results/settings_panel.h"
 #include "results/text_fields.h"
+#include "session/program_engine.h"
 #include "sim/run.h"
-#include "sim/run_view.h"
 #include "ui/clear_area.h"
 #include "ui/colours.h"
 #include "ui/cp866_text.h"
@@ -94,13 +95,12 @@ void drawEmptyPanel() {
 }
 
 void enterResultScreen(Visit& visit) {
-  runState.optimiserRun = false;
   if (pen.penActive) penEnd();
   const int16_t maxX = screenState.maxX, maxY = screenState.maxY;
   visit.editorScreen = saveAreaAlways(0, 0, maxX, maxY);
   visit.editorBottom = editor.diagramBottom;
-  visit.originX = modelStore.originX;
-  visit.originY = modelStore.originY;
+  visit.originX = programEngine().modelStore.originX;
+  visit.originY = programEngine().modelStore.originY;
   visit.cursorX = screenState.cursorX;
   visit.cursorY = screenState.cursorY;
   editor.diagramBottom = int16_t(screenState.panelTop - 1);
@@ -109,19 +109,19 @@ void enterResultScreen(Visit& visit) {
     putSaved(results.savedPanel, 0, screenState.panelTop, copyPut);
     // A window whose block went (deleted, or another model loaded) keeps no curve of it.
     for (int k = 1; k <= 2; ++k) {
-      if (modelStore.resultBlock[k - 1] == 0) clearResultWindow(k);
+      if (programEngine().modelStore.resultBlock[k - 1] == 0) clearResultWindow(k);
     }
   } else {
     drawEmptyPanel();
   }
-  if (results.screenSaved && !modelStore.modelChanged) {
+  if (results.screenSaved && !programEngine().modelStore.modelChanged) {
     putSaved(results.savedDiagram, 0, 10, copyPut);
-    modelStore.originX = results.savedOriginX;
-    modelStore.originY = results.savedOriginY;
+    programEngine().modelStore.originX = results.savedOriginX;
+    programEngine().modelStore.originY = results.savedOriginY;
     // The area was kept without the cursor; it shows again where the cursor is now.
     toggleCursor();
   }
-  modelStore.modelChanged = false;
+  programEngine().modelStore.modelChanged = false;
 }
 
 void leaveResultScreen(Visit& visit) {
@@ -132,124 +132,40 @@ void leaveResultScreen(Visit& visit) {
   results.savedPanel = saveAreaAlways(0, screenState.panelTop, maxX, maxY);
   results.savedDiagram = saveAreaAlways(0, 10, maxX, int16_t(screenState.panelTop - 1));
   toggleCursor();
-  results.savedOriginX = modelStore.originX;
-  results.savedOriginY = modelStore.originY;
+  results.savedOriginX = programEngine().modelStore.originX;
+  results.savedOriginY = programEngine().modelStore.originY;
   results.screenSaved = true;
   editor.diagramBottom = visit.editorBottom;
   putSaved(visit.editorScreen, 0, 0, copyPut);
   releaseImage(visit.editorScreen);
-  const bool moved = modelStore.originX != visit.originX || modelStore.originY != visit.originY ||
+  const bool moved = programEngine().modelStore.originX != visit.originX ||
+                     programEngine().modelStore.originY != visit.originY ||
                      screenState.cursorX != visit.cursorX || screenState.cursorY != visit.cursorY;
-  if (modelStore.modelChanged || moved) {
+  if (programEngine().modelStore.modelChanged || moved) {
     // The cursor of the editor screen image is at the old place: redraw so that the picture
     // and the cursor agree.
-    modelStore.originX = visit.originX;
-    modelStore.originY = visit.originY;
+    programEngine().modelStore.originX = visit.originX;
+    programEngine().modelStore.originY = visit.originY;
     redrawDiagram();
   }
 }
-
-// ---- the run's screen hooks ----
-
-void viewRunLabel(bool fresh, bool, bool inverted) {
-  showMenuWord(fresh ? MenuWord::run : MenuWord::continued, inverted);
-}
-
-bool stopHintShown = false;
-
-void viewStopHint(bool shown) {
-  stopHintShown = shown;
-  const int16_t y = int16_t(screenState.maxY - 9);
-  if (shown) {
-    drawTextMode(2, y, notPut, cp866("  Стоп - по  ESC  "));
-  } else {
-    drawText(2, y, std::string(18, ' '));
-  }
-}
-
-void viewEmptyWindows() {
-  for (int k = 1; k <= 2; ++k) {
-    if (modelStore.resultBlock[k - 1] > 0) drawResultWindow(k);
-  }
-}
-
-void viewOpenTimeBox(const char* text) {
-  results.timeBoxImage = saveAreaAlways(210, 125, 430, 139);
-  clearArea(210, 125, 430, 139);
-  setColor(15);
-  rectangle(213, 126, 427, 138);
-  for (int dx = 0; dx < 3; ++dx) {
-    line(int16_t(213 + dx), 126, int16_t(213 + dx), 138);
-    line(int16_t(427 - dx), 126, int16_t(427 - dx), 138);
-  }
-  drawTextInBox(218, 129, 422, 137, text);
-  invertArea(210, 125, 430, 139);
-}
-
-void viewCloseTimeBox() {
-  while (!keyPressed()) delayMs(20);
-  putSaved(results.timeBoxImage, 210, 125, copyPut);
-  releaseImage(results.timeBoxImage);
-}
-
-// The offer's texts: records 64 to 74 in order. 73 and 74 also belong to the settings
-// dialogue's method text, so the offer reads its copy from 115 on.
-constexpr int offerFirstRecord = 115;
-
-std::string offerLine(int record) { return getMessage(offerFirstRecord + (record - 64)); }
-
-bool viewOfferDiskMode(int fittingSeries, int count) {
-  enterTextScreen();
-  gotoXY(3, 6);
-  writeLine(offerLine(64));
-  writeText(offerLine(65) + rightAligned(fittingSeries, 4) + offerLine(66) +
-            rightAligned(count, 4));
-  writeLine(offerLine(67));
-  for (int r = 68; r <= 73; ++r) writeLine(offerLine(r));
-  gotoXY(12, 15);
-  setTextColour(14);
-  writeText(offerLine(74));
-  reportError(1);
-  readKeyCode();
-  const uint8_t answer = screenState.lastKeyChar;
-  if (answer != 'Y' && answer != 'y') {
-    leaveTextScreen();
-    return false;
-  }
-  writeText("Y");
-  errno = 0;
-  if (!createResultFile()) {
-    const int code = errno;
-    textFrameWindow(10, 17, 70, 20, 15, 4, true, 0);
-    gotoXY(2, 1);
-    writeText("Disk ERROR " + std::to_string(code) + "  Press any key...");
-    reportError(23);
-    readKeyCode();
-    leaveTextScreen();
-    return false;
-  }
-  leaveTextScreen();
-  return true;
-}
-
-void showBlockBlinking(int n) { showBlock(n, 2); }
 
 // ---- window commands ----
 
 int otherWindow(int k) { return k == 1 ? 2 : 1; }
 
 bool isWindowBlock(int n) {
-  return n > 0 && (modelStore.resultBlock[0] == n || modelStore.resultBlock[1] == n);
+  return n > 0 && (programEngine().modelStore.resultBlock[0] == n ||
+                   programEngine().modelStore.resultBlock[1] == n);
 }
 
 // The window's scale from its block's series, the frame, and the curve in full.
 void redrawWindowInFull(int k) {
-  const ValueRange range = seriesRange(modelStore.resultBlock[k - 1]);
+  const ValueRange range = seriesRange(programEngine().modelStore.resultBlock[k - 1]);
   results.windowMin[k - 1] = range.min;
   results.windowMax[k - 1] = range.max;
   drawResultWindow(k);
-  runState.graphsCompressed = true;
-  plotResultWindow(k);
+  plotResultWindow(k, true);
 }
 
 void blinkWindow(int k) {
@@ -263,15 +179,10 @@ void autoRescaleCommand() {
   rescaleWindows();
 }
 
-// A run changes no model: the preparation inside it discards the derived data, which also
-// marks the model changed and unsaved, so the flags of before are put back.
 void runCommand(bool fresh, bool fast) {
-  const bool changed = modelStore.modelChanged, saved = modelStore.modelSaved;
-  startRun(fresh, fast);
+  startRun(programEngine(), fresh, fast);
   // An overflow ends the run without the time display, which also clears the stop hint.
-  if (stopHintShown) viewStopHint(false);
-  modelStore.modelChanged = changed;
-  modelStore.modelSaved = saved;
+  if (viewStopHintShown()) viewStopHint(false);
 }
 
 void startFresh() { runCommand(true, false); }
@@ -280,6 +191,8 @@ void startFreshFast() { runCommand(true, true); }
 void startContinuedFast() { runCommand(false, true); }
 
 void helpCommand() { helpOnTopic(2); }
+
+void editSettingsAndPanel() { editSettings(true); }
 
 }  // namespace
 
@@ -302,24 +215,9 @@ void blinkArea(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   putSaved(saved, x1, y1, copyPut);
 }
 
-void wireRunView() {
-  runView.showRunLabel = viewRunLabel;
-  runView.showStopHint = viewStopHint;
-  runView.showStartTime = showTimeField;
-  runView.showEndTime = showEndTimeField;
-  runView.showSimTime = showTimeField;
-  runView.drawEmptyWindows = viewEmptyWindows;
-  runView.redrawWindows = plotBothWindows;
-  runView.openTimeBox = viewOpenTimeBox;
-  runView.closeTimeBox = viewCloseTimeBox;
-  runView.offerDiskMode = viewOfferDiskMode;
-  wireDiskStore();
-  engineHost.showBlock = showBlockBlinking;
-}
-
 void assignWindows() {
   // With no block there is nothing to pick.
-  if (blockCount() == 0) return;
+  if (blockCount(programEngine()) == 0) return;
   showMenuWord(MenuWord::window, true);
   results.firstWindowToggle = results.firstWindowToggle == 2 ? 3 : 2;
   int k = results.firstWindowToggle - 1;
@@ -327,16 +225,16 @@ void assignWindows() {
   if (under > 0) {
     results.pickBlock = int16_t(under);
     k = 1;
-  } else if (modelStore.resultBlock[k - 1] > 0) {
-    showBlock(modelStore.resultBlock[k - 1], 0);
-    results.pickBlock = modelStore.resultBlock[k - 1];
+  } else if (programEngine().modelStore.resultBlock[k - 1] > 0) {
+    showBlock(programEngine().modelStore.resultBlock[k - 1], 0);
+    results.pickBlock = programEngine().modelStore.resultBlock[k - 1];
     labelWindowBlocks();
   } else {
     results.pickBlock = 1;
   }
   int assigned = 0;
   while (assigned < 2) {
-    if (modelStore.resultBlock[k - 1] < 0) k = otherWindow(k);
+    if (programEngine().modelStore.resultBlock[k - 1] < 0) k = otherWindow(k);
     results.pickBlock = wrapBlock(results.pickBlock);
     showBlock(results.pickBlock, 2);
     const KeyCode key = readKeyCode();
@@ -350,9 +248,9 @@ void assignWindows() {
       break;
     } else if (key == keyEnter) {
       showBlock(results.pickBlock, 3);
-      const int old = modelStore.resultBlock[k - 1];
+      const int old = programEngine().modelStore.resultBlock[k - 1];
       if (old > 0) labelBlock(old, ' ', ' ');
-      modelStore.resultBlock[k - 1] = results.pickBlock;
+      programEngine().modelStore.resultBlock[k - 1] = results.pickBlock;
       labelWindowBlocks();
       redrawWindowInFull(k);
       results.pickBlock = int16_t(results.pickBlock + 1);
@@ -364,17 +262,16 @@ void assignWindows() {
 }
 
 void switchWindow() {
-  int16_t* blocks = modelStore.resultBlock;
-  if (!runState.runStarted || (blocks[0] == 0 && blocks[1] == 0)) return;
+  int16_t* blocks = programEngine().modelStore.resultBlock;
+  if (!programEngine().runState.runStarted || (blocks[0] == 0 && blocks[1] == 0)) return;
   if (blocks[0] < 0 || blocks[1] < 0) {
     const int k = blocks[0] < 0 ? 1 : 2;
     blinkWindow(k);
     if (readKeyCode() != keyEnter) return;
     const int n = -blocks[k - 1];
     blocks[k - 1] = int16_t(n);
-    const BlockIdentity& id = results.offBlockIdentity;
-    if (n <= blockCount() && getBlock(n).type == id.type && getBlock(n).x == id.x &&
-        getBlock(n).y == id.y) {
+    // Deleting the window's block while it was off set it to 0, so n still names it.
+    if (n >= 1 && n <= blockCount(programEngine())) {
       showBlock(n, 3);
       labelWindowBlocks();
       redrawWindowInFull(k);
@@ -395,8 +292,6 @@ void switchWindow() {
     } else if (key == keyEnter) {
       const int n = blocks[k - 1];
       showBlock(n, 3);
-      const BlockNode& block = getBlock(n);
-      results.offBlockIdentity = BlockIdentity{block.type, block.x, block.y};
       blocks[k - 1] = int16_t(-n);
       const char text[4] = {' ', char('0' + k), ' ', 0};
       drawTextMode(int16_t(windowLeft(k) + 211), int16_t(screenState.maxY - 8), copyPut, text);
@@ -406,14 +301,13 @@ void switchWindow() {
 }
 
 void rescaleWindows() {
-  if (!seriesExist() || !runState.runStarted) return;
+  if (!seriesExist() || !programEngine().runState.runStarted) return;
   for (int k = 1; k <= 2; ++k) {
-    const int block = modelStore.resultBlock[k - 1];
+    const int block = programEngine().modelStore.resultBlock[k - 1];
     if (block <= 0) continue;
     const ValueRange range = seriesRange(block);
     if (range.min != results.windowMin[k - 1] || range.max != results.windowMax[k - 1]) {
-      runState.graphsCompressed = true;
-      plotResultWindow(k);
+      plotResultWindow(k, true);
     }
   }
 }
@@ -421,11 +315,10 @@ void rescaleWindows() {
 void simulationMenu() {
   Visit visit;
   enterResultScreen(visit);
-  wireRunView();
   using Command = void (*)();
   Command commands[keyOther + 1] = {};
   commands[keyF1] = helpCommand;
-  commands[keyF2] = editSettings;
+  commands[keyF2] = editSettingsAndPanel;
   commands[keyF3] = startFresh;
   commands[keyF4] = blockEdit;
   commands[keyF5] = assignWindows;
@@ -441,16 +334,17 @@ void simulationMenu() {
     waitKeyBlinking();
     const KeyCode key = readKeyCode();
     if (key == keyEsc) break;
-    const int16_t before[2] = {modelStore.resultBlock[0], modelStore.resultBlock[1]};
+    const int16_t before[2] = {programEngine().modelStore.resultBlock[0],
+                               programEngine().modelStore.resultBlock[1]};
     if (commands[key] != nullptr) commands[key]();
     cursorCommand(key);
     // Del (here or in block editing) may take a window's block: its curve goes with it.
     for (int k = 1; k <= 2; ++k) {
-      if (before[k - 1] != 0 && modelStore.resultBlock[k - 1] == 0) clearResultWindow(k);
+      if (before[k - 1] != 0 && programEngine().modelStore.resultBlock[k - 1] == 0)
+        clearResultWindow(k);
     }
   }
   leaveResultScreen(visit);
-  resetRunView();
 }
 
 }  // namespace trox

@@ -13,8 +13,6 @@ enum class MenuWord : uint8_t { run = 0, window = 1, graph = 2, results = 3, con
 void simulationMenu();
 // Shows a menu word inverted or normally.
 void showMenuWord(MenuWord word, bool inverted);
-// Points the run's screen hooks (sim/run_view.h) and the disk store at the result screen.
-void wireRunView();
 
 // The commands, also reachable for tests.
 void assignWindows();   // F5

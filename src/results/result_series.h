@@ -2,6 +2,8 @@
 // with the length the store was made with.
 #pragma once
 
+#include "model/numeric.h"
+
 namespace trox {
 
 // Recorded series exist (a run has set up recording and nothing has discarded it).
@@ -13,9 +15,6 @@ const float* seriesPoints(int block, int& rows);
 // Point i of block's series (0 when there is none).
 float seriesPoint(int block, int i);
 
-struct ValueRange {
-  float min = 0, max = 0;
-};
 // The smallest and largest valid point of block n; (-0.5, 1.5) before any run; (v - 1, v + 1)
 // when all points equal v.
 ValueRange seriesRange(int block);

@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 #include "results/result_series.h"
 #include "results/results_state.h"
+#include "session/program_engine.h"
 #include "sim/run.h"
 #include "sim/settings.h"
 #include "ui/clear_area.h"
@@ -49,15 +50,15 @@ void drawInFull(int k, int block) {
   results.windowMax[k - 1] = range.max + margin;
   results.windowMin[k - 1] = range.min - margin;
   drawResultWindow(k);
-  runState.graphsCompressed = false;
   int rows = 0;
   const float* points = seriesPoints(block, rows);
-  const double span = double(simSettings.tK) - simSettings.t0;
+  const double span = double(programEngine().simSettings.tK) - programEngine().simSettings.t0;
   const int x0 = plotLeft(k);
   setColor(15);
   for (int i = 0; i + 1 < rows; ++i) {
-    const int xa = x0 + nearestInt(200.0 * i * runState.recordInterval / span);
-    const int xb = x0 + nearestInt(200.0 * (i + 1) * runState.recordInterval / span);
+    const int xa = x0 + nearestInt(200.0 * i * programEngine().runState.recordInterval / span);
+    const int xb =
+        x0 + nearestInt(200.0 * (i + 1) * programEngine().runState.recordInterval / span);
     line(int16_t(xa), windowValueY(k, points[i]), int16_t(xb), windowValueY(k, points[i + 1]));
   }
 }
@@ -86,8 +87,9 @@ int16_t windowValueY(int k, float value) {
 }
 
 int16_t windowTimeX(int k, float t) {
-  const double span = double(simSettings.tK) - simSettings.t0;
-  return int16_t(plotLeft(k) + nearestInt(200.0 * (double(t) - simSettings.t0) / span));
+  const double span = double(programEngine().simSettings.tK) - programEngine().simSettings.t0;
+  return int16_t(plotLeft(k) +
+                 nearestInt(200.0 * (double(t) - programEngine().simSettings.t0) / span));
 }
 
 void clearResultWindow(int k) {
@@ -108,17 +110,17 @@ void drawResultWindow(int k) {
     const float value = high - (high - low) * float(label) / 4;
     drawText(int16_t(xw + 3), int16_t(top + 10 * label), scaleLabelText(value, label));
   }
-  drawWindowNumber(k, modelStore.resultBlock[k - 1] >= 0);
+  drawWindowNumber(k, programEngine().modelStore.resultBlock[k - 1] >= 0);
 }
 
-void plotResultWindow(int k) {
-  const int block = modelStore.resultBlock[k - 1];
+void plotResultWindow(int k, bool inFull) {
+  const int block = programEngine().modelStore.resultBlock[k - 1];
   if (!seriesExist() || block < 1) return;
-  if (runState.graphsCompressed) {
+  if (inFull) {
     drawInFull(k, block);
     return;
   }
-  const int count = runState.pointCount;
+  const int count = programEngine().runState.pointCount;
   if (count < 2) return;
   const float v = seriesPoint(block, count - 1);
   const float before = seriesPoint(block, count - 2);
@@ -127,22 +129,19 @@ void plotResultWindow(int k) {
     drawInFull(k, block);
     return;
   }
-  const float t = runState.simTime;
+  const float t = programEngine().runState.simTime;
   setColor(15);
-  line(windowTimeX(k, t - runState.recordInterval), windowValueY(k, before), windowTimeX(k, t),
-       windowValueY(k, v));
+  line(windowTimeX(k, t - programEngine().runState.recordInterval), windowValueY(k, before),
+       windowTimeX(k, t), windowValueY(k, v));
 }
 
-void plotBothWindows() {
-  const bool compressed = runState.graphsCompressed;
-  plotResultWindow(1);
-  runState.graphsCompressed = compressed;
-  plotResultWindow(2);
-  runState.graphsCompressed = false;
+void plotBothWindows(bool inFull) {
+  plotResultWindow(1, inFull);
+  plotResultWindow(2, inFull);
 }
 
 void labelBlock(int n, char c1, char c2) {
-  if (n < 1 || n > blockCount()) return;
+  if (n < 1 || n > blockCount(programEngine())) return;
   if (c1 == ' ') {
     showBlock(n, 3);
     return;
@@ -157,8 +156,8 @@ void labelBlock(int n, char c1, char c2) {
 
 void labelWindowBlocks() {
   for (int k = 1; k <= 2; ++k) {
-    if (modelStore.resultBlock[k - 1] > 0)
-      labelBlock(modelStore.resultBlock[k - 1], char('0' + k), ' ');
+    if (programEngine().modelStore.resultBlock[k - 1] > 0)
+      labelBlock(programEngine().modelStore.resultBlock[k - 1], char('0' + k), ' ');
   }
 }
 

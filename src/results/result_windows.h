@@ -23,10 +23,11 @@ void clearResultWindow(int k);
 // Clears window k, draws the line at the panel top across the screen, the grid, the scale
 // labels and the window number.
 void drawResultWindow(int k);
-// Draws window k's curve: one segment for the last point, or everything with a new scale.
-void plotResultWindow(int k);
-// The run's redraw after a point: window 1, then window 2, the halving flag seen by both.
-void plotBothWindows();
+// Draws window k's curve: one segment for the last point, or everything with a new scale
+// (always when inFull: the points were halved, or the window's scale changed).
+void plotResultWindow(int k, bool inFull);
+// The run's redraw after a point: window 1, then window 2.
+void plotBothWindows(bool inFull);
 
 // The three-character tag " c1c2" at the top right of block n, inverted; c1 = ' ' removes it.
 void labelBlock(int n, char c1, char c2);

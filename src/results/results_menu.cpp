@@ -17,6 +17,7 @@
 #include "results/results_state.h"
 #include "results/table_output.h"
 #include "results/text_fields.h"
+#include "session/program_engine.h"
 #include "sim/run.h"
 #include "ui/choice_menu.h"
 #include "ui/colours.h"
@@ -89,7 +90,7 @@ void drawTablePage(int first, int rows, int n) {
 }
 
 void screenTable(int n) {
-  const int rows = std::min<int>(runState.pointCount, storeLength() + 1);
+  const int rows = std::min<int>(programEngine().runState.pointCount, storeLength() + 1);
   window(1, 1, consoleColumns, consoleRows);
   gotoXY(2, 2);
   setColours(4, 15);
@@ -126,17 +127,20 @@ void graphLengthDialog() {
   for (;;) {
     SavedImage window = openFramedWindow(300, 45, 556, 80);
     const uint64_t free = largestFreeBlock();
-    const int length = std::max<int>(runState.graphLength, 1);
-    const uint64_t fitting = free / (uint64_t(length) * 4) + uint64_t(blockCount());
+    const int length = std::max<int>(programEngine().runState.graphLength, 1);
+    const uint64_t fitting = free / (uint64_t(length) * 4) + uint64_t(blockCount(programEngine()));
     lengthWindowLine(51,
                      cp866("Доступная память :") +
                          rightAligned(int(std::min<uint64_t>(fitting, 9999)), 4) + cp866(" блоков"),
                      true);
-    lengthWindowLine(
-        59, cp866("  Всего в модели :") + rightAligned(blockCount(), 4) + cp866(" блоков"), true);
-    lengthWindowLine(
-        67, cp866("  Длина графиков :") + rightAligned(runState.graphLength, 3) + cp866(" точек"),
-        false);
+    lengthWindowLine(59,
+                     cp866("  Всего в модели :") + rightAligned(blockCount(programEngine()), 4) +
+                         cp866(" блоков"),
+                     true);
+    lengthWindowLine(67,
+                     cp866("  Длина графиков :") +
+                         rightAligned(programEngine().runState.graphLength, 3) + cp866(" точек"),
+                     false);
     std::string text;
     KeyCode key = keyOther;
     lineEditor(456, 67, text, key, 4);
@@ -144,7 +148,7 @@ void graphLengthDialog() {
     if (key == keyEsc || text.empty()) return;
     int value = 0;
     if (parseGraphLength(text, value)) {
-      runState.graphLength = int16_t(value);
+      programEngine().runState.graphLength = int16_t(value);
       return;
     }
     reportError(5);
@@ -184,7 +188,8 @@ void showTable() {
 }
 
 void chooseTableColumns() {
-  if (blockCount() == 0 || !runState.runStarted || !seriesExist()) return;
+  if (blockCount(programEngine()) == 0 || !programEngine().runState.runStarted || !seriesExist())
+    return;
   redrawDiagram();
   results.tableColumnCount = 0;
   for (;;) {

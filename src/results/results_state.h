@@ -9,11 +9,6 @@
 
 namespace trox {
 
-// Type and position of the block a switched-off window showed.
-struct BlockIdentity {
-  int16_t type = 0, x = 0, y = 0;
-};
-
 struct ResultsState {
   float windowMin[2] = {-0.5f, -0.5f};  // vertical scale of windows 1 and 2
   float windowMax[2] = {1.5f, 1.5f};
@@ -22,7 +17,6 @@ struct ResultsState {
   // Alternates between 2 and 3 at each F5 (window value - 1 is assigned first); the table
   // commands store their layout in it (5 screen table, 7 table output).
   int16_t firstWindowToggle = 1;
-  BlockIdentity offBlockIdentity;
 
   // What the result screen keeps from its last exit.
   SavedImage savedPanel;    // panelTop .. maxY, full width
@@ -61,5 +55,9 @@ extern ResultsState results;
 
 // Everything back to the program's start (tests).
 void resetResults();
+
+// Block n was deleted: the picked block and the table columns follow the renumbering (a column
+// of block n is dropped).
+void renumberResultScreens(int n);
 
 }  // namespace trox

@@ -7,6 +7,8 @@
 #include "model/key_code.h"
 #include "platform/console.h"
 #include "results/settings_panel.h"
+#include "session/program_engine.h"
+#include "sim/derived_data.h"
 #include "sim/run.h"
 #include "ui/colours.h"
 #include "ui/error_report.h"
@@ -32,13 +34,14 @@ struct Dialogue {
 bool usesTolerance(int method) { return method == methodKuttaMerson || method == methodFehlberg; }
 
 float& fieldSetting(int field) {
-  if (field == 3) return simSettings.t0;
-  if (field == 4) return simSettings.tK;
-  return usesTolerance(simSettings.integrationMethod) ? simSettings.errorTolerance
-                                                      : simSettings.fixedStep;
+  if (field == 3) return programEngine().simSettings.t0;
+  if (field == 4) return programEngine().simSettings.tK;
+  return usesTolerance(programEngine().simSettings.integrationMethod)
+             ? programEngine().simSettings.errorTolerance
+             : programEngine().simSettings.fixedStep;
 }
 
-int methodColumn() { return 15 * simSettings.integrationMethod; }
+int methodColumn() { return 15 * programEngine().simSettings.integrationMethod; }
 
 void fullWindow() { window(1, 1, consoleColumns, consoleRows); }
 
@@ -63,7 +66,8 @@ void showField(const Dialogue& d, int field) {
 void showFieldName() {
   fullWindow();
   setColours(14, 1);
-  writeAt(3, 10, getMessage(usesTolerance(simSettings.integrationMethod) ? 100 : 101));
+  writeAt(3, 10,
+          getMessage(usesTolerance(programEngine().simSettings.integrationMethod) ? 100 : 101));
 }
 
 void showMethodName(int method, bool marked) {
@@ -89,7 +93,7 @@ void showDescription() {
   auto joined = [&row](int first, int second) {
     writeAt(1, row++, getMessage(first) + getMessage(second));
   };
-  switch (simSettings.integrationMethod) {
+  switch (programEngine().simSettings.integrationMethod) {
     case methodKuttaMerson:
       lines({73, 74, 75, 76, 77, 78, 79});
       break;
@@ -158,11 +162,11 @@ void drawLayout(const Dialogue& d) {
 
 void changeMethod(Dialogue& d, int step) {
   commit(d);
-  showMethodName(simSettings.integrationMethod, false);
-  int method = simSettings.integrationMethod + step;
+  showMethodName(programEngine().simSettings.integrationMethod, false);
+  int method = programEngine().simSettings.integrationMethod + step;
   if (method < 1) method = 4;
   if (method > 4) method = 1;
-  simSettings.integrationMethod = uint8_t(method);
+  programEngine().simSettings.integrationMethod = uint8_t(method);
   fullWindow();
   window(15, 10, 78, 12);
   setColours(14, 1);
@@ -197,8 +201,8 @@ int settingsError(const SimSettings& settings) {
   return error;
 }
 
-void editSettings() {
-  const SimSettings kept = simSettings;
+void editSettings(bool redrawPanel) {
+  const SimSettings kept = programEngine().simSettings;
   enterTextScreen();
   Dialogue d;
   drawLayout(d);
@@ -228,15 +232,15 @@ void editSettings() {
       case keyEsc:
         commit(d);
         leaveTextScreen();
-        simSettings = kept;
+        programEngine().simSettings = kept;
         return;
       case keyEnter: {
         commit(d);
-        const int error = settingsError(simSettings);
+        const int error = settingsError(programEngine().simSettings);
         if (error == 0) {
-          runState.runStarted = false;
+          restartRuns(programEngine());
           leaveTextScreen();
-          if (!runState.optimiserRun) showSettingsPanel();
+          if (redrawPanel) showSettingsPanel();
           return;
         }
         showCheckError(error);

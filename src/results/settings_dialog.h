@@ -9,8 +9,8 @@ namespace trox {
 // The message record of the first check that fails on Enter (112 zero step, 113 zero
 // tolerance, 114 t0 = tK; the last failing check decides), 0 when the settings are good.
 int settingsError(const SimSettings& settings);
-// The dialogue. Enter with good settings keeps them, clears runStarted and (unless for an
-// optimisation run) redraws the settings panel; ESC puts every setting back.
-void editSettings();
+// The dialogue. Enter with good settings keeps them, makes the next run start afresh and, when
+// redrawPanel, redraws the result screen's settings panel; ESC puts every setting back.
+void editSettings(bool redrawPanel);
 
 }  // namespace trox

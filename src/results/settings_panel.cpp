@@ -2,6 +2,7 @@
 #include "results/settings_panel.h"
 
 #include "platform/graphics.h"
+#include "session/program_engine.h"
 #include "sim/settings.h"
 #include "ui/cp866_text.h"
 #include "ui/glyph_text.h"
@@ -30,17 +31,18 @@ void showSettingsPanel() {
   line(149, top, 147, top);
   line(149, maxY, 147, maxY);
   setColor(15);
-  const int method = simSettings.integrationMethod;
+  const int method = programEngine().simSettings.integrationMethod;
   drawTextInBox(10, int16_t(top + 7), 145, int16_t(top + 16),
                 cp866("Meт:") + panelMethodName(method));
   const bool usesTolerance = method == methodKuttaMerson || method == methodFehlberg;
   drawTextInBox(10, int16_t(top + 15), 145, int16_t(top + 24),
-                usesTolerance ? cp866("Oшб:") + formatNumber(simSettings.errorTolerance)
-                              : cp866("Шaг:") + formatNumber(simSettings.fixedStep));
+                usesTolerance
+                    ? cp866("Oшб:") + formatNumber(programEngine().simSettings.errorTolerance)
+                    : cp866("Шaг:") + formatNumber(programEngine().simSettings.fixedStep));
   drawTextInBox(10, int16_t(top + 23), 145, int16_t(top + 32),
-                "t0 :" + formatNumber(simSettings.t0));
+                "t0 :" + formatNumber(programEngine().simSettings.t0));
   drawTextInBox(10, int16_t(top + 31), 145, int16_t(top + 40),
-                "tK :" + formatNumber(simSettings.tK));
+                "tK :" + formatNumber(programEngine().simSettings.tK));
 }
 
 void showTimeField(float t) {

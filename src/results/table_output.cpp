@@ -10,6 +10,7 @@
 #include "platform/keyboard.h"
 #include "results/result_series.h"
 #include "results/text_fields.h"
+#include "session/program_engine.h"
 #include "sim/run.h"
 #include "sim/settings.h"
 #include "ui/colours.h"
@@ -32,7 +33,7 @@ std::string numberField(float value) {
 
 int tableRows() {
   int rows = 0;
-  if (seriesExist()) rows = std::min<int>(runState.pointCount, storeLength() + 1);
+  if (seriesExist()) rows = std::min<int>(programEngine().runState.pointCount, storeLength() + 1);
   return rows;
 }
 
@@ -103,7 +104,8 @@ void toPrinter(int n, const int16_t* blocks) {
 }  // namespace
 
 std::string tableRow(int i, int n, const int16_t* blocks) {
-  std::string text = numberField(simSettings.t0 + float(i) * runState.recordInterval);
+  std::string text = numberField(programEngine().simSettings.t0 +
+                                 float(i) * programEngine().runState.recordInterval);
   for (int j = 0; j < n; ++j) {
     int rows = 0;
     const float* points = seriesPoints(blocks[j], rows);

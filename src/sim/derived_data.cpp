@@ -1,23 +1,25 @@
-// discardDerivedData: every model change goes through here.
+// discardDerivedData and markModelChanged: every model change goes through here.
 #include "sim/derived_data.h"
 
-#include "model/model_store.h"
-#include "sim/prepare.h"
-#include "sim/run.h"
+#include "engine/engine.h"
 
 namespace trox {
 
-DerivedDataHooks derivedDataHooks;
+void discardDerivedData(Engine& engine) {
+  engine.preparedModel.modelPrepared = false;
+  engine.runState.runStarted = false;
+  engine.runState.recordedCount = 0;
+  resetPreparedModel(engine);
+  releaseRunBuffers(engine);
+  engine.tfLabels = TfLabels{};
+}
 
-void discardDerivedData() {
-  modelStore.modelChanged = true;
-  modelStore.modelSaved = false;
-  preparedModel.modelPrepared = false;
-  runState.runStarted = false;
-  runState.recordedCount = 0;
-  resetPreparedModel();
-  releaseRunBuffers();
-  if (derivedDataHooks.discardFrequencyData != nullptr) derivedDataHooks.discardFrequencyData();
+void restartRuns(Engine& engine) { engine.runState.runStarted = false; }
+
+void markModelChanged(Engine& engine) {
+  engine.modelStore.modelChanged = true;
+  engine.modelStore.modelSaved = false;
+  discardDerivedData(engine);
 }
 
 }  // namespace trox

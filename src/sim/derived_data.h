@@ -1,19 +1,19 @@
-// Throwing away everything computed from the model when the model changes.
+// Throwing away everything computed from the model, and marking the model changed.
 #pragma once
 
 namespace trox {
 
-// Data derived from the model that lives outside the simulation engine (the
-// frequency labels) is freed through these hooks; null = nothing to free.
-struct DerivedDataHooks {
-  void (*discardFrequencyData)() = nullptr;
-};
+struct Engine;
 
-extern DerivedDataHooks derivedDataHooks;
+// Frees what was computed from the model: the prepared order (modelPrepared and runStarted
+// cleared, recordedCount 0), the run buffers, the result store and the frequency labels. The
+// model's own flags stay.
+void discardDerivedData(Engine& engine);
 
-// Marks the model changed and unsaved, clears modelPrepared and runStarted,
-// sets recordedCount to 0 and frees the prepared order, the run buffers, the
-// result store and the frequency data.
-void discardDerivedData();
+// A changed setting or parameter value: the next run starts at t0 instead of continuing.
+void restartRuns(Engine& engine);
+
+// An edit of the model: sets modelChanged, clears modelSaved and discards the derived data.
+void markModelChanged(Engine& engine);
 
 }  // namespace trox

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/engine.h"
 #include "model/numeric.h"
 #include "sim/evaluate.h"
 #include "sim/prepare.h"
@@ -13,23 +14,23 @@
 
 namespace trox {
 
-void integrateEuler(float tEnd) {
-  const int n = preparedModel.stateCount;
-  float* __restrict x = workVector(0);
-  float* __restrict dx = workVector(1);
-  float* __restrict p = workVector(2);
-  float* __restrict f1 = workVector(3);
-  const float h = simSettings.fixedStep;
-  float& t = runState.simTime;
+void integrateEuler(Engine& engine, float tEnd) {
+  const int n = engine.preparedModel.stateCount;
+  float* __restrict x = workVector(engine, 0);
+  float* __restrict dx = workVector(engine, 1);
+  float* __restrict p = workVector(engine, 2);
+  float* __restrict f1 = workVector(engine, 3);
+  const float h = engine.simSettings.fixedStep;
+  float& t = engine.runState.simTime;
   while (t != tEnd) {
     const float d = tEnd - t;
     const float hs = signOf(std::min(std::fabs(h), std::fabs(d)), d);
-    if (stepStalls(t, hs, tEnd)) return;
+    if (stepStalls(engine, t, hs, tEnd)) return;
     for (int i = 0; i < n; ++i) p[i] = x[i] + hs * dx[i];
-    evaluateModel(t + hs, p, f1);
+    evaluateModel(engine, t + hs, p, f1);
     const float half = hs / 2;
     for (int i = 0; i < n; ++i) x[i] = x[i] + half * (dx[i] + f1[i]);
-    if (!endFixedStep(t, hs, tEnd, x, dx)) return;
+    if (!endFixedStep(engine, t, hs, tEnd, x, dx)) return;
   }
 }
 

@@ -16,6 +16,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/engine.h"
 #include "model/numeric.h"
 #include "sim/prepare.h"
 #include "sim/random.h"
@@ -23,9 +24,7 @@
 
 namespace trox {
 
-NoiseMemory noiseMemory;
-
-void resetNoiseMemory() { noiseMemory = NoiseMemory{}; }
+void resetNoiseMemory(Engine& engine) { engine.noiseMemory = NoiseMemory{}; }
 
 namespace {
 
@@ -34,20 +33,20 @@ constexpr double ln10 = 2.302585092994046;
 
 // One normal deviate of mean m0 by the polar method; the second deviate of
 // each pair is kept for the next type-22 block evaluated.
-float gaussian(float m0) {
-  if (noiseMemory.gaussPending) {
-    noiseMemory.gaussPending = false;
-    return noiseMemory.gaussSpare;
+float gaussian(Engine& engine, float m0) {
+  if (engine.noiseMemory.gaussPending) {
+    engine.noiseMemory.gaussPending = false;
+    return engine.noiseMemory.gaussSpare;
   }
   float r1, r2, s;
   do {
-    r1 = toStored(2.0 * nextRandom() - 1);
-    r2 = toStored(2.0 * nextRandom() - 1);
+    r1 = toStored(2.0 * nextRandom(engine.random) - 1);
+    r2 = toStored(2.0 * nextRandom(engine.random) - 1);
     s = toStored(double(r1) * r1 + double(r2) * r2);
   } while (!(s < 1) || s == 0);
   const float f = toStored(std::sqrt(-2.0 * std::log(double(s)) / s));
-  noiseMemory.gaussSpare = toStored(double(r2) * f + m0);
-  noiseMemory.gaussPending = true;
+  engine.noiseMemory.gaussSpare = toStored(double(r2) * f + m0);
+  engine.noiseMemory.gaussPending = true;
   return toStored(double(r1) * f + m0);
 }
 
@@ -97,7 +96,8 @@ float transferOutput(const OrderEntry& e, const float* x) {
 // type, so that a run of blocks of one type is a tight loop without dispatch.
 // The types with a gatheredParamCount are computed by computeGathered instead.
 template <int T>
-inline void evaluateBlock(const OrderEntry& e, float t, const float* x, float* dx, float* out) {
+inline void evaluateBlock(Engine& engine, const OrderEntry& e, float t, const float* x, float* dx,
+                          float* out) {
   const float* p = e.values;
   const float u = out[e.input1];
   // Read only by the types that use them, so that the others pay nothing.
@@ -146,9 +146,9 @@ inline void evaluateBlock(const OrderEntry& e, float t, const float* x, float* d
   } else if constexpr (T == 20) {
     y = t;
   } else if constexpr (T == 21) {
-    y = toStored(p[0] + double(nextRandom()) * (double(p[1]) - p[0]));
+    y = toStored(p[0] + double(nextRandom(engine.random)) * (double(p[1]) - p[0]));
   } else if constexpr (T == 22) {
-    y = gaussian(p[0]);
+    y = gaussian(engine, p[0]);
   } else if constexpr (T == 23) {
     y = toStored(double(u) - second());
   } else if constexpr (T == 24) {
@@ -327,39 +327,40 @@ gatheredKernel void computeGathered(int count, const float* __restrict u,
 // A run of a type whose main pass writes derivatives only: nothing the run
 // writes is read inside it, so gathering all its inputs first changes nothing.
 template <int T>
-void evaluateGathered(const EvalRun& run, const float* x, float* dx, const float* out) {
+void evaluateGathered(Engine& engine, const EvalRun& run, const float* x, float* dx,
+                      const float* out) {
   const int count = run.count;
-  float* u = preparedModel.runScratch.data();
-  copySpans(preparedModel.inputSpans.data() + run.firstSpan, run.spanCount, u, x, out);
-  const float* p0 = preparedModel.runParams.data() + run.columns;
+  float* u = engine.preparedModel.runScratch.data();
+  copySpans(engine.preparedModel.inputSpans.data() + run.firstSpan, run.spanCount, u, x, out);
+  const float* p0 = engine.preparedModel.runParams.data() + run.columns;
   const float* p1 = p0 + count;
   const float* p2 = p1 + count;
-  const int s = preparedModel.evalOrder[run.first].firstState - 1;
+  const int s = engine.preparedModel.evalOrder[run.first].firstState - 1;
   computeGathered<T>(count, u, p0, p1, p2, x + s, dx + s);
 }
 
 template <int T>
-void evaluateRun(const EvalRun& run, const OrderEntry* order, float t, const float* x, float* dx,
-                 float* out) {
+void evaluateRun(Engine& engine, const EvalRun& run, const OrderEntry* order, float t,
+                 const float* x, float* dx, float* out) {
   if constexpr (gatheredParamCount(T) >= 0) {
-    evaluateGathered<T>(run, x, dx, out);
+    evaluateGathered<T>(engine, run, x, dx, out);
   } else {
     const OrderEntry* first = order + run.first;
-    for (int k = 0; k < run.count; ++k) evaluateBlock<T>(first[k], t, x, dx, out);
+    for (int k = 0; k < run.count; ++k) evaluateBlock<T>(engine, first[k], t, x, dx, out);
   }
 }
 
 }  // namespace
 
-void evaluateModel(float t, const float* x, float* dx) {
-  assert(preparedModel.modelPrepared);
-  assert(runState.blockOutputs.size() == preparedModel.evalOrder.size() + 1);
-  float* out = runState.blockOutputs.data();
-  const OrderEntry* order = preparedModel.evalOrder.data();
+void evaluateModel(Engine& engine, float t, const float* x, float* dx) {
+  assert(engine.preparedModel.modelPrepared);
+  assert(engine.runState.blockOutputs.size() == engine.preparedModel.evalOrder.size() + 1);
+  float* out = engine.runState.blockOutputs.data();
+  const OrderEntry* order = engine.preparedModel.evalOrder.data();
 
-  copySpans(preparedModel.prePassSpans.data(), static_cast<int>(preparedModel.prePassSpans.size()),
-            out, x, x);
-  for (const PrePassEntry& owner : preparedModel.prePassOther) {
+  copySpans(engine.preparedModel.prePassSpans.data(),
+            static_cast<int>(engine.preparedModel.prePassSpans.size()), out, x, x);
+  for (const PrePassEntry& owner : engine.preparedModel.prePassOther) {
     if (owner.kind == PrePassEntry::meanSquare) {
       out[owner.block] = t != 0 ? toStored(double(x[owner.state]) / t) : x[owner.state];
     } else {
@@ -367,166 +368,166 @@ void evaluateModel(float t, const float* x, float* dx) {
     }
   }
 
-  for (const EvalRun& run : preparedModel.evalRuns) {
+  for (const EvalRun& run : engine.preparedModel.evalRuns) {
     switch (run.type) {
       case 0:
-        evaluateRun<0>(run, order, t, x, dx, out);
+        evaluateRun<0>(engine, run, order, t, x, dx, out);
         break;
       case 1:
-        evaluateRun<1>(run, order, t, x, dx, out);
+        evaluateRun<1>(engine, run, order, t, x, dx, out);
         break;
       case 2:
-        evaluateRun<2>(run, order, t, x, dx, out);
+        evaluateRun<2>(engine, run, order, t, x, dx, out);
         break;
       case 3:
-        evaluateRun<3>(run, order, t, x, dx, out);
+        evaluateRun<3>(engine, run, order, t, x, dx, out);
         break;
       case 4:
-        evaluateRun<4>(run, order, t, x, dx, out);
+        evaluateRun<4>(engine, run, order, t, x, dx, out);
         break;
       case 5:
-        evaluateRun<5>(run, order, t, x, dx, out);
+        evaluateRun<5>(engine, run, order, t, x, dx, out);
         break;
       case 6:
-        evaluateRun<6>(run, order, t, x, dx, out);
+        evaluateRun<6>(engine, run, order, t, x, dx, out);
         break;
       case 7:
-        evaluateRun<7>(run, order, t, x, dx, out);
+        evaluateRun<7>(engine, run, order, t, x, dx, out);
         break;
       case 8:
-        evaluateRun<8>(run, order, t, x, dx, out);
+        evaluateRun<8>(engine, run, order, t, x, dx, out);
         break;
       case 9:
-        evaluateRun<9>(run, order, t, x, dx, out);
+        evaluateRun<9>(engine, run, order, t, x, dx, out);
         break;
       case 10:
-        evaluateRun<10>(run, order, t, x, dx, out);
+        evaluateRun<10>(engine, run, order, t, x, dx, out);
         break;
       case 11:
-        evaluateRun<11>(run, order, t, x, dx, out);
+        evaluateRun<11>(engine, run, order, t, x, dx, out);
         break;
       case 12:
-        evaluateRun<12>(run, order, t, x, dx, out);
+        evaluateRun<12>(engine, run, order, t, x, dx, out);
         break;
       case 13:
-        evaluateRun<13>(run, order, t, x, dx, out);
+        evaluateRun<13>(engine, run, order, t, x, dx, out);
         break;
       case 14:
-        evaluateRun<14>(run, order, t, x, dx, out);
+        evaluateRun<14>(engine, run, order, t, x, dx, out);
         break;
       case 15:
-        evaluateRun<15>(run, order, t, x, dx, out);
+        evaluateRun<15>(engine, run, order, t, x, dx, out);
         break;
       case 16:
-        evaluateRun<16>(run, order, t, x, dx, out);
+        evaluateRun<16>(engine, run, order, t, x, dx, out);
         break;
       case 17:
-        evaluateRun<17>(run, order, t, x, dx, out);
+        evaluateRun<17>(engine, run, order, t, x, dx, out);
         break;
       case 18:
-        evaluateRun<18>(run, order, t, x, dx, out);
+        evaluateRun<18>(engine, run, order, t, x, dx, out);
         break;
       case 19:
-        evaluateRun<19>(run, order, t, x, dx, out);
+        evaluateRun<19>(engine, run, order, t, x, dx, out);
         break;
       case 20:
-        evaluateRun<20>(run, order, t, x, dx, out);
+        evaluateRun<20>(engine, run, order, t, x, dx, out);
         break;
       case 21:
-        evaluateRun<21>(run, order, t, x, dx, out);
+        evaluateRun<21>(engine, run, order, t, x, dx, out);
         break;
       case 22:
-        evaluateRun<22>(run, order, t, x, dx, out);
+        evaluateRun<22>(engine, run, order, t, x, dx, out);
         break;
       case 23:
-        evaluateRun<23>(run, order, t, x, dx, out);
+        evaluateRun<23>(engine, run, order, t, x, dx, out);
         break;
       case 24:
-        evaluateRun<24>(run, order, t, x, dx, out);
+        evaluateRun<24>(engine, run, order, t, x, dx, out);
         break;
       case 25:
-        evaluateRun<25>(run, order, t, x, dx, out);
+        evaluateRun<25>(engine, run, order, t, x, dx, out);
         break;
       case 26:
-        evaluateRun<26>(run, order, t, x, dx, out);
+        evaluateRun<26>(engine, run, order, t, x, dx, out);
         break;
       case 27:
-        evaluateRun<27>(run, order, t, x, dx, out);
+        evaluateRun<27>(engine, run, order, t, x, dx, out);
         break;
       case 28:
-        evaluateRun<28>(run, order, t, x, dx, out);
+        evaluateRun<28>(engine, run, order, t, x, dx, out);
         break;
       case 29:
-        evaluateRun<29>(run, order, t, x, dx, out);
+        evaluateRun<29>(engine, run, order, t, x, dx, out);
         break;
       case 30:
-        evaluateRun<30>(run, order, t, x, dx, out);
+        evaluateRun<30>(engine, run, order, t, x, dx, out);
         break;
       case 31:
-        evaluateRun<31>(run, order, t, x, dx, out);
+        evaluateRun<31>(engine, run, order, t, x, dx, out);
         break;
       case 32:
-        evaluateRun<32>(run, order, t, x, dx, out);
+        evaluateRun<32>(engine, run, order, t, x, dx, out);
         break;
       case 33:
-        evaluateRun<33>(run, order, t, x, dx, out);
+        evaluateRun<33>(engine, run, order, t, x, dx, out);
         break;
       case 34:
-        evaluateRun<34>(run, order, t, x, dx, out);
+        evaluateRun<34>(engine, run, order, t, x, dx, out);
         break;
       case 35:
-        evaluateRun<35>(run, order, t, x, dx, out);
+        evaluateRun<35>(engine, run, order, t, x, dx, out);
         break;
       case 36:
-        evaluateRun<36>(run, order, t, x, dx, out);
+        evaluateRun<36>(engine, run, order, t, x, dx, out);
         break;
       case 37:
-        evaluateRun<37>(run, order, t, x, dx, out);
+        evaluateRun<37>(engine, run, order, t, x, dx, out);
         break;
       case 38:
-        evaluateRun<38>(run, order, t, x, dx, out);
+        evaluateRun<38>(engine, run, order, t, x, dx, out);
         break;
       case 39:
-        evaluateRun<39>(run, order, t, x, dx, out);
+        evaluateRun<39>(engine, run, order, t, x, dx, out);
         break;
       case 40:
-        evaluateRun<40>(run, order, t, x, dx, out);
+        evaluateRun<40>(engine, run, order, t, x, dx, out);
         break;
       case 41:
-        evaluateRun<41>(run, order, t, x, dx, out);
+        evaluateRun<41>(engine, run, order, t, x, dx, out);
         break;
       case 42:
-        evaluateRun<42>(run, order, t, x, dx, out);
+        evaluateRun<42>(engine, run, order, t, x, dx, out);
         break;
       case 43:
-        evaluateRun<43>(run, order, t, x, dx, out);
+        evaluateRun<43>(engine, run, order, t, x, dx, out);
         break;
       case 44:
-        evaluateRun<44>(run, order, t, x, dx, out);
+        evaluateRun<44>(engine, run, order, t, x, dx, out);
         break;
       case 45:
-        evaluateRun<45>(run, order, t, x, dx, out);
+        evaluateRun<45>(engine, run, order, t, x, dx, out);
         break;
       case 46:
-        evaluateRun<46>(run, order, t, x, dx, out);
+        evaluateRun<46>(engine, run, order, t, x, dx, out);
         break;
       case 47:
-        evaluateRun<47>(run, order, t, x, dx, out);
+        evaluateRun<47>(engine, run, order, t, x, dx, out);
         break;
       case 48:
-        evaluateRun<48>(run, order, t, x, dx, out);
+        evaluateRun<48>(engine, run, order, t, x, dx, out);
         break;
       case 49:
-        evaluateRun<49>(run, order, t, x, dx, out);
+        evaluateRun<49>(engine, run, order, t, x, dx, out);
         break;
       case 50:
-        evaluateRun<50>(run, order, t, x, dx, out);
+        evaluateRun<50>(engine, run, order, t, x, dx, out);
         break;
       case 51:
-        evaluateRun<51>(run, order, t, x, dx, out);
+        evaluateRun<51>(engine, run, order, t, x, dx, out);
         break;
       case 52:
-        evaluateRun<52>(run, order, t, x, dx, out);
+        evaluateRun<52>(engine, run, order, t, x, dx, out);
         break;
     }
   }

@@ -1,8 +1,10 @@
 // Evaluation of the prepared model: every block output at time t into
-// runState.blockOutputs and every state derivative into dx.
+// engine.runState.blockOutputs and every state derivative into dx.
 #pragma once
 
 namespace trox {
+
+struct Engine;
 
 // Memory of the polar-method noise source, shared by all type-22 blocks for
 // the whole program; never reset by a run.
@@ -11,13 +13,11 @@ struct NoiseMemory {
   float gaussSpare = 0;
 };
 
-extern NoiseMemory noiseMemory;
-
 // Forgets the pending deviate (tests only).
-void resetNoiseMemory();
+void resetNoiseMemory(Engine& engine);
 
 // Requires modelPrepared and blockOutputs sized. x and dx have stateCount
 // elements, 0-based: state k of the block list is x[k - 1].
-void evaluateModel(float t, const float* x, float* dx);
+void evaluateModel(Engine& engine, float t, const float* x, float* dx);
 
 }  // namespace trox

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/engine.h"
 #include "model/engine_host.h"
 #include "model/numeric.h"
 #include "sim/evaluate.h"
@@ -17,19 +18,19 @@
 
 namespace trox {
 
-void integrateFehlberg(float tEnd) {
-  const int n = preparedModel.stateCount;
-  float* __restrict x = workVector(0);
-  float* __restrict f0 = workVector(1);
-  float* __restrict f1 = workVector(2);
-  float* __restrict f2 = workVector(3);
-  float* __restrict f3 = workVector(4);
-  float* __restrict f4 = workVector(5);
-  float* __restrict f5 = workVector(6);
-  float& t = runState.simTime;
+void integrateFehlberg(Engine& engine, float tEnd) {
+  const int n = engine.preparedModel.stateCount;
+  float* __restrict x = workVector(engine, 0);
+  float* __restrict f0 = workVector(engine, 1);
+  float* __restrict f1 = workVector(engine, 2);
+  float* __restrict f2 = workVector(engine, 3);
+  float* __restrict f3 = workVector(engine, 4);
+  float* __restrict f4 = workVector(engine, 5);
+  float* __restrict f5 = workVector(engine, 6);
+  float& t = engine.runState.simTime;
 
-  if (simSettings.errorTolerance < 1.0e-9f) simSettings.errorTolerance = 1.0e-9f;
-  const float tol = simSettings.errorTolerance;
+  if (engine.simSettings.errorTolerance < 1.0e-9f) engine.simSettings.errorTolerance = 1.0e-9f;
+  const float tol = engine.simSettings.errorTolerance;
   const float scale = 2 / tol;
   const float ae = 1.0e-9f * scale;
   constexpr float u26 = 3.1e-6f;
@@ -48,8 +49,8 @@ void integrateFehlberg(float tEnd) {
   if (std::fabs(d) <= u26 * std::fabs(t)) {
     for (int i = 0; i < n; ++i) x[i] = x[i] + d * f0[i];
     t = tEnd;
-    evaluateModel(t, x, f0);
-    runCheck();
+    evaluateModel(engine, t, x, f0);
+    runCheck(engine);
     return;
   }
 
@@ -67,30 +68,30 @@ void integrateFehlberg(float tEnd) {
     float q;
     for (;;) {
       for (int i = 0; i < n; ++i) f5[i] = x[i] + h / 4 * f0[i];
-      evaluateModel(t + h / 4, f5, f1);
+      evaluateModel(engine, t + h / 4, f5, f1);
       for (int i = 0; i < n; ++i) f5[i] = x[i] + 3 * h / 32 * (f0[i] + 3 * f1[i]);
-      evaluateModel(t + 3 * h / 8, f5, f2);
+      evaluateModel(engine, t + 3 * h / 8, f5, f2);
       for (int i = 0; i < n; ++i) {
         f5[i] = x[i] + h / 2197 * (1932 * f0[i] - 7200 * f1[i] + 7296 * f2[i]);
       }
-      evaluateModel(t + 12 * h / 13, f5, f3);
+      evaluateModel(engine, t + 12 * h / 13, f5, f3);
       for (int i = 0; i < n; ++i) {
         f5[i] = x[i] + h / 4104 * (8341 * f0[i] - 32832 * f1[i] + 29440 * f2[i] - 845 * f3[i]);
       }
-      evaluateModel(t + h, f5, f4);
+      evaluateModel(engine, t + h, f5, f4);
       for (int i = 0; i < n; ++i) {
         f1[i] = x[i] +
                 h / 20520 *
                     (-6080 * f0[i] + 41040 * f1[i] - 28352 * f2[i] + 9295 * f3[i] - 5643 * f4[i]);
       }
-      evaluateModel(t + h / 2, f1, f5);
+      evaluateModel(engine, t + h / 2, f1, f5);
       for (int i = 0; i < n; ++i) {
         f1[i] = x[i] + h / 7618050 *
                            (902880 * f0[i] + 3953664 * f2[i] + 3855735 * f3[i] - 1371249 * f4[i] +
                             277020 * f5[i]);
       }
-      runCheck();
-      if (runState.runError != 0) return;
+      runCheck(engine);
+      if (engine.runState.runError != 0) return;
 
       float m = 0;
       for (int i = 0; i < n; ++i) {
@@ -107,16 +108,16 @@ void integrateFehlberg(float tEnd) {
       h = h * s;
       // At t = 0 hmin is 0; a step shrunk to nothing would then loop for ever.
       if (std::fabs(h) < hmin || t + h == t) {
-        engineHost.reportError(24);
-        runState.runError = -1;
+        engine.host.reportError(24);
+        engine.runState.runError = -1;
         return;
       }
-      evaluateModel(t, x, f0);
+      evaluateModel(engine, t, x, f0);
     }
 
     t = t + h;
     std::copy(f1, f1 + n, x);
-    evaluateModel(t, x, f0);
+    evaluateModel(engine, t, x, f0);
     float s = q > 0.0001889568f ? 0.9f / std::pow(q, 0.2f) : 5.0f;
     if (failed) s = std::min(s, 1.0f);
     h = signOf(std::max(std::fabs(h) * s, hmin), h);

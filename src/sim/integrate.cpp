@@ -4,6 +4,7 @@
 
 #include <cassert>
 
+#include "engine/engine.h"
 #include "sim/euler.h"
 #include "sim/evaluate.h"
 #include "sim/fehlberg.h"
@@ -16,27 +17,27 @@
 
 namespace trox {
 
-void integrate(float tEnd) {
-  const int method = simSettings.integrationMethod;
-  assert(runState.workVectors >= workVectorCount(method));
-  if (preparedModel.stateCount == 0) {
-    runState.simTime = tEnd;
-    evaluateModel(tEnd, workVector(0), workVector(1));
-    runCheck();
+void integrate(Engine& engine, float tEnd) {
+  const int method = engine.simSettings.integrationMethod;
+  assert(engine.runState.workVectors >= workVectorCount(method));
+  if (engine.preparedModel.stateCount == 0) {
+    engine.runState.simTime = tEnd;
+    evaluateModel(engine, tEnd, workVector(engine, 0), workVector(engine, 1));
+    runCheck(engine);
     return;
   }
   switch (method) {
     case methodKuttaMerson:
-      integrateKuttaMerson(tEnd);
+      integrateKuttaMerson(engine, tEnd);
       break;
     case methodRungeKutta:
-      integrateRungeKutta(tEnd);
+      integrateRungeKutta(engine, tEnd);
       break;
     case methodEuler:
-      integrateEuler(tEnd);
+      integrateEuler(engine, tEnd);
       break;
     default:
-      integrateFehlberg(tEnd);
+      integrateFehlberg(engine, tEnd);
       break;
   }
 }

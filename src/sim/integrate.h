@@ -3,8 +3,10 @@
 
 namespace trox {
 
-// Advances runState.simTime to tEnd with simSettings.integrationMethod; returns
+struct Engine;
+
+// Advances engine.runState.simTime to tEnd with engine.simSettings.integrationMethod; returns
 // early, at the last completed step, as soon as runError is not 0.
-void integrate(float tEnd);
+void integrate(Engine& engine, float tEnd);
 
 }  // namespace trox

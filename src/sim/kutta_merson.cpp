@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/engine.h"
 #include "model/engine_host.h"
 #include "model/numeric.h"
 #include "sim/evaluate.h"
@@ -16,16 +17,16 @@
 
 namespace trox {
 
-void integrateKuttaMerson(float tEnd) {
-  const int n = preparedModel.stateCount;
-  float* __restrict x = workVector(0);
-  float* __restrict f0 = workVector(1);
-  float* __restrict s = workVector(2);   // stage states, then the fifth-order estimate x5
-  float* __restrict fa = workVector(3);  // f1, then f3
-  float* __restrict fb = workVector(4);  // f2, then f4
-  float* __restrict s4 = workVector(5);
-  const float tol = simSettings.errorTolerance;
-  float& t = runState.simTime;
+void integrateKuttaMerson(Engine& engine, float tEnd) {
+  const int n = engine.preparedModel.stateCount;
+  float* __restrict x = workVector(engine, 0);
+  float* __restrict f0 = workVector(engine, 1);
+  float* __restrict s = workVector(engine, 2);   // stage states, then the fifth-order estimate x5
+  float* __restrict fa = workVector(engine, 3);  // f1, then f3
+  float* __restrict fb = workVector(engine, 4);  // f2, then f4
+  float* __restrict s4 = workVector(engine, 5);
+  const float tol = engine.simSettings.errorTolerance;
+  float& t = engine.runState.simTime;
 
   bool justHalved = true;
   bool last = false;
@@ -45,8 +46,8 @@ void integrateKuttaMerson(float tEnd) {
     if (std::fabs(d) <= eps) {
       for (int i = 0; i < n; ++i) x[i] = x[i] + d * f0[i];
       t = tEnd;
-      evaluateModel(t, x, f0);
-      runCheck();
+      evaluateModel(engine, t, x, f0);
+      runCheck(engine);
       return;
     }
     if (2 * std::fabs(h) >= std::fabs(d)) {
@@ -61,16 +62,16 @@ void integrateKuttaMerson(float tEnd) {
     for (;;) {
       const float h3 = h / 3, h6 = h / 6, h8 = h / 8, h2 = h / 2;
       for (int i = 0; i < n; ++i) s[i] = x[i] + h3 * f0[i];
-      evaluateModel(t + h3, s, fa);
+      evaluateModel(engine, t + h3, s, fa);
       for (int i = 0; i < n; ++i) s[i] = x[i] + h6 * (f0[i] + fa[i]);
-      evaluateModel(t + h3, s, fb);
+      evaluateModel(engine, t + h3, s, fb);
       for (int i = 0; i < n; ++i) s[i] = x[i] + h8 * (f0[i] + 3 * fb[i]);
-      evaluateModel(t + h2, s, fa);
+      evaluateModel(engine, t + h2, s, fa);
       for (int i = 0; i < n; ++i) s4[i] = x[i] + h2 * (f0[i] - 3 * fb[i] + 4 * fa[i]);
-      evaluateModel(t + h, s4, fb);
+      evaluateModel(engine, t + h, s4, fb);
       for (int i = 0; i < n; ++i) s[i] = x[i] + h6 * (f0[i] + 4 * fa[i] + fb[i]);
-      runCheck();
-      if (runState.runError != 0) return;
+      runCheck(engine);
+      if (engine.runState.runError != 0) return;
 
       allSmall = true;
       bool refused = false;
@@ -87,13 +88,13 @@ void integrateKuttaMerson(float tEnd) {
       justHalved = true;
       h = h / 2;
       if (!(std::fabs(h) > 2 * eps)) {
-        engineHost.reportError(24);
-        runState.runError = -2;
+        engine.host.reportError(24);
+        engine.runState.runError = -2;
         return;
       }
     }
 
-    evaluateModel(t + h, s, f0);
+    evaluateModel(engine, t + h, s, f0);
     t = t + h;
     std::copy(s, s + n, x);
     if (allSmall) {
@@ -105,7 +106,7 @@ void integrateKuttaMerson(float tEnd) {
       if (d == 0) return;
       for (int i = 0; i < n; ++i) x[i] = x[i] + d * f0[i];
       t = tEnd;
-      evaluateModel(t, x, f0);
+      evaluateModel(engine, t, x, f0);
       return;
     }
   }

@@ -17,6 +17,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/engine.h"
 #include "model/catalogue.h"
 #include "model/engine_host.h"
 #include "model/model_store.h"
@@ -25,20 +26,18 @@
 
 namespace trox {
 
-PreparedModel preparedModel;
-
-void resetPreparedModel() {
-  std::vector<OrderEntry>().swap(preparedModel.evalOrder);
-  std::vector<StateBlockEntry>().swap(preparedModel.stateBlockList);
-  std::vector<CopySpan>().swap(preparedModel.prePassSpans);
-  std::vector<PrePassEntry>().swap(preparedModel.prePassOther);
-  std::vector<float>().swap(preparedModel.paddedValues);
-  std::vector<EvalRun>().swap(preparedModel.evalRuns);
-  std::vector<CopySpan>().swap(preparedModel.inputSpans);
-  std::vector<float>().swap(preparedModel.runParams);
-  std::vector<float>().swap(preparedModel.runScratch);
-  preparedModel.stateCount = 0;
-  preparedModel.modelPrepared = false;
+void resetPreparedModel(Engine& engine) {
+  std::vector<OrderEntry>().swap(engine.preparedModel.evalOrder);
+  std::vector<StateBlockEntry>().swap(engine.preparedModel.stateBlockList);
+  std::vector<CopySpan>().swap(engine.preparedModel.prePassSpans);
+  std::vector<PrePassEntry>().swap(engine.preparedModel.prePassOther);
+  std::vector<float>().swap(engine.preparedModel.paddedValues);
+  std::vector<EvalRun>().swap(engine.preparedModel.evalRuns);
+  std::vector<CopySpan>().swap(engine.preparedModel.inputSpans);
+  std::vector<float>().swap(engine.preparedModel.runParams);
+  std::vector<float>().swap(engine.preparedModel.runScratch);
+  engine.preparedModel.stateCount = 0;
+  engine.preparedModel.modelPrepared = false;
 }
 
 bool transferDegrees(const float* params, int paramCount, int& nb, int& na) {
@@ -105,13 +104,13 @@ void appendToSpan(std::vector<CopySpan>& spans, int32_t to, int32_t from, bool f
 // The blocks whose output the states alone give, in state-block order: the
 // plain copies of a first state apart from the rest, so that their loop is tight.
 // Each block's output depends on its own states only, so the split changes nothing.
-void buildPrePass() {
-  std::vector<CopySpan>& prePass = preparedModel.prePassSpans;
-  std::vector<PrePassEntry>& prePassOther = preparedModel.prePassOther;
+void buildPrePass(Engine& engine) {
+  std::vector<CopySpan>& prePass = engine.preparedModel.prePassSpans;
+  std::vector<PrePassEntry>& prePassOther = engine.preparedModel.prePassOther;
   prePass.clear();
   prePassOther.clear();
-  for (const StateBlockEntry& owner : preparedModel.stateBlockList) {
-    const OrderEntry& e = preparedModel.evalOrder[owner.position - 1];
+  for (const StateBlockEntry& owner : engine.preparedModel.stateBlockList) {
+    const OrderEntry& e = engine.preparedModel.evalOrder[owner.position - 1];
     PrePassEntry entry;
     entry.block = e.block;
     entry.state = e.firstState - 1;
@@ -132,19 +131,19 @@ void buildPrePass() {
   }
 }
 
-void buildRuns() {
-  std::vector<EvalRun>& runs = preparedModel.evalRuns;
+void buildRuns(Engine& engine) {
+  std::vector<EvalRun>& runs = engine.preparedModel.evalRuns;
   runs.clear();
-  const std::vector<OrderEntry>& order = preparedModel.evalOrder;
+  const std::vector<OrderEntry>& order = engine.preparedModel.evalOrder;
   for (size_t k = 0; k < order.size(); ++k) {
     if (runs.empty() || runs.back().type != order[k].type) {
       runs.push_back(EvalRun{order[k].type, static_cast<int32_t>(k), 0});
     }
     ++runs.back().count;
   }
-  std::vector<CopySpan>& spans = preparedModel.inputSpans;
+  std::vector<CopySpan>& spans = engine.preparedModel.inputSpans;
   spans.clear();
-  const std::vector<BlockNode>& blocks = modelStore.blocks;
+  const std::vector<BlockNode>& blocks = engine.modelStore.blocks;
   const int count = static_cast<int>(blocks.size());
   int32_t longest = 0;
   std::size_t columns = 0;
@@ -170,8 +169,8 @@ void buildRuns() {
     }
     run.spanCount = static_cast<int32_t>(spans.size()) - run.firstSpan;
   }
-  preparedModel.runParams.assign(columns, 0.0f);
-  preparedModel.runScratch.assign(longest, 0.0f);
+  engine.preparedModel.runParams.assign(columns, 0.0f);
+  engine.preparedModel.runScratch.assign(longest, 0.0f);
 }
 
 constexpr int unplaced = INT_MAX;  // pass of a block that never gets a position
@@ -213,8 +212,8 @@ int passAfter(int m, int n, const Scratch& s) {
   return m < n ? s.pass[m] : s.pass[m] + 1;
 }
 
-void computePasses(int count, Scratch& s) {
-  const std::vector<BlockNode>& blocks = modelStore.blocks;
+void computePasses(Engine& engine, int count, Scratch& s) {
+  const std::vector<BlockNode>& blocks = engine.modelStore.blocks;
   s.pending.assign(count + 1, 0);
   s.dependentStart.assign(count + 2, 0);
   for (int n = 1; n <= count; ++n) {
@@ -250,8 +249,8 @@ void computePasses(int count, Scratch& s) {
 }
 
 // The first error the passes would meet; code 0 when every block is placed.
-PassError firstError(int count, const Scratch& s) {
-  const std::vector<BlockNode>& blocks = modelStore.blocks;
+PassError firstError(Engine& engine, int count, const Scratch& s) {
+  const std::vector<BlockNode>& blocks = engine.modelStore.blocks;
   PassError error;
   int lastPass = 0;
   int firstUnplaced = 0;
@@ -286,10 +285,10 @@ namespace {
 
 // The order refers to the blocks' own arrays; an array replaced or resized
 // since would leave it pointing at freed memory or the wrong state count.
-bool preparedDataMatchesModel() {
-  const std::vector<BlockNode>& blocks = modelStore.blocks;
-  if (preparedModel.evalOrder.size() != blocks.size()) return false;
-  for (const OrderEntry& e : preparedModel.evalOrder) {
+bool preparedDataMatchesModel(Engine& engine) {
+  const std::vector<BlockNode>& blocks = engine.modelStore.blocks;
+  if (engine.preparedModel.evalOrder.size() != blocks.size()) return false;
+  for (const OrderEntry& e : engine.preparedModel.evalOrder) {
     const BlockNode& node = blocks[e.block - 1];
     if (e.params != node.params.data() || e.paramCount != node.paramCount()) return false;
   }
@@ -298,34 +297,34 @@ bool preparedDataMatchesModel() {
 
 }  // namespace
 
-void refreshPaddedValues() {
-  for (OrderEntry& e : preparedModel.evalOrder) {
+void refreshPaddedValues(Engine& engine) {
+  for (OrderEntry& e : engine.preparedModel.evalOrder) {
     if (e.values == e.params) continue;
     float* slot = const_cast<float*>(e.values);
     std::fill(slot, slot + paddedSize, 0.0f);
     std::copy(e.params, e.params + e.paramCount, slot);
   }
-  for (const EvalRun& run : preparedModel.evalRuns) {
+  for (const EvalRun& run : engine.preparedModel.evalRuns) {
     const int params = gatheredParamCount(run.type);
-    float* column = preparedModel.runParams.data() + run.columns;
+    float* column = engine.preparedModel.runParams.data() + run.columns;
     for (int j = 0; j < params; ++j, column += run.count) {
       for (int32_t k = 0; k < run.count; ++k) {
-        column[k] = preparedModel.evalOrder[run.first + k].values[j];
+        column[k] = engine.preparedModel.evalOrder[run.first + k].values[j];
       }
     }
   }
 }
 
-bool prepareModel() {
-  const int count = blockCount();
+bool prepareModel(Engine& engine) {
+  const int count = blockCount(engine);
   if (count == 0) {
-    engineHost.reportError(15);
+    engine.host.reportError(15);
     return false;
   }
-  if (preparedModel.modelPrepared && preparedDataMatchesModel()) return true;
-  discardDerivedData();
+  if (engine.preparedModel.modelPrepared && preparedDataMatchesModel(engine)) return true;
+  discardDerivedData(engine);
 
-  std::vector<BlockNode>& blocks = modelStore.blocks;
+  std::vector<BlockNode>& blocks = engine.modelStore.blocks;
   Scratch s;
   s.source.assign(count + 1, 0);
   s.ready.assign(count + 1, 0);
@@ -345,8 +344,8 @@ bool prepareModel() {
       s.blocked[n] = 1;
     }
   }
-  computePasses(count, s);
-  const PassError error = firstError(count, s);
+  computePasses(engine, count, s);
+  const PassError error = firstError(engine, count, s);
 
   // Positions by (pass, block number): a counting sort over the passes.
   int lastPass = 0;
@@ -368,13 +367,13 @@ bool prepareModel() {
     blocks[byPosition[k] - 1].auxIndex = static_cast<int16_t>(k + 1);
   }
   if (error.code != 0) {
-    engineHost.reportError(error.code);
-    engineHost.showBlock(error.shown);
+    engine.host.reportError(error.code);
+    engine.host.showBlock(error.shown);
     return false;
   }
 
-  std::vector<OrderEntry>& order = preparedModel.evalOrder;
-  std::vector<StateBlockEntry>& stateBlocks = preparedModel.stateBlockList;
+  std::vector<OrderEntry>& order = engine.preparedModel.evalOrder;
+  std::vector<StateBlockEntry>& stateBlocks = engine.preparedModel.stateBlockList;
   order.resize(count);
   int stateBlockCount = 0;
   for (const BlockNode& node : blocks) {
@@ -385,8 +384,8 @@ bool prepareModel() {
   for (const BlockNode& node : blocks) {
     if (node.paramCount() < valuesNeeded(node.type)) ++shortArrays;
   }
-  preparedModel.paddedValues.assign(std::size_t(shortArrays) * paddedSize, 0.0f);
-  float* nextPad = preparedModel.paddedValues.data();
+  engine.preparedModel.paddedValues.assign(std::size_t(shortArrays) * paddedSize, 0.0f);
+  float* nextPad = engine.preparedModel.paddedValues.data();
   int nextState = 1;
   for (int position = 1; position <= count; ++position) {
     const int n = byPosition[position - 1];
@@ -420,12 +419,12 @@ bool prepareModel() {
           StateBlockEntry{entry.block, entry.firstState, static_cast<int16_t>(position)});
     }
   }
-  buildPrePass();
-  buildRuns();
-  refreshPaddedValues();
-  preparedModel.stateCount = nextState - 1;
-  preparedModel.modelPrepared = true;
-  runState.runError = 0;
+  buildPrePass(engine);
+  buildRuns(engine);
+  refreshPaddedValues(engine);
+  engine.preparedModel.stateCount = nextState - 1;
+  engine.preparedModel.modelPrepared = true;
+  engine.runState.runError = 0;
   return true;
 }
 

@@ -7,6 +7,8 @@
 
 namespace trox {
 
+struct Engine;
+
 // One block in evaluation order. params is the block's own array (blocks with
 // memory write into it), not a copy. 32 bytes, so that the evaluation sweeps
 // little memory.
@@ -86,8 +88,6 @@ struct PreparedModel {
   bool modelPrepared = false;
 };
 
-extern PreparedModel preparedModel;
-
 // Parameters read by a type whose main pass writes derivatives only (its
 // output comes from the pre-pass), -1 for the other types. No block of a run
 // of such a type reads what the run writes, so the run's inputs can be
@@ -111,18 +111,18 @@ constexpr int gatheredParamCount(int type) {
 }
 
 // Frees the prepared data and clears modelPrepared.
-void resetPreparedModel();
+void resetPreparedModel(Engine& engine);
 
 // Checks every input, orders the blocks and numbers the states. True when the
 // prepared data is valid for the current model; false after reporting an error
 // (15 empty model, 17 first input missing, 18 second input missing, 19 loop).
 // Prepared data whose parameter arrays were replaced since (an accepted entry
 // for types 1 and 52) is built anew.
-bool prepareModel();
+bool prepareModel(Engine& engine);
 
 // Copies the current parameter values into the padded copies of short arrays
 // and into the parameter columns of the gathered runs.
-void refreshPaddedValues();
+void refreshPaddedValues(Engine& engine);
 
 // Degrees of a transfer-function block from its parameters: nb is p1 rounded,
 // na = (paramCount - nb - 5) / 2. False when they make no usable layout

@@ -1,13 +1,17 @@
-// The one program-wide uniform generator: fixed seed, never reseeded, so the
-// noise blocks and the Monte Carlo search repeat after every program start.
+// The uniform generator of an engine: fixed seed, never reseeded, so the noise blocks and the
+// Monte Carlo search repeat after every start of the engine.
 #pragma once
+
+#include <cstdint>
 
 namespace trox {
 
-// Uniform in [0, 1).
-float nextRandom();
+// PCG32 state; a new generator starts at the fixed seed.
+struct RandomGenerator {
+  uint64_t state = 0x853c49e6748fea9bULL;
+};
 
-// Back to the start-up seed (tests only).
-void resetRandom();
+// Uniform in [0, 1).
+float nextRandom(RandomGenerator& generator);
 
 }  // namespace trox

@@ -7,8 +7,6 @@
 
 namespace trox {
 
-DiskStoreHooks diskStoreHooks;
-
 uint64_t resultStoreBytes(int graphLength, int seriesCount) {
   return (uint64_t(graphLength) + 1) * uint64_t(seriesCount) * sizeof(float);
 }

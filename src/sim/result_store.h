@@ -33,14 +33,4 @@ void halvePoints(ResultStore& store, int keptPoints);
 // has no such series.
 const float* seriesOf(const ResultStore& store, int block);
 
-// The file-backed store of disk mode (the result screen provides it): while diskMode is set the
-// run writes and halves its points through these hooks instead of the memory store, which then
-// keeps only graphLength. Null hooks keep nothing.
-struct DiskStoreHooks {
-  void (*writePoint)(int point, const float* outputs, int seriesCount) = nullptr;
-  void (*halvePoints)(int keptPoints) = nullptr;
-};
-
-extern DiskStoreHooks diskStoreHooks;
-
 }  // namespace trox

@@ -15,36 +15,36 @@
 
 namespace trox {
 
-void integrateRungeKutta(float tEnd) {
-  const int n = preparedModel.stateCount;
+void integrateRungeKutta(Engine& engine, float tEnd) {
+  const int n = engine.preparedModel.stateCount;
   // Distinct vectors of the work area: the stage loops may be vectorised.
-  float* __restrict x = workVector(0);
-  float* __restrict dx = workVector(1);
-  float* __restrict s = workVector(2);
-  float* __restrict k = workVector(3);
-  const float h = simSettings.fixedStep;
-  float& t = runState.simTime;
+  float* __restrict x = workVector(engine, 0);
+  float* __restrict dx = workVector(engine, 1);
+  float* __restrict s = workVector(engine, 2);
+  float* __restrict k = workVector(engine, 3);
+  const float h = engine.simSettings.fixedStep;
+  float& t = engine.runState.simTime;
   while (t != tEnd) {
     const float d = tEnd - t;
     float hs = std::min(h, d);
     if (d < 0) hs = std::max(h, d);
-    if (stepStalls(t, hs, tEnd)) return;
+    if (stepStalls(engine, t, hs, tEnd)) return;
     const float half = hs / 2;
     for (int i = 0; i < n; ++i) s[i] = x[i] + half * dx[i];
-    evaluateModel(t + half, s, k);
+    evaluateModel(engine, t + half, s, k);
     for (int i = 0; i < n; ++i) {
       s[i] = x[i] + half * k[i];
       dx[i] = dx[i] + 2 * k[i];
     }
-    evaluateModel(t + half, s, k);
+    evaluateModel(engine, t + half, s, k);
     for (int i = 0; i < n; ++i) {
       s[i] = x[i] + hs * k[i];
       dx[i] = dx[i] + 2 * k[i];
     }
-    evaluateModel(t + hs, s, k);
+    evaluateModel(engine, t + hs, s, k);
     const float sixth = hs / 6;
     for (int i = 0; i < n; ++i) x[i] = x[i] + sixth * (dx[i] + k[i]);
-    if (!endFixedStep(t, hs, tEnd, x, dx)) return;
+    if (!endFixedStep(engine, t, hs, tEnd, x, dx)) return;
   }
 }
 

@@ -3,8 +3,10 @@
 
 namespace trox {
 
-// Advances runState.simTime to tEnd (stateCount > 0); returns early when the
+struct Engine;
+
+// Advances engine.runState.simTime to tEnd (stateCount > 0); returns early when the
 // run check sets runError.
-void integrateRungeKutta(float tEnd);
+void integrateRungeKutta(Engine& engine, float tEnd);
 
 }  // namespace trox

@@ -3,8 +3,8 @@
 #include "sim/run.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "engine/engine.h"
 #include "model/catalogue.h"
 #include "model/engine_host.h"
 #include "model/model_store.h"
@@ -12,271 +12,254 @@
 #include "sim/evaluate.h"
 #include "sim/integrate.h"
 #include "sim/prepare.h"
-#include "sim/run_view.h"
 #include "sim/settings.h"
 
 namespace trox {
 
-RunState runState;
-
-void resetRunState() {
-  releaseRunBuffers();
-  runState = RunState{};
+void resetRunState(Engine& engine) {
+  releaseRunBuffers(engine);
+  engine.runState = RunState{};
 }
 
-float* workVector(int k) {
-  return runState.workArea.data() + std::size_t(k) * preparedModel.stateCount;
+float* workVector(Engine& engine, int k) {
+  return engine.runState.workArea.data() + std::size_t(k) * engine.preparedModel.stateCount;
 }
 
-void releaseRunBuffers() {
-  std::vector<float>().swap(runState.blockOutputs);
-  std::vector<float>().swap(runState.workArea);
-  runState.workVectors = 0;
-  releaseResultStore(runState.resultStore);
+void releaseRunBuffers(Engine& engine) {
+  std::vector<float>().swap(engine.runState.blockOutputs);
+  std::vector<float>().swap(engine.runState.workArea);
+  engine.runState.workVectors = 0;
+  releaseResultStore(engine.runState.resultStore);
 }
 
 namespace {
 
 // The points per series the recording works with: the store's own length,
 // whatever the setting says now. A length below 2 would give no interval.
-int recordLength() {
-  if (runState.resultStore.seriesCount > 0 || runState.diskMode) {
-    return runState.resultStore.graphLength;
+int recordLength(Engine& engine) {
+  if (engine.runState.resultStore.seriesCount > 0 || engine.runState.diskMode) {
+    return engine.runState.resultStore.graphLength;
   }
-  return std::max<int>(runState.graphLength, 2);
+  return std::max<int>(engine.runState.graphLength, 2);
 }
 
-void allocateWorkArea(int vectors) {
-  runState.workArea.assign(std::size_t(vectors) * preparedModel.stateCount, 0.0f);
-  runState.workVectors = vectors;
+void allocateWorkArea(Engine& engine, int vectors) {
+  engine.runState.workArea.assign(std::size_t(vectors) * engine.preparedModel.stateCount, 0.0f);
+  engine.runState.workVectors = vectors;
 }
 
 // A continued run may use a method that needs more vectors than the one the
 // run started with; the state and its derivative carry over.
-void growWorkArea(int vectors) {
-  if (runState.workVectors >= vectors) return;
-  std::vector<float> kept(runState.workArea.begin(),
-                          runState.workArea.begin() + 2 * std::size_t(preparedModel.stateCount));
-  allocateWorkArea(vectors);
-  std::copy(kept.begin(), kept.end(), runState.workArea.begin());
+void growWorkArea(Engine& engine, int vectors) {
+  if (engine.runState.workVectors >= vectors) return;
+  std::vector<float> kept(
+      engine.runState.workArea.begin(),
+      engine.runState.workArea.begin() + 2 * std::size_t(engine.preparedModel.stateCount));
+  allocateWorkArea(engine, vectors);
+  std::copy(kept.begin(), kept.end(), engine.runState.workArea.begin());
 }
 
-void setStartingStates() {
-  float* x = workVector(0);
-  for (const StateBlockEntry& owner : preparedModel.stateBlockList) {
-    const BlockNode& node = modelStore.blocks[owner.block - 1];
+void setStartingStates(Engine& engine) {
+  float* x = workVector(engine, 0);
+  for (const StateBlockEntry& owner : engine.preparedModel.stateBlockList) {
+    const BlockNode& node = engine.modelStore.blocks[owner.block - 1];
     const int k = blockStateCount(node.type, node.params.data(), node.paramCount());
     const int have = std::min<int>(k, node.paramCount());
     float* first = x + (owner.firstState - 1);
     std::fill(first, first + (k - have), 0.0f);
     std::copy(node.params.end() - have, node.params.end(), first + (k - have));
   }
-  for (BlockNode& node : modelStore.blocks) {
+  for (BlockNode& node : engine.modelStore.blocks) {
     if (node.params.empty()) continue;
     if (node.type == 40) node.params[0] = runningMinStart;
     if (node.type == 41) node.params[0] = runningMaxStart;
   }
 }
 
-void writeDiskPoint(int point) {
-  if (diskStoreHooks.writePoint != nullptr) {
-    diskStoreHooks.writePoint(point, runState.blockOutputs.data(), runState.recordedCount);
-  }
+void writeDiskPoint(Engine& engine, int point) {
+  engine.host.writeDiskPoint(point, engine.runState.blockOutputs.data(),
+                             engine.runState.recordedCount);
 }
 
 // Sets up the result store; false when the run cannot record.
-bool setUpRecording() {
-  const int count = blockCount();
-  if (runState.recordedCount == 0) runState.recordedCount = static_cast<int16_t>(count);
-  const int length = std::max<int>(runState.graphLength, 2);
-  const uint64_t free = engineHost.largestFreeBlock();
-  if (resultStoreBytes(length, runState.recordedCount) >= free) {
+bool setUpRecording(Engine& engine) {
+  const int count = blockCount(engine);
+  if (engine.runState.recordedCount == 0)
+    engine.runState.recordedCount = static_cast<int16_t>(count);
+  const int length = std::max<int>(engine.runState.graphLength, 2);
+  const uint64_t free = engine.host.largestFreeBlock();
+  if (resultStoreBytes(length, engine.runState.recordedCount) >= free) {
     const int fitting =
         static_cast<int>(std::min<uint64_t>(free / (uint64_t(length) * sizeof(float)), 9999));
-    if (!runView.offerDiskMode(fitting, count)) {
-      runState.recordedCount = 0;
+    if (!engine.host.offerDiskMode(fitting, count)) {
+      engine.runState.recordedCount = 0;
       return false;
     }
-    runState.diskMode = true;
-    runState.diskRecordCount = 0;
-    runState.resultStore.graphLength = static_cast<int16_t>(length);
-    runState.pointCount = 1;
-    writeDiskPoint(0);
+    engine.runState.diskMode = true;
+    engine.runState.diskRecordCount = 0;
+    engine.runState.resultStore.graphLength = static_cast<int16_t>(length);
+    engine.runState.pointCount = 1;
+    writeDiskPoint(engine, 0);
     return true;
   }
-  if (!createResultStore(runState.resultStore, length, runState.recordedCount)) {
-    engineHost.reportError(20);
-    runState.recordedCount = 0;
+  if (!createResultStore(engine.runState.resultStore, length, engine.runState.recordedCount)) {
+    engine.host.reportError(20);
+    engine.runState.recordedCount = 0;
     return false;
   }
-  runState.pointCount = 1;
-  recordPoint(runState.resultStore, 0, runState.blockOutputs.data());
+  engine.runState.pointCount = 1;
+  recordPoint(engine.runState.resultStore, 0, engine.runState.blockOutputs.data());
   return true;
 }
 
 }  // namespace
 
-void startRun(bool fresh, bool fast) {
-  if (fresh) runState.runStarted = false;
-  if (fast) runState.runChecks = false;
-  if (prepareModel()) {
-    runView.showRunLabel(fresh, fast, true);
-    if (initRun(true)) {
-      runView.showStopHint(true);
-      runSimulation();
+void startRun(Engine& engine, bool fresh, bool fast) {
+  if (fresh) engine.runState.runStarted = false;
+  if (fast) engine.runState.runChecks = false;
+  if (prepareModel(engine)) {
+    engine.host.showRunLabel(fresh, fast, true);
+    if (initRun(engine, true)) {
+      engine.host.showStopHint(true);
+      runSimulation(engine);
     }
-    runView.showRunLabel(fresh, fast, false);
+    engine.host.showRunLabel(fresh, fast, false);
   }
   // Also after a failed preparation: a later normal run must be stoppable.
-  if (fast) runState.runChecks = true;
+  if (fast) engine.runState.runChecks = true;
 }
 
-bool initRun(bool graphMode) {
-  const int vectors = workVectorCount(simSettings.integrationMethod);
+bool initRun(Engine& engine, bool graphMode) {
+  const int vectors = workVectorCount(engine.simSettings.integrationMethod);
   // The error of the last run must not stop this one: a fast run never
   // checks, so it would never clear it.
-  runState.runError = 0;
-  refreshPaddedValues();
+  engine.runState.runError = 0;
+  refreshPaddedValues(engine);
   // A continued run needs the store it records into.
-  if (runState.runStarted && graphMode && runState.resultStore.seriesCount == 0 &&
-      !runState.diskMode) {
-    runState.runStarted = false;
+  if (engine.runState.runStarted && graphMode && engine.runState.resultStore.seriesCount == 0 &&
+      !engine.runState.diskMode) {
+    engine.runState.runStarted = false;
   }
-  if (!runState.runStarted) {
+  if (!engine.runState.runStarted) {
     const uint64_t bytes =
-        (uint64_t(vectors) * preparedModel.stateCount + blockCount()) * sizeof(float);
-    if (bytes >= engineHost.largestFreeBlock()) {
-      engineHost.reportError(20);
+        (uint64_t(vectors) * engine.preparedModel.stateCount + blockCount(engine)) * sizeof(float);
+    if (bytes >= engine.host.largestFreeBlock()) {
+      engine.host.reportError(20);
       return false;
     }
     // The step points from t0 to tK. With tK = t0 no step is taken, and
     // zeroing the setting would make every later fixed-step run fail.
-    if (simSettings.tK != simSettings.t0) {
-      simSettings.fixedStep = signOf(simSettings.fixedStep, simSettings.tK - simSettings.t0);
+    if (engine.simSettings.tK != engine.simSettings.t0) {
+      engine.simSettings.fixedStep =
+          signOf(engine.simSettings.fixedStep, engine.simSettings.tK - engine.simSettings.t0);
     }
-    releaseRunBuffers();
-    runState.diskMode = false;
-    runState.blockOutputs.assign(std::size_t(blockCount()) + 1, 0.0f);
-    allocateWorkArea(vectors);
+    releaseRunBuffers(engine);
+    engine.runState.diskMode = false;
+    engine.runState.blockOutputs.assign(std::size_t(blockCount(engine)) + 1, 0.0f);
+    allocateWorkArea(engine, vectors);
   } else {
-    growWorkArea(vectors);
+    growWorkArea(engine, vectors);
     if (graphMode) {
-      if (runState.simTime == simSettings.tK) {
-        simSettings.tK = 2 * simSettings.tK;
-        runView.showEndTime(simSettings.tK);
-        compressGraphs();
+      if (engine.runState.simTime == engine.simSettings.tK) {
+        engine.simSettings.tK = 2 * engine.simSettings.tK;
+        engine.host.showEndTime(engine.simSettings.tK);
+        compressGraphs(engine);
       }
       return true;
     }
   }
 
-  runState.simTime = simSettings.t0;
+  engine.runState.simTime = engine.simSettings.t0;
   if (!graphMode) {
-    runState.recordInterval = simSettings.tK - simSettings.t0;
+    engine.runState.recordInterval = engine.simSettings.tK - engine.simSettings.t0;
   } else {
-    runState.recordInterval = (simSettings.tK - simSettings.t0) / float(recordLength() - 1);
-    runView.showStartTime(simSettings.t0);
+    engine.runState.recordInterval =
+        (engine.simSettings.tK - engine.simSettings.t0) / float(recordLength(engine) - 1);
+    engine.host.showStartTime(engine.simSettings.t0);
   }
-  setStartingStates();
-  evaluateModel(simSettings.t0, workVector(0), workVector(1));
+  setStartingStates(engine);
+  evaluateModel(engine, engine.simSettings.t0, workVector(engine, 0), workVector(engine, 1));
 
   if (graphMode) {
-    if (!setUpRecording()) return false;
-    for (int16_t& block : modelStore.resultBlock) {
-      if (block < 0 || block > blockCount()) block = 0;
+    if (!setUpRecording(engine)) return false;
+    for (int16_t& block : engine.modelStore.resultBlock) {
+      if (block < 0 || block > blockCount(engine)) block = 0;
     }
-    runView.drawEmptyWindows();
+    engine.host.drawEmptyWindows();
   }
-  runState.graphsCompressed = false;
+  engine.runState.graphsCompressed = false;
   return true;
 }
 
-void runSimulation() {
-  const int32_t start = engineHost.clockHundredths();
-  const float t0 = simSettings.t0;
+void runSimulation(Engine& engine) {
+  const int32_t start = engine.host.clockHundredths();
+  const float t0 = engine.simSettings.t0;
   for (;;) {
-    const float tK = simSettings.tK;
-    float a = runState.simTime + runState.recordInterval;
+    const float tK = engine.simSettings.tK;
+    float a = engine.runState.simTime + engine.runState.recordInterval;
     if (tK > t0 && a > tK) a = tK;
     if (tK < t0 && a < tK) a = tK;
     // An interval too short to move the time at this magnitude would never end the run.
-    if (a == runState.simTime) a = tK;
-    integrate(a);
-    if (runState.runError > 0) {
-      engineHost.reportError(26);
-      engineHost.showBlock(runState.runError);
-      engineHost.readKeyCode();
-      runState.optimiserRun = false;
+    if (a == engine.runState.simTime) a = tK;
+    integrate(engine, a);
+    if (engine.runState.runError > 0) {
+      engine.host.reportError(26);
+      engine.host.showBlock(engine.runState.runError);
+      engine.host.takeKey();
+      engine.runState.optimiserRun = false;
       return;
     }
-    runState.runStarted = true;
-    if (runState.runError < 0) break;
-    if (!runState.optimiserRun) {
-      const int length = recordLength();
+    engine.runState.runStarted = true;
+    if (engine.runState.runError < 0) break;
+    if (!engine.runState.optimiserRun) {
+      const int length = recordLength(engine);
       // The extra slot takes a last point at tK; beyond it the store is halved anyway.
-      if (runState.pointCount >= length &&
-          (runState.simTime != tK || runState.pointCount > length)) {
-        compressGraphs();
+      if (engine.runState.pointCount >= length &&
+          (engine.runState.simTime != tK || engine.runState.pointCount > length)) {
+        compressGraphs(engine);
       }
-      ++runState.pointCount;
-      if (runState.resultStore.seriesCount > 0) {
-        recordPoint(runState.resultStore, runState.pointCount - 1, runState.blockOutputs.data());
-      } else if (runState.diskMode) {
-        writeDiskPoint(runState.pointCount - 1);
+      ++engine.runState.pointCount;
+      if (engine.runState.resultStore.seriesCount > 0) {
+        recordPoint(engine.runState.resultStore, engine.runState.pointCount - 1,
+                    engine.runState.blockOutputs.data());
+      } else if (engine.runState.diskMode) {
+        writeDiskPoint(engine, engine.runState.pointCount - 1);
       }
-      runView.redrawWindows();
+      engine.host.redrawWindows(engine.runState.graphsCompressed);
+      engine.runState.graphsCompressed = false;
     }
     if (a == tK) break;
   }
-  if (runState.optimiserRun) {
-    if (runState.runError == -1) runState.optimiserRun = false;
+  if (engine.runState.optimiserRun) {
+    if (engine.runState.runError == -1) engine.runState.optimiserRun = false;
     return;
   }
-  runView.showSimTime(runState.simTime);
-  int32_t elapsed = engineHost.clockHundredths() - start;
+  engine.host.showSimTime(engine.runState.simTime);
+  int32_t elapsed = engine.host.clockHundredths() - start;
   if (elapsed < 0) elapsed = 0;
-  char text[40];
-  formatElapsedTime(elapsed, text, sizeof text);
-  runView.openTimeBox(text);
-  runView.showStopHint(false);
-  if (runState.runError == 0) engineHost.reportError(-1);
-  runView.closeTimeBox();
+  engine.host.openTimeBox(elapsed);
+  engine.host.showStopHint(false);
+  if (engine.runState.runError == 0) engine.host.reportError(-1);
+  engine.host.closeTimeBox();
 }
 
-void compressGraphs() {
-  runState.pointCount = static_cast<int16_t>(recordLength() / 2);
-  if (runState.resultStore.seriesCount > 0) {
-    halvePoints(runState.resultStore, runState.pointCount);
-  } else if (runState.diskMode && diskStoreHooks.halvePoints != nullptr) {
-    diskStoreHooks.halvePoints(runState.pointCount);
+void compressGraphs(Engine& engine) {
+  engine.runState.pointCount = static_cast<int16_t>(recordLength(engine) / 2);
+  if (engine.runState.resultStore.seriesCount > 0) {
+    halvePoints(engine.runState.resultStore, engine.runState.pointCount);
+  } else if (engine.runState.diskMode) {
+    engine.host.halveDiskPoints(engine.runState.pointCount);
   }
-  runState.recordInterval = 2 * runState.recordInterval;
-  runState.graphsCompressed = true;
+  engine.runState.recordInterval = 2 * engine.runState.recordInterval;
+  engine.runState.graphsCompressed = true;
 }
 
-const float* resultColumn(int block, int& rows) {
-  const float* series = seriesOf(runState.resultStore, block);
-  rows = series != nullptr
-             ? std::min<int>(runState.pointCount, runState.resultStore.graphLength + 1)
-             : 0;
+const float* resultColumn(Engine& engine, int block, int& rows) {
+  const float* series = seriesOf(engine.runState.resultStore, block);
+  rows = series != nullptr ? std::min<int>(engine.runState.pointCount,
+                                           engine.runState.resultStore.graphLength + 1)
+                           : 0;
   return series;
-}
-
-void formatClockTime(int32_t hundredths, char* text, int size) {
-  const int32_t hh = hundredths / 360000;
-  const int32_t mm = (hundredths / 6000) % 60;
-  const int32_t ss = (hundredths / 100) % 60;
-  const int32_t cc = hundredths % 100;
-  std::snprintf(text, std::size_t(size), "%02d:%02d:%02d.%02d", int(hh), int(mm), int(ss),
-                int(cc));
-}
-
-void formatElapsedTime(int32_t hundredths, char* text, int size) {
-  // " Время счета= " in CP866.
-  static const char label[] = " \x82\xe0\xa5\xac\xef \xe1\xe7\xa5\xe2\xa0= ";
-  char clock[24];
-  formatClockTime(hundredths, clock, sizeof clock);
-  std::snprintf(text, std::size_t(size), "%s%s", label, clock);
 }
 
 }  // namespace trox

@@ -9,6 +9,8 @@
 
 namespace trox {
 
+struct Engine;
+
 // The limit of a block output's magnitude; above it the run stops.
 constexpr float overflowLimit = 1.0e20f;
 
@@ -26,47 +28,42 @@ struct RunState {
   // 0; n > 0 block n overflowed; -1 ESC or a Fehlberg (or fixed-step) step
   // failure; -2 Kutta-Merson step failure. Cleared when a run is set up.
   int16_t runError = 0;
-  bool runChecks = true;            // false during the fast run commands
+  bool runChecks = true;  // false during the fast run commands
+  // Checked steps left before a run stops as if ESC were pressed, so that no setting can make
+  // a run go on for ever (the batch tool's --max-steps); negative = no limit.
+  int64_t stepBudget = -1;
+  bool stepBudgetSpent = false;     // the budget stopped a run
   std::vector<float> blockOutputs;  // indexed by block number, element 0 unused
   std::vector<float> workArea;      // V vectors of stateCount reals: x, dx, scratch
   int workVectors = 0;              // V the work area was made for
   ResultStore resultStore;
 };
 
-extern RunState runState;
-
 // Frees every buffer and puts the run state as at program start.
-void resetRunState();
+void resetRunState(Engine& engine);
 
 // Work vector k (0 = state vector x, 1 = derivative vector dx) of the work area.
-float* workVector(int k);
+float* workVector(Engine& engine, int k);
 
 // Frees the outputs, the work area and the result store (sizes become 0).
-void releaseRunBuffers();
+void releaseRunBuffers(Engine& engine);
 
 // The result menu's run commands: F3 fresh, F9 continue; fast = Alt-F3 / Alt-F9.
-void startRun(bool fresh, bool fast);
+void startRun(Engine& engine, bool fresh, bool fast);
 
 // Sets up a run; graphMode records into the result store. False after an
 // error (20: no memory for the work area) or a declined disk-mode offer. A
 // started run in graph mode continues, doubling tK first when it reached it.
-bool initRun(bool graphMode);
+bool initRun(Engine& engine, bool graphMode);
 
 // The interval loop from simTime to tK, then the elapsed time and the signal.
-void runSimulation();
+void runSimulation(Engine& engine);
 
 // Halves the stored points and doubles the record interval.
-void compressGraphs();
+void compressGraphs(Engine& engine);
 
 // The recorded series of block (1-based): rows = pointCount valid points at
 // times t0 + i * recordInterval; null with rows = 0 when nothing is recorded.
-const float* resultColumn(int block, int& rows);
-
-// "hh:mm:ss.cc" for a non-negative time in hundredths (size >= 16 bytes, zero-terminated).
-void formatClockTime(int32_t hundredths, char* text, int size);
-
-// " Время счета= hh:mm:ss.cc" in CP866 for an elapsed time in hundredths
-// (size >= 32 bytes, zero-terminated).
-void formatElapsedTime(int32_t hundredths, char* text, int size);
+const float* resultColumn(Engine& engine, int block, int& rows);
 
 }  // namespace trox

@@ -1,18 +1,19 @@
-// runCheck: overflow of a block output, ESC and F1, once per integration step.
+// runCheck: overflow of a block output, the stop request and the step budget, once per
+// integration step.
 #include "sim/run_check.h"
 
 #include <cmath>
 
-#include "model/engine_host.h"
-#include "sim/run.h"
+#include "engine/engine.h"
 
 namespace trox {
 
-void runCheck() {
-  if (!runState.runChecks) return;
-  runState.runError = 0;
-  const float* out = runState.blockOutputs.data();
-  const int count = static_cast<int>(runState.blockOutputs.size()) - 1;
+void runCheck(Engine& engine) {
+  RunState& run = engine.runState;
+  if (!run.runChecks) return;
+  run.runError = 0;
+  const float* out = run.blockOutputs.data();
+  const int count = static_cast<int>(run.blockOutputs.size()) - 1;
   // A NaN output is never below the limit: it counts as an overflow, or a run
   // full of NaNs would end as a success. The common case, nothing out of
   // range, is one branch-free sweep; only then is the highest block sought.
@@ -21,18 +22,17 @@ void runCheck() {
   if (outOfRange) {
     for (int n = count; n >= 1; --n) {
       if (!(std::fabs(out[n]) <= overflowLimit)) {
-        runState.runError = static_cast<int16_t>(n);
+        run.runError = static_cast<int16_t>(n);
         break;
       }
     }
   }
-  if (engineHost.keyWaiting()) {
-    KeyCode key = engineHost.readKeyCode();
-    if (key == keyF1) {
-      engineHost.infoBox(940, 6);
-      key = engineHost.readKeyCode();
-    }
-    if (key == keyEsc) runState.runError = -1;
+  if (engine.host.stopRequested()) run.runError = -1;
+  if (run.stepBudget == 0) {
+    run.stepBudgetSpent = true;
+    run.runError = -1;
+  } else if (run.stepBudget > 0) {
+    --run.stepBudget;
   }
 }
 

@@ -1,12 +1,14 @@
-// The check made after every integration step: overflow of a block output,
-// ESC and F1 from the keyboard.
+// The check made after every integration step: overflow of a block output, the host's stop
+// request and the step budget.
 #pragma once
 
 namespace trox {
 
-// Sets runState.runError: the highest-numbered block whose output is above
-// overflowLimit in magnitude (or NaN), -1 for ESC, else 0. Does nothing while
-// runChecks is false.
-void runCheck();
+struct Engine;
+
+// Sets runState.runError: the highest-numbered block whose output is above overflowLimit in
+// magnitude (or NaN); else -1 when the host asks to stop or the step budget is spent; else 0.
+// Does nothing while runChecks is false.
+void runCheck(Engine& engine);
 
 }  // namespace trox

@@ -1,11 +1,11 @@
 // The simulation settings record and the work-vector counts of the methods.
 #include "sim/settings.h"
 
+#include "engine/engine.h"
+
 namespace trox {
 
-SimSettings simSettings;
-
-void resetSimSettings() { simSettings = SimSettings{}; }
+void resetSimSettings(Engine& engine) { engine.simSettings = SimSettings{}; }
 
 int workVectorCount(int method) {
   switch (method) {

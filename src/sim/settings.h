@@ -6,6 +6,8 @@
 
 namespace trox {
 
+struct Engine;
+
 enum IntegrationMethod : uint8_t {
   methodKuttaMerson = 1,
   methodFehlberg = 2,
@@ -21,10 +23,8 @@ struct SimSettings {
   float tK = 1;
 };
 
-extern SimSettings simSettings;
-
 // Puts every setting back to its default.
-void resetSimSettings();
+void resetSimSettings(Engine& engine);
 
 // Number of work vectors of stateCount reals the method needs (x, dx and scratch).
 int workVectorCount(int method);

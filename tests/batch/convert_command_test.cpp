@@ -6,6 +6,7 @@
 #include "model/model_file.h"
 #include "model/model_store.h"
 #include "run_batch.h"
+#include "session/program_engine.h"
 
 namespace trox {
 namespace {
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 
 // A model whose floats test every corner of the conversion.
 std::vector<uint8_t> awkwardModelImage() {
-  resetModel();
+  resetModel(programEngine());
   BlockNode source;
   source.type = 13;
   source.x = -300;
@@ -26,11 +27,11 @@ std::vector<uint8_t> awkwardModelImage() {
   gain.type = 43;
   gain.input1 = 1;
   gain.params = {3.4028235e38f};
-  appendBlock(source);
-  appendBlock(gain);
-  appendLink(LinkSegment{-1, 2, -3, 4, 1, directionLeft});
-  std::vector<uint8_t> image = encodeModel();
-  resetModel();
+  appendBlock(programEngine(), source);
+  appendBlock(programEngine(), gain);
+  appendLink(programEngine(), LinkSegment{-1, 2, -3, 4, 1, directionLeft});
+  std::vector<uint8_t> image = encodeModel(programEngine());
+  resetModel(programEngine());
   return image;
 }
 

@@ -10,6 +10,7 @@
 #include "model/engine_host.h"
 #include "model/model_store.h"
 #include "run_batch.h"
+#include "session/program_engine.h"
 
 namespace trox {
 namespace {
@@ -74,24 +75,26 @@ TEST(FreqCommand, PlotIsTheScreenResponseBitForBit) {
   const auto rows = csvBody(result.out, header);
   ASSERT_EQ(rows.size(), 123u);
 
-  resetModel();
-  resetEngineHost();
-  resetTfSlots();
+  static EngineHost quietHost;
+  startProgramEngine(quietHost);
   std::string problem;
-  ASSERT_TRUE(modelFromJson(model, modelStore.blocks, modelStore.links, problem)) << problem;
-  executeCommandLine("M1=A*B");
-  executeCommandLine("M2=M1-C");
-  const CommandOutcome plot = executeCommandLine("L=M2");
+  ASSERT_TRUE(modelFromJson(model, programEngine().modelStore.blocks,
+                            programEngine().modelStore.links, problem))
+      << problem;
+  executeCommandLine(programEngine(), "M1=A*B");
+  executeCommandLine(programEngine(), "M2=M1-C");
+  const CommandOutcome plot = executeCommandLine(programEngine(), "L=M2");
   ASSERT_EQ(plot.kind, commandPlot);
-  frequencyRange = FrequencyRange{-1.5f, 2.5f};
+  programEngine().frequencyRange = FrequencyRange{-1.5f, 2.5f};
   FrequencyResponse response;
-  ASSERT_TRUE(frequencyResponseOverRange(plot.function, 123, responseLfc, response));
+  ASSERT_TRUE(
+      frequencyResponseOverRange(programEngine(), plot.function, 123, responseLfc, response));
   for (int i = 0; i < 123; ++i) {
     EXPECT_EQ(float(rows[i][1]), response.first[i]) << i;
     EXPECT_EQ(float(rows[i][2]), response.second[i]) << i;
   }
-  resetFrequencyRange();
-  resetModel();
+  resetFrequencyRange(programEngine());
+  resetModel(programEngine());
 }
 
 TEST(FreqCommand, PlotOfIntegratorFallsTwentyDecibelsPerDecade) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "session/program_engine.h"
+
 namespace trox {
 namespace {
 
@@ -34,7 +36,7 @@ TEST(ModelJson, FloatTextReadsBackToSameBits) {
 }
 
 TEST(ModelJson, ModelTextReadsBackToSameModel) {
-  resetModel();
+  resetModel(programEngine());
   BlockNode source;
   source.type = 13;
   source.x = -5;
@@ -44,13 +46,15 @@ TEST(ModelJson, ModelTextReadsBackToSameModel) {
   sum.type = 24;
   sum.input1 = 1;
   sum.input2 = 2;
-  appendBlock(source);
-  appendBlock(sum);
-  appendLink(LinkSegment{1, 2, 3, 4, 2, directionUp});
+  appendBlock(programEngine(), source);
+  appendBlock(programEngine(), sum);
+  appendLink(programEngine(), LinkSegment{1, 2, 3, 4, 2, directionUp});
   std::vector<BlockNode> blocks;
   std::vector<LinkSegment> links;
   std::string problem;
-  ASSERT_TRUE(modelFromJson(modelJsonText(modelJson()), blocks, links, problem)) << problem;
+  ASSERT_TRUE(
+      modelFromJson(modelJsonText(modelJson(programEngine().modelStore)), blocks, links, problem))
+      << problem;
   ASSERT_EQ(blocks.size(), 2u);
   EXPECT_EQ(blocks[0].x, -5);
   EXPECT_EQ(blocks[0].y, 32767);
@@ -60,7 +64,7 @@ TEST(ModelJson, ModelTextReadsBackToSameModel) {
   EXPECT_EQ(links[0].y2, 4);
   EXPECT_EQ(links[0].sourceBlock, 2);
   EXPECT_EQ(links[0].direction, directionUp);
-  resetModel();
+  resetModel(programEngine());
 }
 
 TEST(ModelJson, MissingFieldsTakeEmptyValues) {

@@ -6,9 +6,9 @@
 #include "batch/model_json.h"
 #include "model/engine_host.h"
 #include "model/model_store.h"
-#include "opt/opt_progress.h"
 #include "opt/optimisation.h"
 #include "run_batch.h"
+#include "session/program_engine.h"
 #include "sim/derived_data.h"
 #include "sim/prepare.h"
 #include "sim/random.h"
@@ -84,10 +84,14 @@ TEST(OptimiseCommand, CoordinateDescentDrivesGainToItsBound) {
   EXPECT_LE(p.best[0], 10.0f);
 }
 
-std::vector<std::vector<float>> screenRows;
-void recordRow(int32_t evaluations, float f, float bestValue) {
-  screenRows.push_back({float(evaluations), f, bestValue});
-}
+// The progress rows as the optimisation screen gets them.
+class RowRecorder : public EngineHost {
+ public:
+  std::vector<std::vector<float>> rows;
+  void evaluationDone(int32_t evaluations, float f, float bestValue) override {
+    rows.push_back({float(evaluations), f, bestValue});
+  }
+};
 
 TEST(OptimiseCommand, RowsAreThoseOfScreenSearchBitForBit) {
   const BatchResult result = runBatch({"optimise", "loop.json", "--goal", "5", "--param",
@@ -98,30 +102,24 @@ TEST(OptimiseCommand, RowsAreThoseOfScreenSearchBitForBit) {
   ASSERT_TRUE(p.wellFormed) << result.out;
 
   // The same search in this process, as the optimisation screen's F3 runs it.
-  resetModel();
-  resetEngineHost();
-  resetRunState();
-  resetPreparedModel();
-  resetSimSettings();
-  resetRandom();
-  resetOptimisationSettings();
-  resetOptimisationRun();
+  static RowRecorder screen;
+  startProgramEngine(screen);
   std::string problem;
-  ASSERT_TRUE(modelFromJson(loopModel, modelStore.blocks, modelStore.links, problem)) << problem;
-  optimisationSettings.goalBlock = 5;
-  optimisationSettings.optParamCount = 2;
-  optimisationSettings.OptParamTable[0] = OptParamEntry{4, 1, 0.1f, 10};
-  optimisationSettings.OptParamTable[1] = OptParamEntry{3, 2, 0.05f, 2};
-  optimisationSettings.optMethod = optDirectSearch;
-  screenRows.clear();
-  optProgress.evaluation = recordRow;
-  runOptimisation();
-  resetOptProgress();
+  ASSERT_TRUE(modelFromJson(loopModel, programEngine().modelStore.blocks,
+                            programEngine().modelStore.links, problem))
+      << problem;
+  programEngine().optimisationSettings.goalBlock = 5;
+  programEngine().optimisationSettings.optParamCount = 2;
+  programEngine().optimisationSettings.OptParamTable[0] = OptParamEntry{4, 1, 0.1f, 10};
+  programEngine().optimisationSettings.OptParamTable[1] = OptParamEntry{3, 2, 0.05f, 2};
+  programEngine().optimisationSettings.optMethod = optDirectSearch;
+  runOptimisation(programEngine());
 
-  EXPECT_EQ(p.rows, screenRows);
-  EXPECT_EQ(p.best, (std::vector<float>{getBlock(4).params[0], getBlock(3).params[1]}));
-  resetRunState();
-  resetModel();
+  EXPECT_EQ(p.rows, screen.rows);
+  EXPECT_EQ(p.best, (std::vector<float>{getBlock(programEngine(), 4).params[0],
+                                        getBlock(programEngine(), 3).params[1]}));
+  resetRunState(programEngine());
+  resetModel(programEngine());
 }
 
 TEST(OptimiseCommand, EvalsStopsEachMethodAfterExactlyThatMany) {

@@ -9,6 +9,7 @@
 #include "model/engine_host.h"
 #include "model/model_store.h"
 #include "run_batch.h"
+#include "session/program_engine.h"
 #include "sim/prepare.h"
 #include "sim/random.h"
 #include "sim/run.h"
@@ -89,29 +90,27 @@ TEST(SimulateCommand, ValuesAreThoseOfResultScreenRunBitForBit) {
   const auto rows = csvRows(result.out, header);
 
   // The same run in this process, started as the result screen's F3 starts it.
-  resetModel();
-  resetEngineHost();
-  resetRunState();
-  resetPreparedModel();
-  resetSimSettings();
-  resetRandom();
+  static EngineHost quietHost;
+  startProgramEngine(quietHost);
   std::string problem;
-  ASSERT_TRUE(modelFromJson(model, modelStore.blocks, modelStore.links, problem)) << problem;
-  simSettings.integrationMethod = methodKuttaMerson;
-  simSettings.tK = 2;
-  runState.graphLength = 40;
-  startRun(true, false);
+  ASSERT_TRUE(modelFromJson(model, programEngine().modelStore.blocks,
+                            programEngine().modelStore.links, problem))
+      << problem;
+  programEngine().simSettings.integrationMethod = methodKuttaMerson;
+  programEngine().simSettings.tK = 2;
+  programEngine().runState.graphLength = 40;
+  startRun(programEngine(), true, false);
   ASSERT_EQ(rows.size(), 40u);
   for (int block = 1; block <= 4; ++block) {
     int count = 0;
-    const float* series = resultColumn(block, count);
+    const float* series = resultColumn(programEngine(), block, count);
     ASSERT_EQ(count, 40);
     for (int i = 0; i < count; ++i) {
       EXPECT_EQ(rows[i][block], series[i]) << "block " << block << " point " << i;
     }
   }
-  resetRunState();
-  resetModel();
+  resetRunState(programEngine());
+  resetModel(programEngine());
 }
 
 TEST(SimulateCommand, JsonHoldsSameValuesAsCsvForChosenBlocks) {

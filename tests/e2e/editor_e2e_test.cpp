@@ -10,6 +10,7 @@
 #include "model/model_file.h"
 #include "model/model_store.h"
 #include "model/picture_file.h"
+#include "session/program_engine.h"
 
 namespace trox {
 namespace {
@@ -32,9 +33,9 @@ class EditorSession : public ::testing::Test {
   void SetUp() override {
     const fs::path pic = fs::path(troxProgram()).parent_path() / "trox.pic";
     ASSERT_EQ(loadPictures(pic.string()), PictureFileResult::ok) << pic;
-    resetModel();
+    resetModel(programEngine());
   }
-  void TearDown() override { resetModel(); }
+  void TearDown() override { resetModel(programEngine()); }
 
   static int w(int type) { return blockWidth(type); }
   static int h(int type) { return blockHeight(type); }
@@ -47,11 +48,11 @@ class EditorSession : public ::testing::Test {
     b.y = int16_t(33 - h(type) / 2);
     b.input1 = int16_t(input1);
     b.params = std::move(params);
-    appendBlock(std::move(b));
+    appendBlock(programEngine(), std::move(b));
   }
   static void expectLink(int x1, int y1, int x2, int y2, int source, uint8_t direction) {
-    appendLink(LinkSegment{int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2), int16_t(source),
-                           direction});
+    appendLink(programEngine(), LinkSegment{int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2),
+                                            int16_t(source), direction});
   }
   // Cursor keys from x to a smaller x: Left for ten pixels, the digit 4 for one.
   static std::string leftBy(int dx) {
@@ -106,7 +107,7 @@ TEST_F(EditorSession, TypicalModelBuiltWithKeysSavedAndLoadedAfterARestart) {
 
   expectBlock(13, x13, 0, {1});
   expectBlock(23, x23, 1, {});
-  getBlock(2).input2 = 3;
+  getBlock(programEngine(), 2).input2 = 3;
   expectBlock(3, x3, 2, {1, 2, 0});
   expectBlock(43, x43, 3, {5});
   expectLink(x13 + w(13), 33, x23, 33, 1, directionRight);
@@ -116,7 +117,7 @@ TEST_F(EditorSession, TypicalModelBuiltWithKeysSavedAndLoadedAfterARestart) {
   expectLink(branchX, 33, branchX, y, 3, directionDown);
   expectLink(branchX, y, x, y, 3, directionLeft);
   expectLink(x, y, x, bottom23, 3, directionUp);
-  EXPECT_EQ(fileBytes(plant), encodeModel()) << "dumps in " << built.folder;
+  EXPECT_EQ(fileBytes(plant), encodeModel(programEngine())) << "dumps in " << built.folder;
 
   // A new start: the disk menu offers Load first on an empty model; the model comes back on
   // the screen and, written again, gives the same bytes.
@@ -127,7 +128,7 @@ TEST_F(EditorSession, TypicalModelBuiltWithKeysSavedAndLoadedAfterARestart) {
   ASSERT_GE(loaded.shots.size(), 1u);
   const Shot& screen = loaded.shots[0];
   for (int n = 1; n <= 4; ++n) {
-    const BlockNode& b = getBlock(n);
+    const BlockNode& b = getBlock(programEngine(), n);
     EXPECT_GT(screen.litCount(b.x, b.y, b.x + w(b.type), b.y + h(b.type)), 20) << "block " << n;
   }
   EXPECT_TRUE(screen.lit(x, y - 1)) << "the feedback line is drawn";
@@ -152,7 +153,7 @@ TEST_F(EditorSession, DeletingAMiddleBlockRenumbersTheRest) {
   expectBlock(43, x3, 0, {1});  // its feeder was deleted
   expectLink(x1 + w(3), 33, x2, 33, 1, directionRight);
   expectLink(x3 + w(43), 33, x3 + w(43) + 35, 33, 2, directionRight);  // was block 3's
-  EXPECT_EQ(fileBytes(file), encodeModel()) << "dumps in " << s.folder;
+  EXPECT_EQ(fileBytes(file), encodeModel(programEngine())) << "dumps in " << s.folder;
   fs::remove(file);
 }
 
@@ -174,7 +175,7 @@ TEST_F(EditorSession, LineIntoASourceBlockIsRefused) {
   expectBlock(13, xs, 0, {1});
   expectBlock(3, x3, 0, {1, 1, 0});
   expectLink(xs + w(13), 33, xs + w(13) + 35, 33, 1, directionRight);
-  EXPECT_EQ(fileBytes(file), encodeModel()) << "dumps in " << s.folder;
+  EXPECT_EQ(fileBytes(file), encodeModel(programEngine())) << "dumps in " << s.folder;
   ASSERT_FALSE(s.shots.empty());
   EXPECT_EQ(s.shots[0].litCount(x3 + w(3) + 8, 33, xs - 8, 33), 0) << "the refused line is erased";
   fs::remove(file);

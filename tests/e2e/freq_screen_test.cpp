@@ -18,6 +18,7 @@
 #include "model/picture_file.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
+#include "session/program_engine.h"
 #include "ui/cp866_text.h"
 #include "ui/number_text.h"
 #include "ui/recoding.h"
@@ -31,7 +32,7 @@ namespace fs = std::filesystem;
 // them. Returns the keys that load it from the editor.
 std::string writeModel(const std::string& name) {
   const fs::path path = fs::path(::testing::TempDir()) / name;
-  const std::vector<uint8_t> image = encodeModel();
+  const std::vector<uint8_t> image = encodeModel(programEngine());
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
   return "Enter F5 Enter \"../" + name + "\" Enter ";
@@ -95,10 +96,10 @@ class FreqScreen : public ::testing::Test {
   void SetUp() override {
     const fs::path pic = fs::path(troxProgram()).parent_path() / "trox.pic";
     ASSERT_EQ(loadPictures(pic.string()), PictureFileResult::ok) << pic;
-    resetModel();
-    resetFrequencyRange();
+    resetModel(programEngine());
+    resetFrequencyRange(programEngine());
   }
-  void TearDown() override { resetModel(); }
+  void TearDown() override { resetModel(programEngine()); }
 
   static void place(int type, std::vector<float> params, int x, int y) {
     BlockNode block;
@@ -106,7 +107,7 @@ class FreqScreen : public ::testing::Test {
     block.x = int16_t(x);
     block.y = int16_t(y);
     block.params = std::move(params);
-    appendBlock(block);
+    appendBlock(programEngine(), block);
   }
   // A: aperiodic link K = 2, T = 0.5 (block 1); a constant source without a transfer function
   // (block 2); B: integrator K = 1 (block 3).
@@ -118,14 +119,15 @@ class FreqScreen : public ::testing::Test {
   }
   // The inverted tag " c1c2" at the top right of block n.
   static void expectTag(const Shot& shot, int n, const std::string& tag) {
-    const BlockNode& b = getBlock(n);
+    const BlockNode& b = getBlock(programEngine(), n);
     const int x2 = b.x + blockWidth(b.type);
     EXPECT_TRUE(glyphTextAt(shot, x2 - 23, b.y, " " + tag, true)) << "tag of block " << n;
   }
   // A * B as the command language makes it.
   static TransferFunction productAB() {
     TransferFunction w;
-    combineTransferFunctions(blockTransferFunction(1), tfMultiply, blockTransferFunction(3), w);
+    combineTransferFunctions(programEngine(), blockTransferFunction(programEngine(), 1), tfMultiply,
+                             blockTransferFunction(programEngine(), 3), w);
     return w;
   }
 };
@@ -144,7 +146,7 @@ TEST_F(FreqScreen, OpensWithTagsMenuLineCommandAreaAndEmptySmallPlot) {
   expectTag(screen, 1, "A ");
   expectTag(screen, 3, "B ");
   // The source keeps its picture: the diagram there is as in the editor.
-  const BlockNode& source = getBlock(2);
+  const BlockNode& source = getBlock(programEngine(), 2);
   EXPECT_TRUE(sameArea(editor, screen, source.x, source.y, source.x + blockWidth(13),
                        source.y + blockHeight(13)));
   // The command area's rectangle, empty, and the small plot's frame with its grid.
@@ -205,7 +207,7 @@ TEST_F(FreqScreen, PlotDrawsTheResponseSmallLargeAndNyquist) {
     EXPECT_TRUE(glyphTextAt(shot, 0, 0, cp866(c.menu)));
     const LfcGeometry g = lfcGeometry(c.size);
     FrequencyResponse r;
-    ASSERT_TRUE(frequencyResponseOverRange(w, g.w, responseLfc, r));
+    ASSERT_TRUE(frequencyResponseOverRange(programEngine(), w, g.w, responseLfc, r));
     const ScaleRange a =
         lfcScaleRange(rangeOf(r.first.data(), g.w).min, rangeOf(r.first.data(), g.w).max, 5);
     const ScaleRange p =
@@ -238,7 +240,7 @@ TEST_F(FreqScreen, PlotDrawsTheResponseSmallLargeAndNyquist) {
   EXPECT_TRUE(glyphTextAt(nyquist, 0, 0,
                           cp866("F1-Пoмoщь  F2-Измeнить частоту  F3-ЛЧX                    ")));
   FrequencyResponse r;
-  ASSERT_TRUE(frequencyResponseOverRange(w, 551, responseNyquist, r));
+  ASSERT_TRUE(frequencyResponseOverRange(programEngine(), w, 551, responseNyquist, r));
   const NyquistScales ns =
       nyquistScales(rangeOf(r.first.data(), 551), rangeOf(r.second.data(), 551), false);
   int missing = 0;
@@ -271,7 +273,8 @@ TEST_F(FreqScreen, AltF4ShowsTheNyquistPlotWithEqualScales) {
   ASSERT_GE(s.shots.size(), 2u) << s.errors;
   // A = 2 / (0.5 s + 1): Re from 0 to 2, Im from -1 to 0. With equal scales both run -1 .. 2.
   FrequencyResponse r;
-  ASSERT_TRUE(frequencyResponseOverRange(blockTransferFunction(1), 301, responseNyquist, r));
+  ASSERT_TRUE(frequencyResponseOverRange(programEngine(), blockTransferFunction(programEngine(), 1),
+                                         301, responseNyquist, r));
   for (bool equal : {true, false}) {
     const Shot& shot = s.shots[equal ? 0 : 1];
     const NyquistScales ns =
@@ -403,7 +406,7 @@ TEST_F(FreqScreen, BlockEditRenamesTheBlocksAndLeavesWhenNoneIsLeft) {
   EXPECT_TRUE(glyphTextAt(
       renamed, 0, 0,
       cp866("F1-Пoмoщь               F4-Peд                                      ESC-Bыxoд")));
-  const BlockNode integrator = getBlock(3);
+  const BlockNode integrator = getBlock(programEngine(), 3);
   EXPECT_TRUE(glyphTextAt(renamed, integrator.x + blockWidth(2) - 23, integrator.y, " A ", true));
   EXPECT_EQ(renamed.litCount(60, 40, 60 + blockWidth(3), 40 + blockHeight(3)), 0) << "deleted";
   // The screen closed by itself: the editor's menu bar and an empty diagram but for the cursor.
@@ -464,12 +467,12 @@ TEST_F(FreqScreen, LongPolynomialWrapsAndMovesUpInTheRightArea) {
                                    " \"M4=M3*M2\" Enter \"M4=?\" Enter shot Esc");
   ASSERT_GE(s.shots.size(), 1u) << s.errors;
   const Shot& shot = s.shots[0];
-  const TransferFunction a = blockTransferFunction(1);
+  const TransferFunction a = blockTransferFunction(programEngine(), 1);
   TransferFunction m1, m2, m3, m4;
-  ASSERT_TRUE(combineTransferFunctions(a, tfMultiply, a, m1));
-  ASSERT_TRUE(combineTransferFunctions(m1, tfMultiply, m1, m2));
-  ASSERT_TRUE(combineTransferFunctions(m2, tfMultiply, m2, m3));
-  ASSERT_TRUE(combineTransferFunctions(m3, tfMultiply, m2, m4));
+  ASSERT_TRUE(combineTransferFunctions(programEngine(), a, tfMultiply, a, m1));
+  ASSERT_TRUE(combineTransferFunctions(programEngine(), m1, tfMultiply, m1, m2));
+  ASSERT_TRUE(combineTransferFunctions(programEngine(), m2, tfMultiply, m2, m3));
+  ASSERT_TRUE(combineTransferFunctions(programEngine(), m3, tfMultiply, m2, m4));
   ASSERT_EQ(m4.denCount, 25);
   const std::vector<ShownPiece> pieces = layoutTransferFunction(m4, 639);
   const int lines = pieces.back().line + 1;

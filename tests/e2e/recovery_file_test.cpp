@@ -8,6 +8,7 @@
 #include "model/model_file.h"
 #include "model/model_store.h"
 #include "platform/backend.h"
+#include "session/program_engine.h"
 
 namespace trox {
 namespace {
@@ -27,12 +28,12 @@ class RecoveryFile : public ::testing::Test {
     fs::remove_all(folder);
     fs::create_directories(folder);
     fs::current_path(folder);
-    resetModel();
+    resetModel(programEngine());
     setBackend(nullptr);
   }
   void TearDown() override {
     fs::current_path(previous);
-    resetModel();
+    resetModel(programEngine());
   }
   static int closeWindow() {
     try {
@@ -50,13 +51,13 @@ TEST_F(RecoveryFile, AnUnsavedModelIsWrittenBeforeTheProgramEnds) {
   block.x = 40;
   block.y = 30;
   block.params = {1.0f};
-  appendBlock(block);
-  modelStore.modelSaved = false;
+  appendBlock(programEngine(), block);
+  programEngine().modelStore.modelSaved = false;
   EXPECT_EQ(closeWindow(), 0);
   ASSERT_TRUE(fs::exists(recoveryFilePath()));
   EXPECT_EQ(fs::path(recoveryFilePath()).parent_path(), folder);
   std::string written = readFile(recoveryFilePath());
-  std::vector<uint8_t> expected = encodeModel();
+  std::vector<uint8_t> expected = encodeModel(programEngine());
   EXPECT_EQ(std::vector<uint8_t>(written.begin(), written.end()), expected);
 }
 
@@ -65,8 +66,8 @@ TEST_F(RecoveryFile, ASavedOrEmptyModelWritesNothing) {
   BlockNode block;
   block.type = 13;
   block.params = {1.0f};
-  appendBlock(block);
-  modelStore.modelSaved = true;
+  appendBlock(programEngine(), block);
+  programEngine().modelStore.modelSaved = true;
   EXPECT_EQ(closeWindow(), 0);
   EXPECT_FALSE(fs::exists(recoveryFilePath()));
 }

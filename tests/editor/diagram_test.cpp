@@ -3,6 +3,7 @@
 #include "editor/diagram.h"
 
 #include "editor_test_support.h"
+#include "session/program_engine.h"
 
 namespace trox {
 namespace {
@@ -17,8 +18,9 @@ class DiagramTest : public ::testing::Test {
 TEST_F(DiagramTest, RedrawClipsBlocksAndSegmentsAtTheWindowEdges) {
   addBlock(3, -10, 40);   // crosses the left edge
   addBlock(3, 300, 140);  // crosses the bottom edge above the palette
-  appendLink(LinkSegment{-50, 100, 100, 100, 1, directionRight});
-  appendLink(LinkSegment{-80, 120, -20, 120, 1, directionRight});  // wholly outside
+  appendLink(programEngine(), LinkSegment{-50, 100, 100, 100, 1, directionRight});
+  appendLink(programEngine(),
+             LinkSegment{-80, 120, -20, 120, 1, directionRight});  // wholly outside
   cursorAt(400, 30);
   redrawDiagram();
   EXPECT_FALSE(lit(0, 40));  // left of the frame
@@ -46,8 +48,8 @@ TEST_F(DiagramTest, ShowBlockMovesTheOriginByHalfWindows) {
   }
   const int n = addBlock(3, 700, 200);
   showBlock(n, 3);
-  EXPECT_EQ(modelStore.originX, 636);
-  EXPECT_EQ(modelStore.originY, 136);
+  EXPECT_EQ(programEngine().modelStore.originX, 636);
+  EXPECT_EQ(programEngine().modelStore.originY, 136);
   EXPECT_TRUE(lit(64, 64));  // the block's corner on the screen
 }
 
@@ -73,22 +75,22 @@ TEST_F(DiagramTest, CursorKeysMoveByStepsAndStayInTheWindow) {
   runKeys("Left");  // empty model: nothing to scroll to, the move is refused
   EXPECT_EQ(screenState.cursorX, 5);
   runKeys("Home End PgUp PgDn");
-  EXPECT_EQ(modelStore.originX, 0);
-  EXPECT_EQ(modelStore.originY, 0);
+  EXPECT_EQ(programEngine().modelStore.originX, 0);
+  EXPECT_EQ(programEngine().modelStore.originY, 0);
 }
 
 TEST_F(DiagramTest, ScrollingRefusesViewsWithoutBlocks) {
   addBlock(3, 100, 50);
   cursorAt(635, 60);
   runKeys("Right");
-  EXPECT_EQ(modelStore.originX, 0);
+  EXPECT_EQ(programEngine().modelStore.originX, 0);
   EXPECT_EQ(screenState.cursorX, 635);
   addBlock(3, 700, 50);
   runKeys("Right");
-  EXPECT_EQ(modelStore.originX, 318);
+  EXPECT_EQ(programEngine().modelStore.originX, 318);
   EXPECT_EQ(screenState.cursorX, 635 - 318 + 10);  // the cursor keeps its model position
   runKeys("Home");
-  EXPECT_EQ(modelStore.originX, 0);
+  EXPECT_EQ(programEngine().modelStore.originX, 0);
 }
 
 TEST_F(DiagramTest, BlockUnderCursorIsTheFirstContainingTheCursor) {
@@ -113,20 +115,20 @@ TEST_F(DiagramTest, DelAsksAndNKeepsTheBlockAnyOtherKeyDeletes) {
   addBlock(13, 20, 50);
   addBlock(3, 100, 50, {}, 1);
   addBlock(43, 200, 50, {}, 2);
-  appendLink(LinkSegment{50, 57, 100, 57, 1, directionRight});
-  appendLink(LinkSegment{130, 57, 200, 57, 2, directionRight});
-  modelStore.resultBlock[0] = 3;
+  appendLink(programEngine(), LinkSegment{50, 57, 100, 57, 1, directionRight});
+  appendLink(programEngine(), LinkSegment{130, 57, 200, 57, 2, directionRight});
+  programEngine().modelStore.resultBlock[0] = 3;
   cursorAt(110, 55);
   const bool soundBefore = screenState.soundOn;
   runKeys("Del \"n\"");
-  EXPECT_EQ(blockCount(), 3);
+  EXPECT_EQ(blockCount(programEngine()), 3);
   runKeys("Del Enter");
-  ASSERT_EQ(blockCount(), 2);
-  EXPECT_EQ(getBlock(2).type, 43);
-  EXPECT_EQ(getBlock(2).input1, 0);  // its feeder went away
-  ASSERT_EQ(linkCount(), 1);
-  EXPECT_EQ(modelStore.links[0].sourceBlock, 1);
-  EXPECT_EQ(modelStore.resultBlock[0], 2);
+  ASSERT_EQ(blockCount(programEngine()), 2);
+  EXPECT_EQ(getBlock(programEngine(), 2).type, 43);
+  EXPECT_EQ(getBlock(programEngine(), 2).input1, 0);  // its feeder went away
+  ASSERT_EQ(linkCount(programEngine()), 1);
+  EXPECT_EQ(programEngine().modelStore.links[0].sourceBlock, 1);
+  EXPECT_EQ(programEngine().modelStore.resultBlock[0], 2);
   EXPECT_EQ(screenState.soundOn, soundBefore);  // two Del presses switched it twice
   EXPECT_FALSE(lit(110, 50));                   // redrawn without the block
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "editor_test_support.h"
+#include "session/program_engine.h"
 
 namespace trox {
 namespace {
@@ -34,8 +35,8 @@ class DiskMenuTest : public ::testing::Test {
     b.x = 100;
     b.y = 50;
     b.params = {1, 2};
-    appendBlock(b);
-    modelStore.modelSaved = false;
+    appendBlock(programEngine(), b);
+    programEngine().modelStore.modelSaved = false;
   }
   // Runs the command; true when it ended the program. Every key must have been used.
   static bool ended(const std::string& keys, void (*command)()) {
@@ -55,10 +56,10 @@ TEST_F(DiskMenuTest, SaveWritesTheModelUnderTheCompletedName) {
   addBlock(2);
   EXPECT_FALSE(ended("\"plant\" Enter", [] { saveCommand(); }));
   ASSERT_TRUE(fs::exists("PLANT.TRX"));
-  EXPECT_TRUE(modelStore.modelSaved);
+  EXPECT_TRUE(programEngine().modelStore.modelSaved);
   std::ifstream in("PLANT.TRX", std::ios::binary);
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(bytes, encodeModel());
+  EXPECT_EQ(bytes, encodeModel(programEngine()));
 }
 
 TEST_F(DiskMenuTest, FailedSaveKeepsProgramAndModelUnsaved) {
@@ -66,8 +67,8 @@ TEST_F(DiskMenuTest, FailedSaveKeepsProgramAndModelUnsaved) {
   modelFileOps.writeFile = [](const void*, std::size_t, std::FILE*) -> std::size_t { return 0; };
   // The message box of the failure takes the x.
   EXPECT_FALSE(ended("\"plant\" Enter \"x\"", [] { saveCommand(); }));
-  EXPECT_FALSE(modelStore.modelSaved);
-  EXPECT_EQ(blockCount(), 1);
+  EXPECT_FALSE(programEngine().modelStore.modelSaved);
+  EXPECT_EQ(blockCount(programEngine()), 1);
   EXPECT_FALSE(fs::exists("PLANT.TRX"));
   EXPECT_FALSE(keyPressed());
 }
@@ -75,35 +76,35 @@ TEST_F(DiskMenuTest, FailedSaveKeepsProgramAndModelUnsaved) {
 TEST_F(DiskMenuTest, LoadWarningRepeatsUntilYOrN) {
   addBlock(2);
   EXPECT_FALSE(ended("\"q\" \"n\"", loadCommand));
-  EXPECT_EQ(blockCount(), 1);
+  EXPECT_EQ(blockCount(programEngine()), 1);
   // Lower case y clears the model; an empty name then ends the command, the model cleared.
   EXPECT_FALSE(ended("\"y\" Enter", loadCommand));
-  EXPECT_EQ(blockCount(), 0);
-  EXPECT_TRUE(modelStore.modelChanged);
+  EXPECT_EQ(blockCount(programEngine()), 0);
+  EXPECT_TRUE(programEngine().modelStore.modelChanged);
 }
 
 TEST_F(DiskMenuTest, LoadReplacesTheModelAndLeavesItsSavedFlag) {
   addBlock(3);
   addBlock(43);
-  ASSERT_TRUE(saveModelFile("TWO.TRX"));
-  const std::vector<uint8_t> image = encodeModel();
-  resetModel();
+  ASSERT_TRUE(saveModelFile(programEngine(), "TWO.TRX"));
+  const std::vector<uint8_t> image = encodeModel(programEngine());
+  resetModel(programEngine());
   EXPECT_FALSE(ended("\"two\" Enter", loadCommand));
-  EXPECT_EQ(blockCount(), 2);
-  EXPECT_EQ(encodeModel(), image);
-  EXPECT_TRUE(modelStore.modelSaved);  // as at program start
+  EXPECT_EQ(blockCount(programEngine()), 2);
+  EXPECT_EQ(encodeModel(programEngine()), image);
+  EXPECT_TRUE(programEngine().modelStore.modelSaved);  // as at program start
 }
 
 TEST_F(DiskMenuTest, MissingAndBadFilesKeepTheProgram) {
   EXPECT_FALSE(ended("\"none\" Enter \"x\"", loadCommand));
-  EXPECT_EQ(blockCount(), 0);
+  EXPECT_EQ(blockCount(programEngine()), 0);
   {
     std::ofstream bad("BAD.TRX", std::ios::binary);
     bad.write("\0\0\0\0", 4);  // no blocks: refused as bad
   }
   // The box of the bad file, error 1's box (x) and the key of the box (x).
   EXPECT_FALSE(ended("\"bad\" Enter \"x\" \"x\"", loadCommand));
-  EXPECT_EQ(blockCount(), 0);
+  EXPECT_EQ(blockCount(programEngine()), 0);
 }
 
 TEST_F(DiskMenuTest, MenuOffersSaveFirstOnlyWithBlocks) {
@@ -118,7 +119,7 @@ TEST_F(DiskMenuTest, MenuOffersSaveFirstOnlyWithBlocks) {
 TEST_F(DiskMenuTest, ExitEndsAtOnceWhenNothingIsUnsaved) {
   EXPECT_TRUE(ended("", exitCommandWithSaveOffer));
   addBlock(2);
-  modelStore.modelSaved = true;
+  programEngine().modelStore.modelSaved = true;
   EXPECT_TRUE(ended("", exitCommandWithSaveOffer));
 }
 
@@ -130,7 +131,7 @@ TEST_F(DiskMenuTest, ExitOffersToSaveAnUnsavedModel) {
   EXPECT_FALSE(fs::exists("E.TRX"));
   // Save and leave, but a cancelled name keeps the program with its model.
   EXPECT_FALSE(ended("Up Enter Enter", exitCommandWithSaveOffer));
-  EXPECT_EQ(blockCount(), 1);
+  EXPECT_EQ(blockCount(programEngine()), 1);
   EXPECT_TRUE(ended("Up Enter \"e\" Enter", exitCommandWithSaveOffer));
   EXPECT_TRUE(fs::exists("E.TRX"));
 }

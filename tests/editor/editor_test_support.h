@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_host.h"
 #include "editor/diagram.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_state.h"
@@ -26,6 +27,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/keyboard.h"
+#include "session/program_engine.h"
 #include "sim/run.h"
 #include "ui/cursor.h"
 #include "ui/key_reader.h"
@@ -198,8 +200,8 @@ inline int addBlock(int type, int x, int y, std::vector<float> params = {}, int 
   b.y = int16_t(y);
   b.input1 = int16_t(input1);
   b.params = std::move(params);
-  appendBlock(b);
-  return blockCount();
+  appendBlock(programEngine(), b);
+  return blockCount(programEngine());
 }
 
 // Moves the shown cursor to (x, y): hidden where it is, moved, shown again.
@@ -210,19 +212,24 @@ inline void cursorAt(int x, int y) {
   toggleCursor();
 }
 
+// The program's host, but a run never reads the script's keys: they are for the screens.
+class ScreenTestHost : public ProgramHost {
+ public:
+  bool stopRequested() override { return false; }
+};
+
 // A program state as after start-up: graphics on, the editor screen drawn, the cursor shown.
 inline void startEditorForTest() {
+  static ScreenTestHost host;
   resetPlatform();
   scriptBackend().script.clear();
   scriptBackend().tones = 0;
   setBackend(&scriptBackend());
   resetScreenState();
-  resetModel();
+  startProgramEngine(host);
   resetModelFileOps();
-  resetEngineHost();
   resetMenuBar();
   resetTextScreenSwitch();
-  resetRunState();
   resetMessageFile();
   resetEditorState();
   wireEditorHooks();

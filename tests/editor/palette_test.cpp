@@ -2,6 +2,7 @@
 #include "editor/palette.h"
 
 #include "editor_test_support.h"
+#include "session/program_engine.h"
 
 namespace trox {
 namespace {
@@ -78,31 +79,31 @@ TEST_F(PaletteTest, EnterPlacesTheBlockOnThePenAndChainsTheNext) {
   // Enter places type 3 (the entry takes its defaults with Enter); Left goes to type 2,
   // which Enter places at the end of the first one's stub.
   EXPECT_TRUE(withKeys("Enter Enter Left Enter Enter Esc", blockSelection));
-  ASSERT_EQ(blockCount(), 2);
-  EXPECT_EQ(getBlock(1).type, 3);
-  EXPECT_EQ(getBlock(1).x, 100);
-  EXPECT_EQ(getBlock(1).y, 53);
-  EXPECT_EQ(getBlock(1).input1, 0);
-  EXPECT_EQ(getBlock(1).params, (std::vector<float>{1, 1, 0}));
-  EXPECT_EQ(getBlock(2).type, 2);
-  EXPECT_EQ(getBlock(2).x, 165);
-  EXPECT_EQ(getBlock(2).input1, 1);
-  ASSERT_GE(linkCount(), 1);
-  EXPECT_EQ(modelStore.links[0].x1, 130);
-  EXPECT_EQ(modelStore.links[0].x2, 165);
-  EXPECT_EQ(modelStore.links[0].sourceBlock, 1);
+  ASSERT_EQ(blockCount(programEngine()), 2);
+  EXPECT_EQ(getBlock(programEngine(), 1).type, 3);
+  EXPECT_EQ(getBlock(programEngine(), 1).x, 100);
+  EXPECT_EQ(getBlock(programEngine(), 1).y, 53);
+  EXPECT_EQ(getBlock(programEngine(), 1).input1, 0);
+  EXPECT_EQ(getBlock(programEngine(), 1).params, (std::vector<float>{1, 1, 0}));
+  EXPECT_EQ(getBlock(programEngine(), 2).type, 2);
+  EXPECT_EQ(getBlock(programEngine(), 2).x, 165);
+  EXPECT_EQ(getBlock(programEngine(), 2).input1, 1);
+  ASSERT_GE(linkCount(programEngine()), 1);
+  EXPECT_EQ(programEngine().modelStore.links[0].x1, 130);
+  EXPECT_EQ(programEngine().modelStore.links[0].x2, 165);
+  EXPECT_EQ(programEngine().modelStore.links[0].sourceBlock, 1);
   EXPECT_EQ(screenState.cursorX, 230);
   EXPECT_TRUE(pen.penActive);  // the stub of the last block goes on
   EXPECT_EQ(pen.penSource, 2);
   EXPECT_FALSE(palette.shown);  // not pinned: hidden again
-  EXPECT_FALSE(modelStore.modelSaved);
+  EXPECT_FALSE(programEngine().modelStore.modelSaved);
 }
 
 TEST_F(PaletteTest, PlacementWithoutRoomReportsError2) {
   cursorAt(600, 60);
   highlight(1, 1, 3);
   EXPECT_TRUE(withKeys("Enter Esc Esc", blockSelection));  // Esc answers the error box
-  EXPECT_EQ(blockCount(), 0);
+  EXPECT_EQ(blockCount(programEngine()), 0);
   EXPECT_FALSE(pen.penActive);  // no block placed, no line continued
 }
 
@@ -112,7 +113,7 @@ TEST_F(PaletteTest, SourceBlockAtTheEndOfALineIsRefused) {
   EXPECT_TRUE(withKeys("Enter Enter Esc", blockSelection));  // a type 3 with its stub
   highlight(2, 2, 3);                                        // type 13, a source
   EXPECT_TRUE(withKeys("Enter Enter Esc Esc", blockSelection));
-  EXPECT_EQ(blockCount(), 1);
+  EXPECT_EQ(blockCount(programEngine()), 1);
 }
 
 TEST_F(PaletteTest, PinRefusedBelowThePanelAndUnpinRedraws) {

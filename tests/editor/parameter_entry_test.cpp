@@ -4,6 +4,7 @@
 
 #include "editor_test_support.h"
 #include "platform/console.h"
+#include "session/program_engine.h"
 
 namespace trox {
 namespace {
@@ -163,10 +164,10 @@ TEST_F(ParameterEntryTest, MemoryBlocksGetTheirFixedValue) {
 }
 
 TEST_F(ParameterEntryTest, TypingStopsAContinuedRun) {
-  runState.runStarted = true;
+  programEngine().runState.runStarted = true;
   std::vector<float> params = {1, 1, 0};
   EXPECT_TRUE(entry(3, params, true, "\"2\" Enter"));
-  EXPECT_FALSE(runState.runStarted);
+  EXPECT_FALSE(programEngine().runState.runStarted);
 }
 
 }  // namespace

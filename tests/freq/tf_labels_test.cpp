@@ -5,6 +5,7 @@
 #include <string>
 
 #include "freq_fixture.h"
+#include "session/program_engine.h"
 
 namespace trox {
 namespace {
@@ -29,43 +30,43 @@ TEST_F(TfLabelsTest, OnlyTransferFunctionBlocksAreNamed) {
   addBlock(13, {1});       // source: none
   addBlock(11, {0});       // no transfer function: none
   addBlock(43, {2});       // B
-  EXPECT_EQ(buildTfLabels(), 2);
-  ASSERT_EQ(tfLabels.labels.size(), 4u);
-  EXPECT_EQ(text(tfLabels.labels[0]), "A ");
-  EXPECT_EQ(text(tfLabels.labels[1]), "  ");
-  EXPECT_EQ(text(tfLabels.labels[2]), "  ");
-  EXPECT_EQ(text(tfLabels.labels[3]), "B ");
-  EXPECT_EQ(tfBlockByName('A', ' '), 1);
-  EXPECT_EQ(tfBlockByName('B', ' '), 4);
-  EXPECT_EQ(tfBlockByName('C', ' '), 0);
-  EXPECT_EQ(tfBlockByName(' ', ' '), 0);
-  EXPECT_EQ(tfBlockByName('A', '0'), 0);
+  EXPECT_EQ(buildTfLabels(programEngine()), 2);
+  ASSERT_EQ(programEngine().tfLabels.labels.size(), 4u);
+  EXPECT_EQ(text(programEngine().tfLabels.labels[0]), "A ");
+  EXPECT_EQ(text(programEngine().tfLabels.labels[1]), "  ");
+  EXPECT_EQ(text(programEngine().tfLabels.labels[2]), "  ");
+  EXPECT_EQ(text(programEngine().tfLabels.labels[3]), "B ");
+  EXPECT_EQ(tfBlockByName(programEngine(), 'A', ' '), 1);
+  EXPECT_EQ(tfBlockByName(programEngine(), 'B', ' '), 4);
+  EXPECT_EQ(tfBlockByName(programEngine(), 'C', ' '), 0);
+  EXPECT_EQ(tfBlockByName(programEngine(), ' ', ' '), 0);
+  EXPECT_EQ(tfBlockByName(programEngine(), 'A', '0'), 0);
 }
 
 TEST_F(TfLabelsTest, TwentyFifthBlockIsA0AndFortyNinthA1) {
   addBlock(13, {1});
   for (int i = 0; i < 49; ++i) addBlock(2, {1, 0});
-  EXPECT_EQ(buildTfLabels(), 49);
-  EXPECT_EQ(tfBlockByName('A', '0'), 1 + 25);
-  EXPECT_EQ(tfBlockByName('Z', '0'), 1 + 48);
-  EXPECT_EQ(tfBlockByName('A', '1'), 1 + 49);
+  EXPECT_EQ(buildTfLabels(programEngine()), 49);
+  EXPECT_EQ(tfBlockByName(programEngine(), 'A', '0'), 1 + 25);
+  EXPECT_EQ(tfBlockByName(programEngine(), 'Z', '0'), 1 + 48);
+  EXPECT_EQ(tfBlockByName(programEngine(), 'A', '1'), 1 + 49);
 }
 
 TEST_F(TfLabelsTest, NamesRunOutInsteadOfRepeating) {
   for (int i = 0; i < 270; ++i) addBlock(43, {1});
-  EXPECT_EQ(buildTfLabels(), 264);
-  EXPECT_EQ(text(tfLabels.labels[263]), "Z9");
-  EXPECT_EQ(text(tfLabels.labels[264]), "  ");
-  EXPECT_EQ(tfBlockByName('B', '0'), 26);  // one block only carries it
+  EXPECT_EQ(buildTfLabels(programEngine()), 264);
+  EXPECT_EQ(text(programEngine().tfLabels.labels[263]), "Z9");
+  EXPECT_EQ(text(programEngine().tfLabels.labels[264]), "  ");
+  EXPECT_EQ(tfBlockByName(programEngine(), 'B', '0'), 26);  // one block only carries it
 }
 
 TEST_F(TfLabelsTest, EmptyModelAndReleaseLeaveNothingToFind) {
-  EXPECT_EQ(buildTfLabels(), 0);
+  EXPECT_EQ(buildTfLabels(programEngine()), 0);
   addBlock(2, {1, 0});
-  buildTfLabels();
-  releaseTfLabels();
-  EXPECT_TRUE(tfLabels.labels.empty());
-  EXPECT_EQ(tfBlockByName('A', ' '), 0);
+  buildTfLabels(programEngine());
+  releaseTfLabels(programEngine());
+  EXPECT_TRUE(programEngine().tfLabels.labels.empty());
+  EXPECT_EQ(tfBlockByName(programEngine(), 'A', ' '), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "freq_fixture.h"
+#include "session/program_engine.h"
 
 namespace trox {
 namespace {
@@ -42,8 +43,9 @@ TEST_F(BlockTransferFunction, EveryTypeFollowsItsFormula) {
     BlockNode block;
     block.type = static_cast<int16_t>(c.type);
     block.params = c.params;
-    appendBlock(block);
-    expectTransferFunction(blockTransferFunction(blockCount()), c.num, c.den, c.label);
+    appendBlock(programEngine(), block);
+    expectTransferFunction(blockTransferFunction(programEngine(), blockCount(programEngine())),
+                           c.num, c.den, c.label);
   }
 }
 
@@ -53,8 +55,8 @@ TEST_F(BlockTransferFunction, LargestTypeOneFillsTheArrays) {
   block.params.assign(50 + 2 * 50 + 5, 1.0f);
   block.params[0] = 50;
   block.params[1] = 3;
-  appendBlock(block);
-  const TransferFunction w = blockTransferFunction(1);
+  appendBlock(programEngine(), block);
+  const TransferFunction w = blockTransferFunction(programEngine(), 1);
   EXPECT_EQ(w.numCount, 51);
   EXPECT_EQ(w.denCount, 51);
   EXPECT_EQ(w.num[50], 3);
@@ -79,8 +81,8 @@ TEST_F(BlockTransferFunction, GarbageTypeOneParamsStayInBounds) {
     BlockNode block;
     block.type = 1;
     block.params = params;
-    appendBlock(block);
-    const TransferFunction w = blockTransferFunction(blockCount());
+    appendBlock(programEngine(), block);
+    const TransferFunction w = blockTransferFunction(programEngine(), blockCount(programEngine()));
     EXPECT_GE(w.numCount, 1) << params.size() << " params";
     EXPECT_LE(w.numCount, tfCapacity) << params.size() << " params";
     EXPECT_GE(w.denCount, 1) << params.size() << " params";
@@ -90,7 +92,8 @@ TEST_F(BlockTransferFunction, GarbageTypeOneParamsStayInBounds) {
 
 TEST_F(BlockTransferFunction, ShortParamsOfOtherTypesReadAsZero) {
   addBlock(4, {2});
-  expectTransferFunction(blockTransferFunction(1), {2}, {1, 0, 0}, "type 4 with K only");
+  expectTransferFunction(blockTransferFunction(programEngine(), 1), {2}, {1, 0, 0},
+                         "type 4 with K only");
 }
 
 TEST(TfBlockTypes, ExactlyTheLinearTypes) {
@@ -134,7 +137,7 @@ TEST_F(CombineTransferFunctions, OperatorsAndCancellation) {
   };
   for (const Case& c : cases) {
     TransferFunction result;
-    ASSERT_TRUE(combineTransferFunctions(c.w1, c.op, c.w2, result)) << c.label;
+    ASSERT_TRUE(combineTransferFunctions(programEngine(), c.w1, c.op, c.w2, result)) << c.label;
     expectTransferFunction(result, c.num, c.den, c.label);
   }
   EXPECT_TRUE(reportedErrors.empty());
@@ -144,7 +147,7 @@ TEST_F(CombineTransferFunctions, ResultBeyondThirtyOneCoefficientsFailsWith37) {
   const TransferFunction of16 = makeTf(Coefficients(16, 1.0f), {1});
   const TransferFunction of17 = makeTf(Coefficients(17, 1.0f), {1});
   TransferFunction result;
-  ASSERT_TRUE(combineTransferFunctions(of16, tfMultiply, of16, result));
+  ASSERT_TRUE(combineTransferFunctions(programEngine(), of16, tfMultiply, of16, result));
   EXPECT_EQ(result.numCount, 31);
   EXPECT_EQ(result.num[15], 16);  // the middle coefficient collects 16 products
   EXPECT_TRUE(reportedErrors.empty());
@@ -162,7 +165,7 @@ TEST_F(CombineTransferFunctions, ResultBeyondThirtyOneCoefficientsFailsWith37) {
   for (const Case& c : failing) {
     reportedErrors.clear();
     TransferFunction kept = makeTf({7}, {8});
-    EXPECT_FALSE(combineTransferFunctions(c.w1, c.op, c.w2, kept)) << c.label;
+    EXPECT_FALSE(combineTransferFunctions(programEngine(), c.w1, c.op, c.w2, kept)) << c.label;
     EXPECT_EQ(reportedErrors, std::vector<int>{37}) << c.label;
     expectTransferFunction(kept, {7}, {8}, c.label);
   }
@@ -170,16 +173,16 @@ TEST_F(CombineTransferFunctions, ResultBeyondThirtyOneCoefficientsFailsWith37) {
 
 TEST_F(CombineTransferFunctions, ResultMayBeAnOperand) {
   TransferFunction w = makeTf({2}, {0, 1});
-  ASSERT_TRUE(combineTransferFunctions(w, tfMultiply, w, w));
+  ASSERT_TRUE(combineTransferFunctions(programEngine(), w, tfMultiply, w, w));
   expectTransferFunction(w, {4}, {0, 0, 1}, "w = w * w");
 }
 
 TEST_F(CombineTransferFunctions, OverflowIsHeldAtTheLargestReal) {
   TransferFunction result;
-  ASSERT_TRUE(combineTransferFunctions(constantTransferFunction(3e38f), tfMultiply,
+  ASSERT_TRUE(combineTransferFunctions(programEngine(), constantTransferFunction(3e38f), tfMultiply,
                                        constantTransferFunction(-3e38f), result));
   EXPECT_EQ(result.num[0], -FLT_MAX);
-  ASSERT_TRUE(combineTransferFunctions(constantTransferFunction(3e38f), tfAdd,
+  ASSERT_TRUE(combineTransferFunctions(programEngine(), constantTransferFunction(3e38f), tfAdd,
                                        constantTransferFunction(3e38f), result));
   EXPECT_EQ(result.num[0], FLT_MAX);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "help_test_support.h"
+#include "session/program_engine.h"
 
 namespace trox {
 namespace {
@@ -178,7 +179,7 @@ TEST_F(HelpPages, NoticesEAndFLeadToMenuAAndReturnOnOtherKeys) {
 }
 
 TEST_F(HelpPages, MethodPageOpensOnTheSimulationMethodAndShowsItsText) {
-  simSettings.integrationMethod = 3;
+  programEngine().simSettings.integrationMethod = 3;
   ASSERT_TRUE(returnsAfter("F10", [] { openHelp(HelpTopic::choicesM); }));
   EXPECT_EQ(helpState.methodChoice, 3);
   expectPlaces("page M", {{335, 19, 4, titleColours},
@@ -196,7 +197,7 @@ TEST_F(HelpPages, MethodPageOpensOnTheSimulationMethodAndShowsItsText) {
                {{91, 2, 15, 0x70}, {95, 2, 19, 0x70}, {348, 64, 14, selectedColours}});
   EXPECT_EQ(cellText(2, 20, 4), "    ");
   EXPECT_EQ(cellAttr(2, 20), pageColours);
-  simSettings.integrationMethod = 1;
+  programEngine().simSettings.integrationMethod = 1;
   ASSERT_TRUE(returnsAfter("Left Esc", [] { openHelp(HelpTopic::choicesM); }));
   EXPECT_EQ(helpState.methodChoice, 4) << "Left from 1 wraps to 4";
   EXPECT_TRUE(helpState.helpExit);

@@ -10,6 +10,7 @@
 #include "editor/editor_test_support.h"
 #include "help/help.h"
 #include "platform/console.h"
+#include "session/program_engine.h"
 #include "sim/settings.h"
 #include "ui/message_file.h"
 
@@ -38,7 +39,7 @@ inline void startHelpTest() {
   startEditorForTest();
   attachNumberedMessages();
   resetHelp();
-  resetSimSettings();
+  resetSimSettings(programEngine());
 }
 
 // Text of the visible page from an absolute column and row.

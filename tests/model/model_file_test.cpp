@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/model_store.h"
+#include "session/program_engine.h"
 
 // Counts the bytes allocated while a decode runs, so tests can show that a bad
 // image is refused before anything is reserved for it.
@@ -69,23 +70,24 @@ LinkSegment segment(int x1, int y1, int x2, int y2, int source, uint8_t directio
 
 // The one-block example of the file layout.
 void buildExampleModel() {
-  appendBlock(block(2, 0, 0, 100, 50, {1.0f, 0.0f}));
-  appendLink(segment(150, 57, 185, 57, 1, directionRight));
+  appendBlock(programEngine(), block(2, 0, 0, 100, 50, {1.0f, 0.0f}));
+  appendLink(programEngine(), segment(150, 57, 185, 57, 1, directionRight));
 }
 
 // The feedback loop of the typical request, with values that test the float
 // words: negative zero, a NaN with a payload, infinity, a tiny denormal.
 void buildFeedbackModel() {
-  appendBlock(block(13, 0, 0, 20, 40, {1.0f}));
-  appendBlock(block(23, 1, 3, 80, 40, {}));
-  appendBlock(block(3, 2, 0, 140, 40, {1.0f, 0.5f, -0.0f}));
-  appendBlock(block(43, 3, 0, 200, 40,
+  appendBlock(programEngine(), block(13, 0, 0, 20, 40, {1.0f}));
+  appendBlock(programEngine(), block(23, 1, 3, 80, 40, {}));
+  appendBlock(programEngine(), block(3, 2, 0, 140, 40, {1.0f, 0.5f, -0.0f}));
+  appendBlock(programEngine(),
+              block(43, 3, 0, 200, 40,
                     {std::bit_cast<float>(0x7FA12345u), std::numeric_limits<float>::infinity(),
                      std::numeric_limits<float>::denorm_min(), -2.5f}));
-  appendLink(segment(40, 47, 80, 47, 1, directionRight));
-  appendLink(segment(170, 47, 170, 80, 3, directionDown));
-  appendLink(segment(170, 80, 90, 80, 3, directionLeft));
-  appendLink(segment(90, 80, 90, 52, 3, directionUp));
+  appendLink(programEngine(), segment(40, 47, 80, 47, 1, directionRight));
+  appendLink(programEngine(), segment(170, 47, 170, 80, 3, directionDown));
+  appendLink(programEngine(), segment(170, 80, 90, 80, 3, directionLeft));
+  appendLink(programEngine(), segment(90, 80, 90, 52, 3, directionUp));
 }
 
 std::vector<uint8_t> readBytes(const fs::path& path) {
@@ -102,7 +104,7 @@ void writeBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
 class ModelFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetModel();
+    resetModel(programEngine());
     resetModelFileOps();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     // The process id keeps builds that test at the same time apart.
@@ -122,8 +124,8 @@ class ModelFileTest : public ::testing::Test {
 
 TEST_F(ModelFileTest, EncodesOneBlockExampleWordForWord) {
   buildExampleModel();
-  EXPECT_EQ(encodeModel(), bytesOf({1, 1, 2, 0, 0, 2, 100, 50, 0x0000, 0x3F80, 0x0000, 0x0000, 150,
-                                    57, 185, 57, 1, 1}));
+  EXPECT_EQ(encodeModel(programEngine()), bytesOf({1, 1, 2, 0, 0, 2, 100, 50, 0x0000, 0x3F80,
+                                                   0x0000, 0x0000, 150, 57, 185, 57, 1, 1}));
 }
 
 TEST_F(ModelFileTest, StoresParameterAsLowWordThenHighWord) {
@@ -133,9 +135,9 @@ TEST_F(ModelFileTest, StoresParameterAsLowWordThenHighWord) {
   };
   const Case cases[] = {{1.0f, 0x0000, 0x3F80}, {-2.5f, 0x0000, 0xC020}, {0.1f, 0xCCCD, 0x3DCC}};
   for (const Case& c : cases) {
-    resetModel();
-    appendBlock(block(43, 0, 0, 0, 0, {c.value}));
-    const std::vector<uint8_t> image = encodeModel();
+    resetModel(programEngine());
+    appendBlock(programEngine(), block(43, 0, 0, 0, 0, {c.value}));
+    const std::vector<uint8_t> image = encodeModel(programEngine());
     ASSERT_EQ(image.size(), 2u * 10) << c.value;
     EXPECT_EQ(image[16] | image[17] << 8, c.low) << c.value;
     EXPECT_EQ(image[18] | image[19] << 8, c.high) << c.value;
@@ -144,14 +146,14 @@ TEST_F(ModelFileTest, StoresParameterAsLowWordThenHighWord) {
 
 TEST_F(ModelFileTest, DecodedImageEncodesToIdenticalBytes) {
   buildFeedbackModel();
-  const std::vector<uint8_t> image = encodeModel();
+  const std::vector<uint8_t> image = encodeModel(programEngine());
   std::vector<BlockNode> blocks;
   std::vector<LinkSegment> links;
   ASSERT_TRUE(decodeModel(image, blocks, links));
-  resetModel();
-  modelStore.blocks = blocks;
-  modelStore.links = links;
-  EXPECT_EQ(encodeModel(), image);
+  resetModel(programEngine());
+  programEngine().modelStore.blocks = blocks;
+  programEngine().modelStore.links = links;
+  EXPECT_EQ(encodeModel(programEngine()), image);
   EXPECT_EQ(blocks[1].input2, 3);
   EXPECT_EQ(links[3].direction, directionUp);
   EXPECT_TRUE(std::signbit(blocks[2].params[2]));
@@ -226,7 +228,7 @@ TEST_F(ModelFileTest, RefusesBadImageBeforeReservingAnything) {
 TEST_F(ModelFileTest, CountsAllocationsOfAGoodDecode) {
   // Guards the allocation test above: the counter does see a decode's memory.
   buildFeedbackModel();
-  const std::vector<uint8_t> image = encodeModel();
+  const std::vector<uint8_t> image = encodeModel(programEngine());
   std::vector<BlockNode> blocks;
   std::vector<LinkSegment> links;
   allocatedBytes = 0;
@@ -239,7 +241,7 @@ TEST_F(ModelFileTest, CountsAllocationsOfAGoodDecode) {
 
 TEST_F(ModelFileTest, RefusesEveryTruncatedImage) {
   buildFeedbackModel();
-  const std::vector<uint8_t> image = encodeModel();
+  const std::vector<uint8_t> image = encodeModel(programEngine());
   for (std::size_t length = 0; length < image.size(); ++length) {
     std::vector<BlockNode> blocks;
     std::vector<LinkSegment> links;
@@ -250,31 +252,31 @@ TEST_F(ModelFileTest, RefusesEveryTruncatedImage) {
 
 TEST_F(ModelFileTest, LoadReplacesModelOnlyWithGoodFile) {
   buildFeedbackModel();
-  const std::vector<uint8_t> feedback = encodeModel();
+  const std::vector<uint8_t> feedback = encodeModel(programEngine());
   writeBytes(at("GOOD.TRX"), feedback);
   std::vector<uint8_t> bad = feedback;
   bad[2] = 0xFF;  // link count -1 + 0xFF00
   bad[3] = 0xFF;
   writeBytes(at("BAD.TRX"), bad);
 
-  resetModel();
+  resetModel(programEngine());
   buildExampleModel();
-  modelStore.resultBlock[0] = 1;
-  modelStore.modelSaved = false;
-  const std::vector<uint8_t> example = encodeModel();
+  programEngine().modelStore.resultBlock[0] = 1;
+  programEngine().modelStore.modelSaved = false;
+  const std::vector<uint8_t> example = encodeModel(programEngine());
 
-  EXPECT_EQ(loadModelFile(at("MISSING.TRX")), LoadOutcome::cannotOpen);
-  EXPECT_EQ(encodeModel(), example);
-  EXPECT_EQ(loadModelFile(at("BAD.TRX")), LoadOutcome::badFile);
-  EXPECT_EQ(encodeModel(), example);
-  EXPECT_EQ(modelStore.resultBlock[0], 1);
+  EXPECT_EQ(loadModelFile(programEngine(), at("MISSING.TRX")), LoadOutcome::cannotOpen);
+  EXPECT_EQ(encodeModel(programEngine()), example);
+  EXPECT_EQ(loadModelFile(programEngine(), at("BAD.TRX")), LoadOutcome::badFile);
+  EXPECT_EQ(encodeModel(programEngine()), example);
+  EXPECT_EQ(programEngine().modelStore.resultBlock[0], 1);
 
-  EXPECT_EQ(loadModelFile(at("GOOD.TRX")), LoadOutcome::loaded);
-  EXPECT_EQ(encodeModel(), feedback);
-  EXPECT_EQ(modelStore.resultBlock[0], 0);
-  EXPECT_TRUE(modelStore.modelChanged);
-  EXPECT_FALSE(modelStore.modelSaved);
-  for (const BlockNode& b : modelStore.blocks) EXPECT_EQ(b.auxIndex, 0);
+  EXPECT_EQ(loadModelFile(programEngine(), at("GOOD.TRX")), LoadOutcome::loaded);
+  EXPECT_EQ(encodeModel(programEngine()), feedback);
+  EXPECT_EQ(programEngine().modelStore.resultBlock[0], 0);
+  EXPECT_TRUE(programEngine().modelStore.modelChanged);
+  EXPECT_FALSE(programEngine().modelStore.modelSaved);
+  for (const BlockNode& b : programEngine().modelStore.blocks) EXPECT_EQ(b.auxIndex, 0);
 }
 
 std::size_t bytesRead = 0;
@@ -305,7 +307,7 @@ TEST_F(ModelFileTest, LoadReadsNoFurtherThanCountsAllow) {
     writeBytes(at("BIG.TRX"), bytes);
     bytesRead = 0;
     modelFileOps.readFile = countingRead;
-    EXPECT_EQ(loadModelFile(at("BIG.TRX")), c.outcome) << c.what;
+    EXPECT_EQ(loadModelFile(programEngine(), at("BIG.TRX")), c.outcome) << c.what;
     resetModelFileOps();
     EXPECT_LE(bytesRead, c.mostRead) << c.what;
   }
@@ -313,10 +315,10 @@ TEST_F(ModelFileTest, LoadReadsNoFurtherThanCountsAllow) {
 
 TEST_F(ModelFileTest, LoadedFileSavesToIdenticalBytes) {
   buildFeedbackModel();
-  writeBytes(at("IN.TRX"), encodeModel());
-  resetModel();
-  ASSERT_EQ(loadModelFile(at("IN.TRX")), LoadOutcome::loaded);
-  ASSERT_TRUE(saveModelFile(at("OUT.TRX")));
+  writeBytes(at("IN.TRX"), encodeModel(programEngine()));
+  resetModel(programEngine());
+  ASSERT_EQ(loadModelFile(programEngine(), at("IN.TRX")), LoadOutcome::loaded);
+  ASSERT_TRUE(saveModelFile(programEngine(), at("OUT.TRX")));
   EXPECT_EQ(readBytes(at("OUT.TRX")), readBytes(at("IN.TRX")));
 }
 
@@ -334,23 +336,23 @@ TEST_F(ModelFileTest, BackupNameEndsAtFirstDotOfFileName) {
 
 TEST_F(ModelFileTest, SavingTwiceKeepsFirstFileAsBackup) {
   buildExampleModel();
-  modelStore.modelSaved = false;
-  ASSERT_TRUE(saveModelFile(at("PLANT.TRX")));
-  EXPECT_TRUE(modelStore.modelSaved);
+  programEngine().modelStore.modelSaved = false;
+  ASSERT_TRUE(saveModelFile(programEngine(), at("PLANT.TRX")));
+  EXPECT_TRUE(programEngine().modelStore.modelSaved);
   EXPECT_FALSE(fs::exists(at("PLANT.BAK")));
   const std::vector<uint8_t> first = readBytes(at("PLANT.TRX"));
-  EXPECT_EQ(first, encodeModel());
+  EXPECT_EQ(first, encodeModel(programEngine()));
 
   writeBytes(at("PLANT.BAK"), {1, 2, 3});  // an older backup, to be replaced
-  getBlock(1).params[0] = 7.0f;
-  ASSERT_TRUE(saveModelFile(at("PLANT.TRX")));
+  getBlock(programEngine(), 1).params[0] = 7.0f;
+  ASSERT_TRUE(saveModelFile(programEngine(), at("PLANT.TRX")));
   EXPECT_EQ(readBytes(at("PLANT.BAK")), first);
-  EXPECT_EQ(readBytes(at("PLANT.TRX")), encodeModel());
+  EXPECT_EQ(readBytes(at("PLANT.TRX")), encodeModel(programEngine()));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
 
 TEST_F(ModelFileTest, SavingEmptyModelWritesNothing) {
-  EXPECT_FALSE(saveModelFile(at("EMPTY.TRX")));
+  EXPECT_FALSE(saveModelFile(programEngine(), at("EMPTY.TRX")));
   EXPECT_TRUE(fs::is_empty(dir));
 }
 
@@ -384,14 +386,14 @@ TEST_F(ModelFileTest, FailedSaveStepKeepsOldFileAndModel) {
                          {"remove", 1}, {"rename", 1}, {"rename", 2}};
   for (const Fault& c : cases) {
     const std::string label = std::string(c.step) + " call " + std::to_string(c.call);
-    resetModel();
+    resetModel(programEngine());
     buildExampleModel();
     fs::remove_all(dir);
     fs::create_directories(dir);
     writeBytes(at("PLANT.TRX"), {9, 9, 9, 9});
     writeBytes(at("PLANT.BAK"), {8, 8});
-    modelStore.modelSaved = false;
-    const std::vector<uint8_t> model = encodeModel();
+    programEngine().modelStore.modelSaved = false;
+    const std::vector<uint8_t> model = encodeModel(programEngine());
 
     fault = c;
     modelFileOps.removeFile = failingRemove;
@@ -399,12 +401,12 @@ TEST_F(ModelFileTest, FailedSaveStepKeepsOldFileAndModel) {
     modelFileOps.openFile = failingOpen;
     modelFileOps.writeFile = failingWrite;
     modelFileOps.closeFile = failingClose;
-    EXPECT_FALSE(saveModelFile(at("PLANT.TRX"))) << label;
+    EXPECT_FALSE(saveModelFile(programEngine(), at("PLANT.TRX"))) << label;
     resetModelFileOps();
 
     EXPECT_GE(fault.calls, c.call) << label << ": the step was not reached";
-    EXPECT_FALSE(modelStore.modelSaved) << label;
-    EXPECT_EQ(encodeModel(), model) << label;
+    EXPECT_FALSE(programEngine().modelStore.modelSaved) << label;
+    EXPECT_EQ(encodeModel(programEngine()), model) << label;
     const bool oldKept = readBytes(at("PLANT.TRX")) == std::vector<uint8_t>{9, 9, 9, 9} ||
                          readBytes(at("PLANT.BAK")) == std::vector<uint8_t>{9, 9, 9, 9};
     EXPECT_TRUE(oldKept) << label;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/model_edits.h"
+#include "session/program_engine.h"
+
 namespace trox {
 namespace {
 
@@ -21,63 +24,65 @@ LinkSegment lineFrom(int source) {
 
 class ModelStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { resetModel(); }
+  void SetUp() override { resetModel(programEngine()); }
 };
 
 TEST_F(ModelStoreTest, DeletingOnlyBlockEmptiesModelAndItsLines) {
-  appendBlock(block(13));
-  appendLink(lineFrom(1));
-  appendLink(lineFrom(1));
-  deleteBlock(1);
-  EXPECT_EQ(blockCount(), 0);
-  EXPECT_EQ(linkCount(), 0);
+  appendBlock(programEngine(), block(13));
+  appendLink(programEngine(), lineFrom(1));
+  appendLink(programEngine(), lineFrom(1));
+  deleteBlock(programEngine(), 1);
+  EXPECT_EQ(blockCount(programEngine()), 0);
+  EXPECT_EQ(linkCount(programEngine()), 0);
 }
 
 TEST_F(ModelStoreTest, DeletingMiddleBlockRenumbersEveryReference) {
-  appendBlock(block(13));
-  appendBlock(block(13));
-  appendBlock(block(13));
-  appendBlock(block(24, 5, 3));  // input1 from 5, input2 from 3
-  appendBlock(block(43, 1));
-  appendLink(lineFrom(3));
-  appendLink(lineFrom(5));
-  appendLink(lineFrom(2));
-  modelStore.resultBlock[0] = 3;
-  modelStore.resultBlock[1] = 4;
+  appendBlock(programEngine(), block(13));
+  appendBlock(programEngine(), block(13));
+  appendBlock(programEngine(), block(13));
+  appendBlock(programEngine(), block(24, 5, 3));  // input1 from 5, input2 from 3
+  appendBlock(programEngine(), block(43, 1));
+  appendLink(programEngine(), lineFrom(3));
+  appendLink(programEngine(), lineFrom(5));
+  appendLink(programEngine(), lineFrom(2));
+  programEngine().modelStore.resultBlock[0] = 3;
+  programEngine().modelStore.resultBlock[1] = 4;
 
-  deleteBlock(3);
+  deleteBlock(programEngine(), 3);
 
-  ASSERT_EQ(blockCount(), 4);
-  EXPECT_EQ(getBlock(3).type, 24);
-  EXPECT_EQ(getBlock(3).input1, 4);
-  EXPECT_EQ(getBlock(3).input2, 0);
-  EXPECT_EQ(getBlock(4).input1, 1);
-  EXPECT_EQ(modelStore.resultBlock[0], 0);
-  EXPECT_EQ(modelStore.resultBlock[1], 3);
-  ASSERT_EQ(linkCount(), 2);
-  EXPECT_EQ(modelStore.links[0].sourceBlock, 4);
-  EXPECT_EQ(modelStore.links[1].sourceBlock, 2);
+  ASSERT_EQ(blockCount(programEngine()), 4);
+  EXPECT_EQ(getBlock(programEngine(), 3).type, 24);
+  EXPECT_EQ(getBlock(programEngine(), 3).input1, 4);
+  EXPECT_EQ(getBlock(programEngine(), 3).input2, 0);
+  EXPECT_EQ(getBlock(programEngine(), 4).input1, 1);
+  EXPECT_EQ(programEngine().modelStore.resultBlock[0], 0);
+  EXPECT_EQ(programEngine().modelStore.resultBlock[1], 3);
+  ASSERT_EQ(linkCount(programEngine()), 2);
+  EXPECT_EQ(programEngine().modelStore.links[0].sourceBlock, 4);
+  EXPECT_EQ(programEngine().modelStore.links[1].sourceBlock, 2);
 }
 
-TEST_F(ModelStoreTest, SwitchedOffWindowKeepsItsNegativeNumber) {
-  for (int i = 0; i < 3; ++i) appendBlock(block(13));
-  modelStore.resultBlock[0] = -3;
-  deleteBlock(1);
-  EXPECT_EQ(modelStore.resultBlock[0], -3);
+TEST_F(ModelStoreTest, SwitchedOffWindowFollowsItsBlock) {
+  for (int i = 0; i < 3; ++i) appendBlock(programEngine(), block(13));
+  programEngine().modelStore.resultBlock[0] = -3;
+  programEngine().modelStore.resultBlock[1] = -2;
+  deleteBlock(programEngine(), 2);
+  EXPECT_EQ(programEngine().modelStore.resultBlock[0], -2);
+  EXPECT_EQ(programEngine().modelStore.resultBlock[1], 0);
 }
 
 TEST_F(ModelStoreTest, ClearModelForgetsBlocksLinesAndWindows) {
-  appendBlock(block(13));
-  appendLink(lineFrom(1));
-  modelStore.resultBlock[0] = 1;
-  clearModel();
-  EXPECT_EQ(blockCount(), 0);
-  EXPECT_EQ(linkCount(), 0);
-  EXPECT_EQ(modelStore.resultBlock[0], 0);
+  appendBlock(programEngine(), block(13));
+  appendLink(programEngine(), lineFrom(1));
+  programEngine().modelStore.resultBlock[0] = 1;
+  clearModel(programEngine());
+  EXPECT_EQ(blockCount(programEngine()), 0);
+  EXPECT_EQ(linkCount(programEngine()), 0);
+  EXPECT_EQ(programEngine().modelStore.resultBlock[0], 0);
 }
 
 TEST_F(ModelStoreTest, BadBlockNumberIsAnInternalError) {
-  EXPECT_DEATH(getBlock(1), "");
+  EXPECT_DEATH(getBlock(programEngine(), 1), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "opt_test_support.h"
+#include "session/program_engine.h"
 
 namespace trox::test {
 namespace {
@@ -25,35 +26,35 @@ float zeroOptimum(const float* x) { return x[0] * x[0] + (x[1] - 0.5f) * (x[1] -
 size_t lineSearchCost() {
   resetAll();
   usePlainGoal(constantGoal, {0}, {10}, {0});
-  lineMinimum(0, 10, optimisationSettings.uncertaintyInterval, 0);
+  lineMinimum(programEngine(), 0, 10, programEngine().optimisationSettings.uncertaintyInterval, 0);
   return plainGoal.points.size();
 }
 
 TEST_F(CoordinateDescentTest, ConvergesOnASeparableGoal) {
   usePlainGoal(separable, {-5, -5}, {5, 5}, {0, 0});
-  coordinateDescent();
-  EXPECT_NEAR(optimisationRun.best[0], 1.5f, 0.1f);
-  EXPECT_NEAR(optimisationRun.best[1], -2, 0.1f);
-  EXPECT_LT(optimisationRun.bestValue, 0.01f);
+  coordinateDescent(programEngine());
+  EXPECT_NEAR(programEngine().optimisationRun.best[0], 1.5f, 0.1f);
+  EXPECT_NEAR(programEngine().optimisationRun.best[1], -2, 0.1f);
+  EXPECT_LT(programEngine().optimisationRun.bestValue, 0.01f);
 }
 
 TEST_F(CoordinateDescentTest, ConstantGoalStopsAfterTheFirstLineSearchOfTheSecondSweep) {
   const size_t perSearch = lineSearchCost();
   resetAll();
   usePlainGoal(constantGoal, {0, 0}, {10, 10}, {1, 1});
-  coordinateDescent();
+  coordinateDescent(programEngine());
   // Sweep 1: both parameters; sweep 2: the first one, then the test converges.
   EXPECT_EQ(plainGoal.points.size(), 3 * perSearch);
-  EXPECT_EQ(optimisationRun.improvements, 1);
+  EXPECT_EQ(programEngine().optimisationRun.improvements, 1);
 }
 
 TEST_F(CoordinateDescentTest, NegativeFirstParameterKeepsSweepingWhileItMoves) {
   // A negative previous value must not turn every relative change negative
   // (which would stop the search after the second sweep's first line search).
   usePlainGoal(coupledNegative, {-10, -10}, {0, 0}, {-5, -5});
-  coordinateDescent();
-  EXPECT_LT(optimisationRun.best[0], -7.0f);
-  EXPECT_LT(optimisationRun.best[1], -7.0f);
+  coordinateDescent(programEngine());
+  EXPECT_LT(programEngine().optimisationRun.best[0], -7.0f);
+  EXPECT_LT(programEngine().optimisationRun.best[1], -7.0f);
 }
 
 TEST_F(CoordinateDescentTest, FirstParameterFixedAtZeroEndsTheSearch) {
@@ -62,26 +63,26 @@ TEST_F(CoordinateDescentTest, FirstParameterFixedAtZeroEndsTheSearch) {
   // line search (one evaluation, since its range is a single point).
   usePlainGoal(zeroOptimum, {0, -1}, {0, 1}, {0, 0});
   plainGoal.stopAfter = 10000;
-  coordinateDescent();
+  coordinateDescent(programEngine());
   ASSERT_GE(plainGoal.points.size(), 3u);
   EXPECT_LT(plainGoal.points.size(), 100u);
   EXPECT_EQ(plainGoal.points.back()[0], 0);
-  EXPECT_EQ(plainGoal.points.back()[1], optimisationRun.best[1]);
-  EXPECT_EQ(optimisationRun.best[0], 0);
-  EXPECT_NEAR(optimisationRun.best[1], 0.5f, 0.1f);
+  EXPECT_EQ(plainGoal.points.back()[1], programEngine().optimisationRun.best[1]);
+  EXPECT_EQ(programEngine().optimisationRun.best[0], 0);
+  EXPECT_NEAR(programEngine().optimisationRun.best[1], 0.5f, 0.1f);
 }
 
 TEST_F(CoordinateDescentTest, ReturnsWhenAnEvaluationAnswersStop) {
   usePlainGoal(separable, {-5, -5}, {5, 5}, {0, 0});
   plainGoal.stopAfter = 7;
-  coordinateDescent();
+  coordinateDescent(programEngine());
   EXPECT_EQ(plainGoal.points.size(), 8u);
-  EXPECT_EQ(optimisationRun.evaluations, 7);
+  EXPECT_EQ(programEngine().optimisationRun.evaluations, 7);
 }
 
 TEST_F(CoordinateDescentTest, LineSearchesSpanTheWholeRange) {
   usePlainGoal(separable, {-5, -4}, {5, 4}, {0, 0});
-  coordinateDescent();
+  coordinateDescent(programEngine());
   ASSERT_FALSE(plainGoal.points.empty());
   // The first point of every line search is the golden-section point of the
   // full range, not of a neighbourhood of the current point.

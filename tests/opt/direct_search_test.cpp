@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "opt_test_support.h"
+#include "session/program_engine.h"
 
 namespace trox::test {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(DirectSearchTest, FirstStepIsAFifthOfTheStartingValueOr02) {
     // Rising goal: the step up fails, so the second explored point is a step down.
     usePlainGoal(risingLine, {-100}, {100}, {c.start});
     plainGoal.stopAfter = 3;
-    directSearch();
+    directSearch(programEngine());
     ASSERT_EQ(plainGoal.points.size(), 4u) << "start " << c.start;
     EXPECT_EQ(plainGoal.points[0][0], c.start) << "start " << c.start;
     EXPECT_FLOAT_EQ(plainGoal.points[1][0], c.start + c.firstStep) << "start " << c.start;
@@ -43,31 +44,32 @@ TEST_F(DirectSearchTest, FirstStepIsAFifthOfTheStartingValueOr02) {
 
 TEST_F(DirectSearchTest, ConvergesOnABowl) {
   usePlainGoal(bowl, {-5, -5}, {5, 5}, {0, 0});
-  directSearch();
-  EXPECT_NEAR(optimisationRun.best[0], 1.5f, 0.15f);
-  EXPECT_NEAR(optimisationRun.best[1], -2, 0.15f);
+  directSearch(programEngine());
+  EXPECT_NEAR(programEngine().optimisationRun.best[0], 1.5f, 0.15f);
+  EXPECT_NEAR(programEngine().optimisationRun.best[1], -2, 0.15f);
 }
 
 TEST_F(DirectSearchTest, PatternMovesFollowAValley) {
   usePlainGoal(valley, {-10, -10}, {10, 10}, {-4, 4});
-  directSearch();
-  EXPECT_LT(optimisationRun.bestValue, valley(std::array<float, 2>{-4, 4}.data()) / 100);
+  directSearch(programEngine());
+  EXPECT_LT(programEngine().optimisationRun.bestValue,
+            valley(std::array<float, 2>{-4, 4}.data()) / 100);
 }
 
 TEST_F(DirectSearchTest, PointsOutsideTheBoundsCostNoEvaluation) {
   // The optimum lies beyond the upper bound of both parameters and the range
   // of the second is a single point, so many explored points fall outside.
   usePlainGoal(bowl, {-1, -0.5f}, {1, -0.5f}, {0, -0.5f});
-  directSearch();
+  directSearch(programEngine());
   ASSERT_FALSE(plainGoal.points.empty());
   for (const Point& p : plainGoal.points) {
     EXPECT_GE(p[0], -1);
     EXPECT_LE(p[0], 1);
     EXPECT_EQ(p[1], -0.5f);
   }
-  EXPECT_EQ(optimisationRun.evaluations, int32_t(plainGoal.points.size()));
-  EXPECT_NEAR(optimisationRun.best[0], 1, 0.15f);
-  EXPECT_EQ(optimisationRun.best[1], -0.5f);
+  EXPECT_EQ(programEngine().optimisationRun.evaluations, int32_t(plainGoal.points.size()));
+  EXPECT_NEAR(programEngine().optimisationRun.best[0], 1, 0.15f);
+  EXPECT_EQ(programEngine().optimisationRun.best[1], -0.5f);
 }
 
 TEST_F(DirectSearchTest, ParameterWithASinglePointRangeStaysOnIt) {
@@ -76,9 +78,9 @@ TEST_F(DirectSearchTest, ParameterWithASinglePointRangeStaysOnIt) {
   for (float fixed : {1.0f, 0.3f, -0.5f, 7.77f, 1e-3f}) {
     resetAll();
     usePlainGoal(bowl, {-5, fixed}, {5, fixed}, {0, fixed});
-    directSearch();
+    directSearch(programEngine());
     for (const Point& p : plainGoal.points) EXPECT_EQ(p[1], fixed) << "fixed " << fixed;
-    EXPECT_NEAR(optimisationRun.best[0], 1.5f, 0.15f) << "fixed " << fixed;
+    EXPECT_NEAR(programEngine().optimisationRun.best[0], 1.5f, 0.15f) << "fixed " << fixed;
   }
 }
 
@@ -87,7 +89,7 @@ TEST_F(DirectSearchTest, ReturnsWhenAnEvaluationAnswersStop) {
     resetAll();
     usePlainGoal(bowl, {-5, -5}, {5, 5}, {0, 0});
     plainGoal.stopAfter = stopAfter;
-    directSearch();
+    directSearch(programEngine());
     EXPECT_EQ(plainGoal.points.size(), size_t(stopAfter + 1)) << "stop after " << stopAfter;
   }
 }
@@ -97,7 +99,7 @@ TEST_F(DirectSearchTest, StepsAreHalvedTwiceWithTheDefaultInterval) {
   // search only explores with the steps 0.2, 0.1 and 0.05 (the steps down are
   // outside the bounds and cost nothing) and ends.
   usePlainGoal(risingLine, {0}, {10}, {0});
-  directSearch();
+  directSearch(programEngine());
   ASSERT_EQ(plainGoal.points.size(), 4u);
   EXPECT_FLOAT_EQ(plainGoal.points[1][0], 0.2f);
   EXPECT_FLOAT_EQ(plainGoal.points[2][0], 0.1f);

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "opt_test_support.h"
+#include "session/program_engine.h"
 
 namespace trox::test {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(LineMinimumTest, FindsMinimumWithinTolerance) {
   for (const Case& c : cases) {
     resetAll();
     usePlainGoal(c.fn, {c.a}, {c.b}, {c.a});
-    const LineAnswer answer = lineMinimum(c.a, c.b, c.tol, 0);
+    const LineAnswer answer = lineMinimum(programEngine(), c.a, c.b, c.tol, 0);
     EXPECT_TRUE(answer.proceed) << c.name;
     // The flat quartic hides its minimum: a change of 0.1 in x moves f by 1e-4.
     const float allowed = c.fn == quarticAtMinus3 ? 0.2f : c.tol;
@@ -54,7 +55,7 @@ TEST_F(LineMinimumTest, FindsMinimumWithinTolerance) {
 
 TEST_F(LineMinimumTest, ReturnsTheBoundAfterOneEvaluationWhenMinimumEqualsMaximum) {
   usePlainGoal(parabolaAt2, {1.5f}, {1.5f}, {1.5f});
-  const LineAnswer answer = lineMinimum(1.5f, 1.5f, 0.1f, 0);
+  const LineAnswer answer = lineMinimum(programEngine(), 1.5f, 1.5f, 0.1f, 0);
   EXPECT_TRUE(answer.proceed);
   EXPECT_EQ(answer.x, 1.5f);
   ASSERT_EQ(plainGoal.points.size(), 1u);
@@ -63,7 +64,7 @@ TEST_F(LineMinimumTest, ReturnsTheBoundAfterOneEvaluationWhenMinimumEqualsMaximu
 
 TEST_F(LineMinimumTest, StartsAtTheGoldenSectionPoint) {
   usePlainGoal(parabolaAt2, {0}, {10}, {0});
-  lineMinimum(0, 10, 0.1f, 0);
+  lineMinimum(programEngine(), 0, 10, 0.1f, 0);
   ASSERT_FALSE(plainGoal.points.empty());
   EXPECT_FLOAT_EQ(plainGoal.points[0][0], 3.819660f);
 }
@@ -73,26 +74,26 @@ TEST_F(LineMinimumTest, ReturnsAtOnceWhenAnEvaluationAnswersStop) {
     resetAll();
     usePlainGoal(parabolaAt2, {0}, {5}, {0});
     plainGoal.stopAfter = stopAfter;
-    const LineAnswer answer = lineMinimum(0, 5, 0.001f, 0);
+    const LineAnswer answer = lineMinimum(programEngine(), 0, 5, 0.001f, 0);
     EXPECT_FALSE(answer.proceed) << "stop after " << stopAfter;
     EXPECT_EQ(plainGoal.points.size(), size_t(stopAfter + 1)) << "stop after " << stopAfter;
-    EXPECT_EQ(optimisationRun.evaluations, stopAfter) << "stop after " << stopAfter;
+    EXPECT_EQ(programEngine().optimisationRun.evaluations, stopAfter) << "stop after " << stopAfter;
   }
 }
 
 TEST_F(LineMinimumTest, ConstantGoalImprovesOnlyOnce) {
   usePlainGoal(constantGoal, {0}, {10}, {0});
-  const LineAnswer answer = lineMinimum(0, 10, 0.1f, 0);
+  const LineAnswer answer = lineMinimum(programEngine(), 0, 10, 0.1f, 0);
   EXPECT_TRUE(answer.proceed);
-  EXPECT_EQ(optimisationRun.improvements, 1);
-  EXPECT_EQ(optimisationRun.evaluations, int32_t(plainGoal.points.size()));
-  EXPECT_FLOAT_EQ(optimisationRun.best[0], 3.819660f);
+  EXPECT_EQ(programEngine().optimisationRun.improvements, 1);
+  EXPECT_EQ(programEngine().optimisationRun.evaluations, int32_t(plainGoal.points.size()));
+  EXPECT_FLOAT_EQ(programEngine().optimisationRun.best[0], 3.819660f);
 }
 
 TEST_F(LineMinimumTest, HoldsTheOtherCoordinates) {
   usePlainGoal([](const float* x) { return (x[1] - 1) * (x[1] - 1) + x[0] + x[2]; }, {0, -5, 0},
                {1, 5, 1}, {0.25f, 0, 0.75f});
-  const LineAnswer answer = lineMinimum(-5, 5, 0.01f, 1);
+  const LineAnswer answer = lineMinimum(programEngine(), -5, 5, 0.01f, 1);
   EXPECT_NEAR(answer.x, 1, 0.01f);
   for (const Point& p : plainGoal.points) {
     EXPECT_EQ(p[0], 0.25f);
@@ -114,7 +115,7 @@ TEST_F(LineMinimumTest, AgreesWithAGridSearchOnRandomParabolas) {
     centre = uniform(generator);
     const float tol = 0.01f;
     usePlainGoal([](const float* x) { return (x[0] - centre) * (x[0] - centre); }, {a}, {b}, {a});
-    const LineAnswer answer = lineMinimum(a, b, tol, 0);
+    const LineAnswer answer = lineMinimum(programEngine(), a, b, tol, 0);
     float gridBest = a;
     for (int i = 0; i <= 100000; ++i) {
       const float x = a + (b - a) * float(i) / 100000;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "opt_test_support.h"
+#include "session/program_engine.h"
 
 namespace trox::test {
 namespace {
@@ -17,7 +18,7 @@ std::vector<Point> searchPoints(int count) {
   resetAll();
   usePlainGoal(bowl, {-5, 0}, {5, 0.5f}, {0, 0});
   plainGoal.stopAfter = count;
-  monteCarlo();
+  monteCarlo(programEngine());
   plainGoal.points.pop_back();  // the stopped call
   return plainGoal.points;
 }
@@ -31,10 +32,10 @@ TEST_F(MonteCarloTest, SameSettingsAfterAFreshStartTryTheSamePoints) {
 
 TEST_F(MonteCarloTest, DrawsOneNumberPerParameterInOrder) {
   const std::vector<Point> points = searchPoints(20);
-  resetRandom();
+  programEngine().random = RandomGenerator{};
   for (const Point& p : points) {
-    const float r0 = nextRandom();
-    const float r1 = nextRandom();
+    const float r0 = nextRandom(programEngine().random);
+    const float r1 = nextRandom(programEngine().random);
     EXPECT_NEAR(p[0], r0 * 10 - 5, 1e-5f);
     EXPECT_NEAR(p[1], r1 * 0.5f, 1e-6f);
   }
@@ -50,8 +51,8 @@ TEST_F(MonteCarloTest, StaysInsideTheBoundsAndKeepsTheBest) {
     EXPECT_LT(p[1], 0.5f);
     bestSeen = std::min(bestSeen, bowl(p.data()));
   }
-  EXPECT_EQ(optimisationRun.bestValue, bestSeen);
-  EXPECT_EQ(optimisationRun.evaluations, 400);
+  EXPECT_EQ(programEngine().optimisationRun.bestValue, bestSeen);
+  EXPECT_EQ(programEngine().optimisationRun.evaluations, 400);
 }
 
 TEST_F(MonteCarloTest, DrawsContinueTheSequenceOfEarlierDraws) {
@@ -59,10 +60,10 @@ TEST_F(MonteCarloTest, DrawsContinueTheSequenceOfEarlierDraws) {
   // drawn before the search shift its points.
   const std::vector<Point> fresh = searchPoints(5);
   resetAll();
-  nextRandom();
+  nextRandom(programEngine().random);
   usePlainGoal(bowl, {-5, 0}, {5, 0.5f}, {0, 0});
   plainGoal.stopAfter = 4;
-  monteCarlo();
+  monteCarlo(programEngine());
   ASSERT_GE(plainGoal.points.size(), 2u);
   EXPECT_FLOAT_EQ(plainGoal.points[0][0], fresh[0][1] * 20 - 5);
 }

@@ -6,12 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "model/engine_host.h"
 #include "model/model_store.h"
-#include "opt/opt_progress.h"
 #include "opt/optimisation.h"
+#include "session/program_engine.h"
 #include "sim/derived_data.h"
 #include "sim/random.h"
 #include "sim/run.h"
@@ -34,13 +35,13 @@ struct PlainGoal {
 
 inline PlainGoal plainGoal;
 
-inline GoalAnswer evaluatePlain() {
-  OptimisationRun& run = optimisationRun;
+inline GoalAnswer evaluatePlain(Engine&) {
+  OptimisationRun& run = programEngine().optimisationRun;
   for (int i = 0; i < run.n; ++i) *run.param[i] = run.trial[i];
   plainGoal.points.emplace_back(run.trial.begin(), run.trial.begin() + run.n);
   if (plainGoal.stopAfter >= 0 && int(plainGoal.points.size()) > plainGoal.stopAfter)
     return {0, false};
-  return recordEvaluation(plainGoal.fn(run.trial.data()));
+  return recordEvaluation(programEngine(), plainGoal.fn(run.trial.data()));
 }
 
 // Host and sink records.
@@ -68,52 +69,62 @@ inline bool escWaiting() {
   return records.escAfterEvaluations >= 0 && records.evaluations >= records.escAfterEvaluations;
 }
 
-inline GoalAnswer countingGoal() {
+inline GoalAnswer countingGoal(Engine&) {
   ++records.goalRuns;
-  const OptimisationRun& run = optimisationRun;
+  const OptimisationRun& run = programEngine().optimisationRun;
   records.trials.emplace_back(run.trial.begin(), run.trial.begin() + run.n);
-  return evaluateGoal();
+  return evaluateGoal(programEngine());
 }
 
-// Puts every subsystem as at program start and wires the recording host.
-inline void resetAll() {
-  resetModel();
-  resetSimSettings();
-  resetRunState();
-  discardDerivedData();
-  modelStore.modelSaved = true;
-  modelStore.modelChanged = false;
-  resetRandom();
-  resetEngineHost();
-  resetOptProgress();
-  resetOptimisationSettings();
-  resetOptimisationRun();
-  plainGoal = PlainGoal{};
-  records = Records{};
-  engineHost.reportError = [](int code) { records.errors.push_back(code); };
-  engineHost.keyWaiting = escWaiting;
-  engineHost.readKeyCode = []() { return escWaiting() ? keyEsc : keyOther; };
-  optProgress.runStart = []() { ++records.runStarts; };
-  optProgress.runEnd = []() { ++records.runEnds; };
-  optProgress.elapsedTime = [](const char*) { ++records.elapsedTexts; };
-  optProgress.evaluation = [](int32_t evaluations, float, float) {
+// The host: errors, ESC on demand and the progress reports go into records; the goal-block
+// and parameter-table dialogues run what a test puts behind them.
+class RecordingHost : public EngineHost {
+ public:
+  std::function<void()> goalDialogue, tableDialogue;
+  uint32_t freeBytes = UINT32_MAX;
+
+  uint32_t largestFreeBlock() override { return freeBytes; }
+  void reportError(int code) override { records.errors.push_back(code); }
+  bool stopRequested() override { return escWaiting(); }
+  void chooseGoalBlock() override {
+    ++records.goalChoices;
+    if (goalDialogue) goalDialogue();
+  }
+  void editParamTable() override {
+    ++records.tableEdits;
+    if (tableDialogue) tableDialogue();
+  }
+  void optimisationStarted() override { ++records.runStarts; }
+  void optimisationEnded() override { ++records.runEnds; }
+  void evaluationTime(int32_t, int32_t) override { ++records.elapsedTexts; }
+  void evaluationDone(int32_t evaluations, float, float) override {
     records.evaluations = evaluations;
     ++records.evaluationRows;
-  };
-  optProgress.summary = [](int32_t evaluations, int32_t improvements, float bestValue) {
+  }
+  void optimisationSummary(int32_t evaluations, int32_t improvements, float bestValue) override {
     ++records.summaries;
     records.summaryEvaluations = evaluations;
     records.summaryImprovements = improvements;
     records.summaryBest = bestValue;
-  };
-  optProgress.chooseGoalBlock = []() { ++records.goalChoices; };
-  optProgress.editParamTable = []() { ++records.tableEdits; };
+  }
+};
+
+inline RecordingHost recordingHost;
+
+// Makes the program's engine anew with the recording host; the model counts as saved.
+inline void resetAll() {
+  plainGoal = PlainGoal{};
+  records = Records{};
+  recordingHost.goalDialogue = nullptr;
+  recordingHost.tableDialogue = nullptr;
+  recordingHost.freeBytes = UINT32_MAX;
+  startProgramEngine(recordingHost);
 }
 
 // A search over n coordinates of the plain goal, starting at start.
 inline void usePlainGoal(float (*fn)(const float*), const Point& lower, const Point& upper,
                          const Point& start) {
-  OptimisationRun& run = optimisationRun;
+  OptimisationRun& run = programEngine().optimisationRun;
   plainGoal.fn = fn;
   run.goal = evaluatePlain;
   run.n = int(start.size());
@@ -134,10 +145,10 @@ inline int addBlock(int16_t type, std::vector<float> params, int16_t input1 = 0,
   block.type = type;
   block.input1 = input1;
   block.input2 = input2;
-  block.x = int16_t(40 * blockCount());
+  block.x = int16_t(40 * blockCount(programEngine()));
   block.params = std::move(params);
-  appendBlock(block);
-  return blockCount();
+  appendBlock(programEngine(), block);
+  return blockCount(programEngine());
 }
 
 // Mean square of (K1 - 3) over t in [0, 1]: the goal block's output at tK = 1
@@ -163,21 +174,23 @@ inline int buildTwoGainModel(float k1, float k2) {
 
 // A short, exact enough run for tests: Runge-Kutta with ten steps.
 inline void useQuickRuns() {
-  simSettings.integrationMethod = methodRungeKutta;
-  simSettings.fixedStep = 0.1f;
-  simSettings.t0 = 0;
-  simSettings.tK = 1;
+  programEngine().simSettings.integrationMethod = methodRungeKutta;
+  programEngine().simSettings.fixedStep = 0.1f;
+  programEngine().simSettings.t0 = 0;
+  programEngine().simSettings.tK = 1;
 }
 
-inline void setGoal(int block) { optimisationSettings.goalBlock = int16_t(block); }
+inline void setGoal(int block) { programEngine().optimisationSettings.goalBlock = int16_t(block); }
 
 inline void addOptParam(int block, int paramIndex, float minimum, float maximum) {
-  OptimisationSettings& s = optimisationSettings;
+  OptimisationSettings& s = programEngine().optimisationSettings;
   s.OptParamTable[s.optParamCount] = {int16_t(block), int16_t(paramIndex), minimum, maximum};
   ++s.optParamCount;
 }
 
-inline float param(int block, int paramIndex) { return getBlock(block).params[paramIndex - 1]; }
+inline float param(int block, int paramIndex) {
+  return getBlock(programEngine(), block).params[paramIndex - 1];
+}
 
 inline bool completionSignalled() {
   for (int code : records.errors) {

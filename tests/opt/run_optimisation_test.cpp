@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "opt_test_support.h"
+#include "session/program_engine.h"
 
 namespace trox::test {
 namespace {
@@ -15,7 +16,7 @@ class RunOptimisationTest : public ::testing::Test {
   void SetUp() override {
     resetAll();
     useQuickRuns();
-    optimisationRun.goal = countingGoal;
+    programEngine().optimisationRun.goal = countingGoal;
   }
 };
 
@@ -35,13 +36,13 @@ TEST_F(RunOptimisationTest, EachMethodFindsTheKnownOptimum) {
   for (const Case& c : cases) {
     resetAll();
     useQuickRuns();
-    optimisationRun.goal = countingGoal;
+    programEngine().optimisationRun.goal = countingGoal;
     records.escAfterEvaluations = c.evaluations;
     setGoal(buildGainModel(8));
     addOptParam(2, 1, 0, 10);
-    optimisationSettings.optMethod = c.method;
-    runOptimisation();
-    const OptimisationRun& run = optimisationRun;
+    programEngine().optimisationSettings.optMethod = c.method;
+    runOptimisation(programEngine());
+    const OptimisationRun& run = programEngine().optimisationRun;
     EXPECT_NEAR(param(2, 1), 3, c.tolerance) << "method " << c.method;
     EXPECT_EQ(param(2, 1), run.best[0]) << "method " << c.method;
     const float k = run.best[0];
@@ -70,8 +71,8 @@ TEST_F(RunOptimisationTest, TwoParametersConvergeTogether) {
     setGoal(buildTwoGainModel(0, 0));
     addOptParam(2, 1, -5, 5);
     addOptParam(6, 1, -5, 5);
-    optimisationSettings.optMethod = method;
-    runOptimisation();
+    programEngine().optimisationSettings.optMethod = method;
+    runOptimisation(programEngine());
     EXPECT_NEAR(param(2, 1), 3, 0.15f) << "method " << method;
     EXPECT_NEAR(param(6, 1), -2, 0.15f) << "method " << method;
   }
@@ -81,8 +82,8 @@ TEST_F(RunOptimisationTest, ConstantGoalStopsInTheSecondSweepWithOneImprovement)
   buildGainModel(5);
   setGoal(3);  // the constant target
   addOptParam(2, 1, 0, 10);
-  runOptimisation();
-  const OptimisationRun& run = optimisationRun;
+  runOptimisation(programEngine());
+  const OptimisationRun& run = programEngine().optimisationRun;
   EXPECT_EQ(run.improvements, 1);
   EXPECT_EQ(run.bestValue, 3);
   // Two line searches of one parameter, each the same number of evaluations.
@@ -97,7 +98,7 @@ TEST_F(RunOptimisationTest, EscDuringTheFirstEvaluationKeepsTheModel) {
   setGoal(buildTwoGainModel(7, 50));
   addOptParam(2, 1, 0, 10);
   addOptParam(6, 1, -5, 5);  // outside its range: the search starts in the middle
-  runOptimisation();
+  runOptimisation(programEngine());
   EXPECT_EQ(records.goalRuns, 1);
   ASSERT_EQ(records.trials.size(), 1u);
   EXPECT_EQ(records.trials[0][1], 0);  // the middle of [-5, 5]
@@ -115,12 +116,12 @@ TEST_F(RunOptimisationTest, OutOfRangeStartIsClampedToTheMiddleForEveryMethod) {
   for (int16_t method : {optCoordinateDescent, optDirectSearch}) {
     resetAll();
     useQuickRuns();
-    optimisationRun.goal = countingGoal;
+    programEngine().optimisationRun.goal = countingGoal;
     records.escAfterEvaluations = 1;
     setGoal(buildGainModel(-4));
     addOptParam(2, 1, 2, 6);
-    optimisationSettings.optMethod = method;
-    runOptimisation();
+    programEngine().optimisationSettings.optMethod = method;
+    runOptimisation(programEngine());
     ASSERT_FALSE(records.trials.empty()) << "method " << method;
     // Coordinate descent starts its line search on the whole range; the
     // direct search starts at the trial point itself.
@@ -136,9 +137,9 @@ TEST_F(RunOptimisationTest, DirectSearchRunsOnlyForPointsInsideTheBounds) {
   setGoal(buildTwoGainModel(0, 1));
   addOptParam(2, 1, -5, 5);
   addOptParam(6, 1, 1, 1);
-  optimisationSettings.optMethod = optDirectSearch;
-  runOptimisation();
-  const OptimisationRun& run = optimisationRun;
+  programEngine().optimisationSettings.optMethod = optDirectSearch;
+  runOptimisation(programEngine());
+  const OptimisationRun& run = programEngine().optimisationRun;
   EXPECT_EQ(records.goalRuns, run.evaluations);
   for (const Point& p : records.trials) {
     EXPECT_GE(p[0], -5);
@@ -152,9 +153,9 @@ TEST_F(RunOptimisationTest, DirectSearchRunsOnlyForPointsInsideTheBounds) {
 TEST_F(RunOptimisationTest, EqualBoundsGiveTheBoundAfterOneEvaluationInCoordinateDescent) {
   setGoal(buildGainModel(8));
   addOptParam(2, 1, 2.5f, 2.5f);
-  runOptimisation();
+  runOptimisation(programEngine());
   // One evaluation per line search, two sweeps.
-  EXPECT_EQ(optimisationRun.evaluations, 2);
+  EXPECT_EQ(programEngine().optimisationRun.evaluations, 2);
   EXPECT_EQ(param(2, 1), 2.5f);
 }
 
@@ -166,8 +167,8 @@ TEST_F(RunOptimisationTest, MonteCarloRepeatsAfterAFreshStart) {
     records.escAfterEvaluations = 25;
     setGoal(buildGainModel(8));
     addOptParam(2, 1, 0, 10);
-    optimisationSettings.optMethod = optMonteCarlo;
-    runOptimisation();
+    programEngine().optimisationSettings.optMethod = optMonteCarlo;
+    runOptimisation(programEngine());
     best = param(2, 1);
   }
   EXPECT_EQ(first[0], first[1]);
@@ -195,30 +196,28 @@ TEST_F(RunOptimisationTest, MissingGoalOrParametersStartTheirDialogs) {
     if (c.goal) setGoal(goal);
     if (c.params) addOptParam(2, 1, 0, 10);
     supply = c.dialogSupplies;
-    optProgress.chooseGoalBlock = []() {
-      ++records.goalChoices;
+    recordingHost.goalDialogue = [] {
       if (supply) setGoal(5);
     };
-    optProgress.editParamTable = []() {
-      ++records.tableEdits;
+    recordingHost.tableDialogue = [] {
       if (supply) addOptParam(2, 1, 0, 10);
     };
-    runOptimisation();
+    runOptimisation(programEngine());
     ASSERT_FALSE(records.errors.empty()) << c.name;
     EXPECT_EQ(records.errors.front(), c.expectedError) << c.name;
     EXPECT_EQ(records.goalChoices, c.goal ? 0 : 1) << c.name;
     EXPECT_EQ(records.tableEdits, c.params ? 0 : 1) << c.name;
     EXPECT_EQ(records.runStarts, c.runs ? 1 : 0) << c.name;
     EXPECT_EQ(records.summaries, c.runs ? 1 : 0) << c.name;
-    EXPECT_EQ(param(2, 1), c.runs ? optimisationRun.best[0] : 8) << c.name;
+    EXPECT_EQ(param(2, 1), c.runs ? programEngine().optimisationRun.best[0] : 8) << c.name;
   }
 }
 
 TEST_F(RunOptimisationTest, FailedPreparationDrawsNothingAndKeepsTheModel) {
   setGoal(buildGainModel(8));
-  getBlock(2).input1 = 0;  // the gain's input is not connected
+  getBlock(programEngine(), 2).input1 = 0;  // the gain's input is not connected
   addOptParam(2, 1, 0, 10);
-  runOptimisation();
+  runOptimisation(programEngine());
   EXPECT_EQ(records.goalRuns, 0);
   EXPECT_EQ(records.runStarts, 0);
   EXPECT_EQ(records.summaries, 0);
@@ -230,8 +229,8 @@ TEST_F(RunOptimisationTest, FailedPreparationDrawsNothingAndKeepsTheModel) {
 TEST_F(RunOptimisationTest, ShortMemoryStopsBeforeTheRun) {
   setGoal(buildGainModel(8));
   addOptParam(2, 1, 0, 10);
-  engineHost.largestFreeBlock = []() { return uint32_t(16); };
-  runOptimisation();
+  recordingHost.freeBytes = 16;
+  runOptimisation(programEngine());
   EXPECT_EQ(countOf(20), 1);
   EXPECT_EQ(records.runStarts, 0);
   EXPECT_EQ(param(2, 1), 8);
@@ -246,24 +245,21 @@ TEST_F(RunOptimisationTest, DeletedBlocksDoNotEndTheProgram) {
   addOptParam(9, 1, 0, 10);
   addOptParam(2, 4, 0, 10);
   addOptParam(2, 1, 0, 10);
-  optProgress.chooseGoalBlock = []() {
-    ++records.goalChoices;
-    setGoal(5);
-  };
-  runOptimisation();
+  recordingHost.goalDialogue = [] { setGoal(5); };
+  runOptimisation(programEngine());
   EXPECT_EQ(records.errors.front(), 39);
   EXPECT_EQ(records.goalChoices, 1);
-  EXPECT_EQ(optimisationSettings.optParamCount, 1);
-  EXPECT_EQ(optimisationSettings.OptParamTable[0].block, 2);
-  EXPECT_EQ(optimisationSettings.OptParamTable[0].paramIndex, 1);
+  EXPECT_EQ(programEngine().optimisationSettings.optParamCount, 1);
+  EXPECT_EQ(programEngine().optimisationSettings.OptParamTable[0].block, 2);
+  EXPECT_EQ(programEngine().optimisationSettings.OptParamTable[0].paramIndex, 1);
   EXPECT_NEAR(param(2, 1), 3, 0.1f);
 }
 
 TEST_F(RunOptimisationTest, UnknownMethodRunsNoneAndKeepsTheModel) {
   setGoal(buildGainModel(8));
   addOptParam(2, 1, 0, 10);
-  optimisationSettings.optMethod = 4;
-  runOptimisation();
+  programEngine().optimisationSettings.optMethod = 4;
+  runOptimisation(programEngine());
   EXPECT_EQ(records.goalRuns, 0);
   EXPECT_EQ(records.summaries, 1);
   EXPECT_EQ(param(2, 1), 8);
@@ -276,15 +272,15 @@ TEST_F(RunOptimisationTest, KuttaMersonFailureCountsAndTheSearchGoesOn) {
   const int wave = addBlock(17, {1});
   const int gain = addBlock(43, {1}, int16_t(wave));
   const int integrator = addBlock(2, {1, 0}, int16_t(gain));
-  simSettings.integrationMethod = methodKuttaMerson;
-  simSettings.errorTolerance = 1e-6f;
-  simSettings.tK = 4;
+  programEngine().simSettings.integrationMethod = methodKuttaMerson;
+  programEngine().simSettings.errorTolerance = 1e-6f;
+  programEngine().simSettings.tK = 4;
   setGoal(integrator);
   addOptParam(gain, 1, 0.5f, 1.5f);
-  runOptimisation();
-  const OptimisationRun& run = optimisationRun;
-  EXPECT_EQ(runState.runError, -2);
-  EXPECT_TRUE(runState.optimiserRun);
+  runOptimisation(programEngine());
+  const OptimisationRun& run = programEngine().optimisationRun;
+  EXPECT_EQ(programEngine().runState.runError, -2);
+  EXPECT_FALSE(programEngine().runState.optimiserRun) << "the search is over";
   EXPECT_GT(run.evaluations, 2);
   EXPECT_EQ(records.goalRuns, run.evaluations);
   EXPECT_EQ(countOf(24), run.evaluations);

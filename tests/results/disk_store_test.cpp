@@ -9,8 +9,8 @@
 #include "platform/files.h"
 #include "results/result_series.h"
 #include "results/results_test_support.h"
+#include "session/program_engine.h"
 #include "sim/run.h"
-#include "sim/run_view.h"
 #include "sim/sim_test_support.h"
 
 namespace trox {
@@ -33,23 +33,20 @@ class DiskStore : public ::testing::Test {
   std::filesystem::path folder;
 };
 
-bool acceptDiskMode(int, int) { return createResultFile(); }
-
 // Two decays, so that two series share each record; returns every series after a fresh run
 // and after a continued one.
 std::vector<std::vector<float>> runTwice(bool disk) {
   buildDecay();
   buildDecay();
-  runState.graphLength = 10;
+  programEngine().runState.graphLength = 10;
   if (disk) {
-    testHost.freeBytes = 80;  // the work area of 64 bytes fits, the store of 88 does not
-    runView.offerDiskMode = acceptDiskMode;
-    wireDiskStore();
+    resultsHost.freeBytes = 80;  // the work area of 64 bytes fits, the store of 88 does not
+    resultsHost.acceptDiskMode = true;
   }
   std::vector<std::vector<float>> seen;
   for (bool fresh : {true, false}) {
-    startRun(fresh, false);
-    for (int block = 1; block <= blockCount(); ++block) {
+    startRun(programEngine(), fresh, false);
+    for (int block = 1; block <= blockCount(programEngine()); ++block) {
       int rows = 0;
       const float* points = seriesPoints(block, rows);
       seen.emplace_back(points, points + rows);
@@ -60,18 +57,18 @@ std::vector<std::vector<float>> runTwice(bool disk) {
 
 TEST_F(DiskStore, DiskRunReadsBackWhatAMemoryRunKeeps) {
   const auto inMemory = runTwice(false);
-  ASSERT_FALSE(runState.diskMode);
+  ASSERT_FALSE(programEngine().runState.diskMode);
   start();
   const auto onDisk = runTwice(true);
-  ASSERT_TRUE(runState.diskMode);
+  ASSERT_TRUE(programEngine().runState.diskMode);
   ASSERT_EQ(inMemory.size(), onDisk.size());
   for (std::size_t s = 0; s < inMemory.size(); ++s) {
     EXPECT_EQ(onDisk[s].size(), 10u) << s;
     EXPECT_EQ(onDisk[s], inMemory[s]) << "series " << s;
   }
   // 10 points of one record each were written, in 128-byte records.
-  EXPECT_GE(runState.diskRecordCount, 10);
-  EXPECT_FLOAT_EQ(seriesPoint(1, 3), inMemory[blockCount()][3]);
+  EXPECT_GE(programEngine().runState.diskRecordCount, 10);
+  EXPECT_FLOAT_EQ(seriesPoint(1, 3), inMemory[blockCount(programEngine())][3]);
   closeResultFile();
   EXPECT_EQ(std::filesystem::file_size(folder / "TROX.TMP"), 10u * diskRecordBytes);
 }

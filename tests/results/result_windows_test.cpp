@@ -7,6 +7,7 @@
 #include "results/result_series.h"
 #include "results/results_state.h"
 #include "results/results_test_support.h"
+#include "session/program_engine.h"
 #include "sim/run.h"
 #include "ui/screen_state.h"
 
@@ -55,16 +56,14 @@ TEST_F(ResultWindows, ValueAboveTheScaleIsLimitedToTheWindowTop) {
 
 TEST_F(ResultWindows, FullDrawingWidensTheRangeByATenthOnEachSide) {
   fillResults({{0, 1, 2, 3, 4}, {5, 5, 5, 5, 5}}, 0.0f, 0.25f);
-  modelStore.resultBlock[0] = 1;
-  modelStore.resultBlock[1] = 2;
-  runState.graphsCompressed = true;
-  plotBothWindows();
+  programEngine().modelStore.resultBlock[0] = 1;
+  programEngine().modelStore.resultBlock[1] = 2;
+  plotBothWindows(true);
   EXPECT_FLOAT_EQ(results.windowMin[0], -0.4f);
   EXPECT_FLOAT_EQ(results.windowMax[0], 4.4f);
-  // A constant series: range +-1, widened by 10 % of 2 (the halving flag holds for window 2).
+  // A constant series: range +-1, widened by 10 % of 2.
   EXPECT_FLOAT_EQ(results.windowMin[1], 3.8f);
   EXPECT_FLOAT_EQ(results.windowMax[1], 6.2f);
-  EXPECT_FALSE(runState.graphsCompressed);
   // The curve spans the plot: something lit at its first and last column.
   const int top = screenState.panelBoxTop;
   EXPECT_GT(litInColumn(151 + 35, top + 7, top + 45), 0);
@@ -79,12 +78,12 @@ TEST_F(ResultWindows, IncrementalPointOutsideTheScaleRedrawsOnlyWithAutoRescale)
   for (const Case& c : cases) {
     resetResultsForTest();
     fillResults({{0.0f, 0.5f, 2.0f}}, 0.0f, 0.5f);
-    modelStore.resultBlock[0] = 1;
+    programEngine().modelStore.resultBlock[0] = 1;
     results.windowMin[0] = 0;
     results.windowMax[0] = 1;
     results.autoRescale = c.autoRescale;
-    runState.simTime = 1.0f;
-    plotResultWindow(1);
+    programEngine().runState.simTime = 1.0f;
+    plotResultWindow(1, false);
     EXPECT_NEAR(results.windowMax[0], c.expectedMax, 1e-6) << c.autoRescale;
     if (!c.autoRescale) {
       // Drawn to the window's top edge, from the point before at y of 0.5.
@@ -124,9 +123,8 @@ TEST_F(ResultWindows, DrawingClearsOnlyItsOwnWindow) {
 }
 
 TEST_F(ResultWindows, NoDrawingWithoutSeriesOrBlock) {
-  modelStore.resultBlock[0] = 1;
-  runState.graphsCompressed = true;
-  plotResultWindow(1);
+  programEngine().modelStore.resultBlock[0] = 1;
+  plotResultWindow(1, true);
   int lit = 0;
   for (int i = 0; i < framebufferWidth * framebufferHeight; ++i) lit += graphics.pixels[i] != 0;
   EXPECT_EQ(lit, 0);

@@ -13,6 +13,7 @@
 #include "model/model_file.h"
 #include "model/model_store.h"
 #include "results/table_output.h"
+#include "session/program_engine.h"
 #include "sim/run.h"
 #include "sim/settings.h"
 #include "sim/sim_test_support.h"
@@ -33,7 +34,7 @@ void buildFeedbackModel() {
     block.x = int16_t(x);
     block.y = 60;
     block.params = std::move(params);
-    appendBlock(block);
+    appendBlock(programEngine(), block);
   };
   place(13, {1}, 0, 0, 40);
   place(23, {}, 1, 3, 120);
@@ -44,7 +45,7 @@ void buildFeedbackModel() {
       {230, 67, 280, 67, 4, directionRight}, {310, 67, 340, 67, 3, directionRight},
       {340, 67, 340, 100, 3, directionDown}, {340, 100, 135, 100, 3, directionLeft},
       {135, 100, 135, 81, 3, directionUp}};
-  for (const LinkSegment& s : links) appendLink(s);
+  for (const LinkSegment& s : links) appendLink(programEngine(), s);
 }
 
 // A constant into a chain of 199 first-order lags, ten blocks a row.
@@ -57,7 +58,7 @@ void buildChainModel() {
     block.x = int16_t(40 + 60 * ((n - 1) % 10));
     block.y = int16_t(20 + 40 * ((n - 1) / 10));
     block.params = n == 1 ? std::vector<float>{1} : std::vector<float>{1, 0.05f, 0};
-    appendBlock(block);
+    appendBlock(programEngine(), block);
   }
 }
 
@@ -69,15 +70,15 @@ void buildGrowingModel() {
   source.x = 40;
   source.y = 60;
   source.params = {1e19f};
-  appendBlock(source);
+  appendBlock(programEngine(), source);
   BlockNode integrator;
   integrator.type = 2;
   integrator.input1 = 1;
   integrator.x = 200;
   integrator.y = 60;
   integrator.params = {1, 0};
-  appendBlock(integrator);
-  appendLink({70, 67, 200, 67, 1, directionRight});
+  appendBlock(programEngine(), integrator);
+  appendLink(programEngine(), {70, 67, 200, 67, 1, directionRight});
 }
 
 std::string modelFile(void (*build)() = buildFeedbackModel) {
@@ -87,7 +88,7 @@ std::string modelFile(void (*build)() = buildFeedbackModel) {
       fs::path(::testing::TempDir()) /
       (std::string("trox-results-") + test->test_suite_name() + "-" + test->name() + ".TRX");
   build();
-  const std::vector<uint8_t> image = encodeModel();
+  const std::vector<uint8_t> image = encodeModel(programEngine());
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
   return path.string();
@@ -96,11 +97,11 @@ std::string modelFile(void (*build)() = buildFeedbackModel) {
 // The recorded series of the same run made in this process.
 std::vector<std::vector<float>> expectedSeries(void (*build)() = buildFeedbackModel) {
   build();
-  startRun(true, false);
+  startRun(programEngine(), true, false);
   std::vector<std::vector<float>> series;
-  for (int block = 1; block <= blockCount(); ++block) {
+  for (int block = 1; block <= blockCount(programEngine()); ++block) {
     int rows = 0;
-    const float* points = resultColumn(block, rows);
+    const float* points = resultColumn(programEngine(), block, rows);
     series.emplace_back(points, points + rows);
   }
   return series;
@@ -391,17 +392,17 @@ void expectFullCurve(const Shot& shot, int k, const std::vector<float>& series, 
 
 TEST(ResultScreen, ContinuedRunDoublesTheEndTimeAndHalvesThePoints) {
   buildFeedbackModel();
-  startRun(true, false);
-  startRun(false, false);
-  ASSERT_FLOAT_EQ(simSettings.tK, 2.0f);
+  startRun(programEngine(), true, false);
+  startRun(programEngine(), false, false);
+  ASSERT_FLOAT_EQ(programEngine().simSettings.tK, 2.0f);
   std::vector<std::vector<float>> series;
   for (int block = 3; block <= 4; ++block) {
     int rows = 0;
-    const float* points = resultColumn(block, rows);
+    const float* points = resultColumn(programEngine(), block, rows);
     series.emplace_back(points, points + rows);
   }
   ASSERT_EQ(series[0].size(), 100u);
-  const float dt = runState.recordInterval;
+  const float dt = programEngine().runState.recordInterval;
   // F8 after the continued run draws both windows in full over 0 .. 2.
   const Session s =
       runWithModel("Enter F7 F5 Right Right Enter Enter F3 wait:100 F8 F9 wait:100 F8 F8 shot Esc");

@@ -10,6 +10,7 @@
 #include "model/model_store.h"
 #include "platform/platform_main.h"
 #include "results/result_screen.h"
+#include "session/program_engine.h"
 
 namespace trox {
 namespace {
@@ -18,8 +19,8 @@ int resultsProgram() {
   startProgram();
   mainMenu.commands[keyF7] = simulationMenu;
   if (const char* model = std::getenv("TROX_TEST_MODEL")) {
-    if (loadModelFile(model) == LoadOutcome::loaded) {
-      modelStore.modelSaved = true;
+    if (loadModelFile(programEngine(), model) == LoadOutcome::loaded) {
+      programEngine().modelStore.modelSaved = true;
       redrawDiagram();
     }
   }

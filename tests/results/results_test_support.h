@@ -5,9 +5,24 @@
 #include <initializer_list>
 #include <vector>
 
+#include "sim/sim_test_support.h"
+
 namespace trox {
 
-// Engine, graphics (640 x 200 started), result state and disk store back to their start.
+// The simulation tests' host with the result screen's disk store behind a run: the disk-mode
+// offer creates the result file when acceptDiskMode is set.
+class ResultsTestHost : public TestHost {
+ public:
+  bool acceptDiskMode = false;
+  bool offerDiskMode(int fittingSeries, int blockCount) override;
+  void writeDiskPoint(int point, const float* outputs, int seriesCount) override;
+  void halveDiskPoints(int keptPoints) override;
+};
+
+extern ResultsTestHost resultsHost;
+
+// A new engine on resultsHost; graphics (640 x 200 started), result state and disk store back
+// to their start.
 void resetResultsForTest();
 // A recorded run of these series (one per block, all the same length) from t0 with the
 // record interval dt, as if the run had made them; the model gets that many gain blocks.

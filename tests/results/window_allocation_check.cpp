@@ -12,9 +12,10 @@
 #include "results/result_screen.h"
 #include "results/result_windows.h"
 #include "results/results_test_support.h"
+#include "results/run_view.h"
+#include "session/program_engine.h"
 #include "sim/counting_new.h"
 #include "sim/run.h"
-#include "sim/run_view.h"
 #include "sim/sim_test_support.h"
 
 namespace trox {
@@ -23,14 +24,26 @@ namespace {
 long firstDrawCount = -1;
 long lastDrawCount = -1;
 
-void countedRedraw() {
-  if (firstDrawCount < 0) firstDrawCount = allocationCount;
-  plotBothWindows();
-  lastDrawCount = allocationCount;
-}
-void noBox(const char*) {}
-void noWait() {}
-bool acceptDiskMode(int, int) { return createResultFile(); }
+// The program's drawing of the windows after every point, watched by the counter; nothing else
+// of the host allocates.
+class CountingHost : public EngineHost {
+ public:
+  uint32_t freeBytes = UINT32_MAX;
+  bool diskMode = false;
+
+  void redrawWindows(bool compressed) override {
+    if (firstDrawCount < 0) firstDrawCount = allocationCount;
+    plotBothWindows(compressed);
+    lastDrawCount = allocationCount;
+  }
+  void drawEmptyWindows() override { viewEmptyWindows(); }
+  uint32_t largestFreeBlock() override { return freeBytes; }
+  bool offerDiskMode(int, int) override { return diskMode && createResultFile(); }
+  void writeDiskPoint(int point, const float* outputs, int seriesCount) override {
+    trox::writeDiskPoint(point, outputs, seriesCount);
+  }
+  void halveDiskPoints(int keptPoints) override { trox::halveDiskPoints(keptPoints); }
+};
 
 TEST(WindowDrawing, AllocatesNothingOverARecordedRun) {
   const std::filesystem::path folder =
@@ -38,25 +51,20 @@ TEST(WindowDrawing, AllocatesNothingOverARecordedRun) {
   std::filesystem::create_directories(folder);
   for (bool disk : {false, true}) {
     resetResultsForTest();
-    resetEngineHost();  // the recording test host would allocate
+    static CountingHost host;  // the recording test host would allocate
+    host.diskMode = disk;
+    host.freeBytes = disk ? 100 : UINT32_MAX;
+    startProgramEngine(host);
     diskStorePaths.resultFile = (folder / "TROX.TMP").string();
     diskStorePaths.backupFile = (folder / "TROXTMP.BAK").string();
     const int lag = buildDecay();
-    modelStore.resultBlock[0] = int16_t(lag);
-    modelStore.resultBlock[1] = 1;
-    wireRunView();
-    runView.redrawWindows = countedRedraw;
-    runView.openTimeBox = noBox;
-    runView.closeTimeBox = noWait;
-    if (disk) {
-      runView.offerDiskMode = acceptDiskMode;
-      engineHost.largestFreeBlock = [] { return uint32_t(100); };
-    }
-    runState.graphLength = 100;
+    programEngine().modelStore.resultBlock[0] = int16_t(lag);
+    programEngine().modelStore.resultBlock[1] = 1;
+    programEngine().runState.graphLength = 100;
     firstDrawCount = lastDrawCount = -1;
-    startRun(true, false);
-    ASSERT_EQ(runState.diskMode, disk);
-    ASSERT_EQ(runState.pointCount, 100);
+    startRun(programEngine(), true, false);
+    ASSERT_EQ(programEngine().runState.diskMode, disk);
+    ASSERT_EQ(programEngine().runState.pointCount, 100);
     EXPECT_EQ(lastDrawCount, firstDrawCount) << (disk ? "disk mode" : "memory");
   }
 }

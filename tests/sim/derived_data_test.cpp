@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/model_store.h"
+#include "session/program_engine.h"
 #include "sim/prepare.h"
 #include "sim/run.h"
 #include "sim_test_support.h"
@@ -10,41 +11,58 @@
 namespace trox {
 namespace {
 
-int frequencyDiscards = 0;
-
-TEST(DerivedData, DiscardFreesEverythingAndMarksModelChanged) {
+// A model run once, with frequency labels built and the model flags as after a save.
+Engine& ranEngine() {
   resetSimulationForTest();
+  Engine& engine = programEngine();
   addBlock(3, {1, 1, 0}, addBlock(13, {1}));
-  startRun(true, false);
-  ASSERT_TRUE(runState.runStarted);
-  modelStore.modelSaved = true;
-  modelStore.modelChanged = false;
-  frequencyDiscards = 0;
-  derivedDataHooks.discardFrequencyData = [] { ++frequencyDiscards; };
-  discardDerivedData();
-  derivedDataHooks.discardFrequencyData = nullptr;
-  EXPECT_TRUE(modelStore.modelChanged);
-  EXPECT_FALSE(modelStore.modelSaved);
-  EXPECT_FALSE(preparedModel.modelPrepared);
-  EXPECT_FALSE(runState.runStarted);
-  EXPECT_EQ(runState.recordedCount, 0);
-  EXPECT_TRUE(preparedModel.evalOrder.empty());
-  EXPECT_TRUE(preparedModel.stateBlockList.empty());
-  EXPECT_TRUE(runState.blockOutputs.empty());
-  EXPECT_TRUE(runState.workArea.empty());
-  EXPECT_TRUE(runState.resultStore.points.empty());
-  EXPECT_EQ(frequencyDiscards, 1);
+  startRun(engine, true, false);
+  engine.tfLabels.labels.resize(2);
+  engine.modelStore.modelSaved = true;
+  engine.modelStore.modelChanged = false;
+  return engine;
+}
+
+void expectNothingDerived(Engine& engine) {
+  EXPECT_FALSE(engine.preparedModel.modelPrepared);
+  EXPECT_FALSE(engine.runState.runStarted);
+  EXPECT_EQ(engine.runState.recordedCount, 0);
+  EXPECT_TRUE(engine.preparedModel.evalOrder.empty());
+  EXPECT_TRUE(engine.preparedModel.stateBlockList.empty());
+  EXPECT_TRUE(engine.runState.blockOutputs.empty());
+  EXPECT_TRUE(engine.runState.workArea.empty());
+  EXPECT_TRUE(engine.runState.resultStore.points.empty());
+  EXPECT_TRUE(engine.tfLabels.labels.empty());
   int rows = -1;
-  EXPECT_EQ(resultColumn(1, rows), nullptr);
+  EXPECT_EQ(resultColumn(engine, 1, rows), nullptr);
   EXPECT_EQ(rows, 0);
 }
 
-TEST(DerivedData, DiscardWithNothingAllocatedOnlyChangesFlags) {
-  resetSimulationForTest();
-  discardDerivedData();
-  EXPECT_TRUE(modelStore.modelChanged);
-  EXPECT_FALSE(modelStore.modelSaved);
-  EXPECT_FALSE(preparedModel.modelPrepared);
+TEST(DerivedData, DiscardFreesEverythingAndKeepsTheModelFlags) {
+  Engine& engine = ranEngine();
+  ASSERT_TRUE(engine.runState.runStarted);
+  discardDerivedData(engine);
+  expectNothingDerived(engine);
+  EXPECT_FALSE(engine.modelStore.modelChanged);
+  EXPECT_TRUE(engine.modelStore.modelSaved);
+}
+
+TEST(DerivedData, MarkingTheModelChangedAlsoDiscards) {
+  Engine& engine = ranEngine();
+  markModelChanged(engine);
+  expectNothingDerived(engine);
+  EXPECT_TRUE(engine.modelStore.modelChanged);
+  EXPECT_FALSE(engine.modelStore.modelSaved);
+}
+
+TEST(DerivedData, PreparingAndRunningNeverTouchTheModelFlags) {
+  Engine& engine = ranEngine();
+  addBlock(2, {1, 0}, 1);  // a new block: preparation builds the order anew
+  engine.modelStore.modelSaved = true;
+  ASSERT_TRUE(prepareModel(engine));
+  startRun(engine, true, false);
+  EXPECT_TRUE(engine.modelStore.modelSaved);
+  EXPECT_FALSE(engine.modelStore.modelChanged);
 }
 
 }  // namespace

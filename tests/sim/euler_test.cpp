@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "method_cases.h"
+#include "session/program_engine.h"
 #include "sim/run.h"
 #include "sim/settings.h"
 
@@ -22,13 +23,13 @@ TEST(Euler, LastStepShrinksToIntervalEnd) {
 TEST(Euler, ZeroStepIsStepFailureNotEndlessLoop) {
   resetSimulationForTest();
   buildDecay();
-  simSettings.integrationMethod = methodEuler;
+  programEngine().simSettings.integrationMethod = methodEuler;
   ASSERT_TRUE(prepareForIntegration());
-  simSettings.fixedStep = 0;
-  integrate(1);
+  programEngine().simSettings.fixedStep = 0;
+  integrate(programEngine(), 1);
   EXPECT_EQ(testHost.errors, std::vector<int>{24});
-  EXPECT_EQ(runState.runError, -1);
-  EXPECT_EQ(runState.simTime, 0.0f);
+  EXPECT_EQ(programEngine().runState.runError, -1);
+  EXPECT_EQ(programEngine().runState.simTime, 0.0f);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "model/catalogue.h"
 #include "model/model_store.h"
+#include "session/program_engine.h"
 #include "sim/prepare.h"
 #include "sim/random.h"
 #include "sim/run.h"
@@ -24,14 +25,14 @@ class EvaluateTest : public ::testing::Test {
 
   // Prepares the model and sizes the outputs, as the run would.
   void prepare() {
-    ASSERT_TRUE(prepareModel());
-    runState.blockOutputs.assign(blockCount() + 1, 0.0f);
-    dx.assign(preparedModel.stateCount + 1, 0.0f);
+    ASSERT_TRUE(prepareModel(programEngine()));
+    programEngine().runState.blockOutputs.assign(blockCount(programEngine()) + 1, 0.0f);
+    dx.assign(programEngine().preparedModel.stateCount + 1, 0.0f);
   }
   void evaluate(float t, const std::vector<float>& x = {}) {
     std::vector<float> states = x;
-    states.resize(preparedModel.stateCount + 1);
-    evaluateModel(t, states.data(), dx.data());
+    states.resize(programEngine().preparedModel.stateCount + 1);
+    evaluateModel(programEngine(), t, states.data(), dx.data());
   }
 
   std::vector<float> dx;
@@ -148,14 +149,16 @@ TEST_F(EvaluateTest, EveryTypeFollowsItsEquation) {
     const int in2 = isTwoInputType(c.type) ? 2 : 0;
     const int block = addBlock(c.type, c.params, in1, in2);
     prepare();
-    ASSERT_EQ(preparedModel.stateCount, static_cast<int>(c.x.size())) << "type " << c.type;
+    ASSERT_EQ(programEngine().preparedModel.stateCount, static_cast<int>(c.x.size()))
+        << "type " << c.type;
     evaluate(c.t, c.x);
     EXPECT_PRED2(near, outputOf(block), c.y) << "type " << c.type << " u " << c.u;
     for (size_t k = 0; k < c.dx.size(); ++k) {
       EXPECT_PRED2(near, dx[k], c.dx[k]) << "type " << c.type << " dx" << k + 1;
     }
     if (c.memoryPosition != 0) {
-      EXPECT_EQ(modelStore.blocks[block - 1].params[c.memoryPosition - 1], outputOf(block))
+      EXPECT_EQ(programEngine().modelStore.blocks[block - 1].params[c.memoryPosition - 1],
+                outputOf(block))
           << "type " << c.type << " memory";
     }
     covered[c.type] = true;
@@ -232,7 +235,7 @@ TEST_F(EvaluateTest, RelayWithHysteresisHoldsLastSide) {
       {0, 0}, {0.5f, 0}, {-1, 0}, {1, 0}, {1.5f, 1}, {0.5f, 1}, {-1, 1}, {-1.5f, -1}, {0.5f, -1},
   };
   for (const Step& s : steps) {
-    modelStore.blocks[0].params[0] = s.u;
+    programEngine().modelStore.blocks[0].params[0] = s.u;
     evaluate(0);
     EXPECT_EQ(outputOf(2), s.y) << "u " << s.u;
   }
@@ -246,7 +249,7 @@ TEST_F(EvaluateTest, TableIsZeroAtLastPoint) {
     float u, y;
   } cases[] = {{0, 5}, {0.5f, 7.5f}, {1, 10}, {1.999f, 29.98f}, {2, 0}, {3, 0}};
   for (const Case& c : cases) {
-    modelStore.blocks[0].params[0] = c.u;
+    programEngine().modelStore.blocks[0].params[0] = c.u;
     evaluate(0);
     EXPECT_NEAR(outputOf(2), c.y, 1e-4f) << "u " << c.u;
   }
@@ -265,9 +268,9 @@ TEST_F(EvaluateTest, MeanSquareKeepsStateAtTimeZero) {
 TEST_F(EvaluateTest, UniformNoiseDrawsEveryEvaluation) {
   addBlock(21, {2, 4});
   prepare();
-  resetRandom();
-  const float r1 = nextRandom(), r2 = nextRandom();
-  resetRandom();
+  programEngine().random = RandomGenerator{};
+  const float r1 = nextRandom(programEngine().random), r2 = nextRandom(programEngine().random);
+  programEngine().random = RandomGenerator{};
   evaluate(0);
   EXPECT_FLOAT_EQ(outputOf(1), 2 + 2 * r1);
   evaluate(0);
@@ -279,24 +282,24 @@ TEST_F(EvaluateTest, NoiseBlocksShareOnePair) {
   addBlock(22, {-10, 1});
   prepare();
   // The polar method by hand, from the same generator.
-  resetRandom();
+  programEngine().random = RandomGenerator{};
   double r1, r2, s;
   do {
-    r1 = 2.0f * nextRandom() - 1;
-    r2 = 2.0f * nextRandom() - 1;
+    r1 = 2.0f * nextRandom(programEngine().random) - 1;
+    r2 = 2.0f * nextRandom(programEngine().random) - 1;
     s = float(r1 * r1 + r2 * r2);
   } while (s >= 1 || s == 0);
   const double f = std::sqrt(-2 * std::log(s) / s);
-  resetRandom();
+  programEngine().random = RandomGenerator{};
   evaluate(0);
   EXPECT_NEAR(outputOf(1), r1 * f + 10, 1e-5);
   // The spare belongs to the pair drawn by the first block, with its mean.
   EXPECT_NEAR(outputOf(2), r2 * f + 10, 1e-5);
-  EXPECT_FALSE(noiseMemory.gaussPending);
+  EXPECT_FALSE(programEngine().noiseMemory.gaussPending);
   const float first = outputOf(1);
   evaluate(0);
   EXPECT_NE(outputOf(1), first);  // a new pair at every evaluation
-  EXPECT_FALSE(noiseMemory.gaussPending);
+  EXPECT_FALSE(programEngine().noiseMemory.gaussPending);
 }
 
 TEST_F(EvaluateTest, NoiseHasItsMeanAndUnitVariance) {
@@ -345,19 +348,20 @@ TEST_F(EvaluateTest, RunOfStateBlocksGivesEachBlockItsOwnDerivatives) {
       addBlock(c.type, params.back(), inputs[i]);
     }
     prepare();
-    std::vector<float> x(preparedModel.stateCount);
+    std::vector<float> x(programEngine().preparedModel.stateCount);
     for (size_t k = 0; k < x.size(); ++k) x[k] = 0.1f * float(k + 1) - 0.35f;
     evaluate(t, x);
     std::vector<float> u;
     std::vector<int> firstState;
     for (int i = 0; i < 4; ++i) {
       u.push_back(outputOf(inputs[i]));
-      const int position = modelStore.blocks[first + i - 1].auxIndex;
-      ASSERT_EQ(position, modelStore.blocks[first - 1].auxIndex + i) << "type " << c.type;
-      firstState.push_back(preparedModel.evalOrder[position - 1].firstState);
+      const int position = programEngine().modelStore.blocks[first + i - 1].auxIndex;
+      ASSERT_EQ(position, programEngine().modelStore.blocks[first - 1].auxIndex + i)
+          << "type " << c.type;
+      firstState.push_back(programEngine().preparedModel.evalOrder[position - 1].firstState);
     }
     const std::vector<float> runDx = dx;
-    const int states = preparedModel.stateCount / 4;
+    const int states = programEngine().preparedModel.stateCount / 4;
     for (int i = 0; i < 4; ++i) {
       resetSimulationForTest();
       addBlock(13, {u[i]});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "method_cases.h"
+#include "session/program_engine.h"
 #include "sim/run.h"
 #include "sim/settings.h"
 
@@ -17,12 +18,12 @@ TEST(Fehlberg, ObservedOrderIsFive) { expectDeclaredOrder(methodFehlberg, 5, 8);
 TEST(Fehlberg, ZeroToleranceIsRaisedToMinimum) {
   resetSimulationForTest();
   buildDecay();
-  simSettings.integrationMethod = methodFehlberg;
-  simSettings.errorTolerance = 0;
+  programEngine().simSettings.integrationMethod = methodFehlberg;
+  programEngine().simSettings.errorTolerance = 0;
   ASSERT_TRUE(prepareForIntegration());
-  integrate(1);
-  EXPECT_EQ(simSettings.errorTolerance, 1e-9f);
-  EXPECT_EQ(runState.runError, 0);
+  integrate(programEngine(), 1);
+  EXPECT_EQ(programEngine().simSettings.errorTolerance, 1e-9f);
+  EXPECT_EQ(programEngine().runState.runError, 0);
   EXPECT_NEAR(stateAt(1), std::exp(-1.0), 1e-6);
 }
 
@@ -32,37 +33,37 @@ TEST(Fehlberg, ZeroToleranceIsRaisedToMinimum) {
 TEST(Fehlberg, FirstStepEstimateThenFivefoldGrowth) {
   resetSimulationForTest();
   buildPowerIntegral(0);
-  simSettings.integrationMethod = methodFehlberg;
-  simSettings.errorTolerance = 1e-6f;
+  programEngine().simSettings.integrationMethod = methodFehlberg;
+  programEngine().simSettings.errorTolerance = 1e-6f;
   ASSERT_TRUE(prepareForIntegration());
-  integrate(1);
-  ASSERT_EQ(runState.runError, 0);
+  integrate(programEngine(), 1);
+  ASSERT_EQ(programEngine().runState.runError, 0);
   const float h = std::pow(1.0e-9f + 1.0f * 1e-6f, 0.2f);
   const float t1 = 0 + h;
   const float t2 = t1 + h * 5;
   EXPECT_EQ(testHost.checkTimes, (std::vector<float>{0, t1, t2}));
-  EXPECT_EQ(runState.simTime, 1.0f);
+  EXPECT_EQ(programEngine().runState.simTime, 1.0f);
   EXPECT_FLOAT_EQ(stateAt(1), 2.0f);
 }
 
 TEST(Fehlberg, StepTooSmallAtJumpReportsError) {
   resetSimulationForTest();
   buildJump(methodFehlberg);
-  simSettings.errorTolerance = 1e-9f;
+  programEngine().simSettings.errorTolerance = 1e-9f;
   ASSERT_TRUE(prepareForIntegration());
-  integrate(2);
+  integrate(programEngine(), 2);
   EXPECT_EQ(testHost.errors, std::vector<int>{24});
-  EXPECT_EQ(runState.runError, -1);
-  EXPECT_NEAR(runState.simTime, 1.5f, 1e-3f);
+  EXPECT_EQ(programEngine().runState.runError, -1);
+  EXPECT_NEAR(programEngine().runState.simTime, 1.5f, 1e-3f);
 }
 
 TEST(Fehlberg, StepAfterRefusedStepDoesNotGrow) {
   resetSimulationForTest();
   buildJump(methodFehlberg);
-  simSettings.errorTolerance = 1e-4f;
+  programEngine().simSettings.errorTolerance = 1e-4f;
   ASSERT_TRUE(prepareForIntegration());
-  integrate(2);
-  ASSERT_EQ(runState.runError, 0);
+  integrate(programEngine(), 2);
+  ASSERT_EQ(programEngine().runState.runError, 0);
   EXPECT_NEAR(stateAt(1), 1.0, 1e-2);  // down by 0.5, up by 0.5
   // Each step is checked at its start; a refused step is checked twice there.
   const std::vector<float>& t = testHost.checkTimes;

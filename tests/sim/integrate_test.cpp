@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "session/program_engine.h"
 #include "sim/prepare.h"
 #include "sim/run.h"
 #include "sim/settings.h"
@@ -24,9 +25,9 @@ const char* methodName(int method) {
 
 // Settings that give each method comparable accuracy.
 void chooseMethod(int method) {
-  simSettings.integrationMethod = static_cast<uint8_t>(method);
-  simSettings.errorTolerance = 1e-5f;
-  simSettings.fixedStep = method == methodEuler ? 0.001f : 0.01f;
+  programEngine().simSettings.integrationMethod = static_cast<uint8_t>(method);
+  programEngine().simSettings.errorTolerance = 1e-5f;
+  programEngine().simSettings.fixedStep = method == methodEuler ? 0.001f : 0.01f;
 }
 
 TEST_F(IntegrateTest, SourcesOnlyModelIsOneEvaluationAtTheEnd) {
@@ -36,8 +37,8 @@ TEST_F(IntegrateTest, SourcesOnlyModelIsOneEvaluationAtTheEnd) {
     chooseMethod(method);
     ASSERT_TRUE(prepareForIntegration());
     testHost.keyPolls = 0;
-    integrate(0.37f);
-    EXPECT_EQ(runState.simTime, 0.37f) << methodName(method);
+    integrate(programEngine(), 0.37f);
+    EXPECT_EQ(programEngine().runState.simTime, 0.37f) << methodName(method);
     EXPECT_EQ(outputOf(1), 0.37f) << methodName(method);
     EXPECT_EQ(testHost.keyPolls, 1) << methodName(method);
   }
@@ -83,11 +84,12 @@ TEST_F(IntegrateTest, ComponentsFollowExactSolutions) {
       resetSimulationForTest();
       const int block = c.build();
       chooseMethod(method);
-      simSettings.tK = 2;
+      programEngine().simSettings.tK = 2;
       ASSERT_TRUE(prepareForIntegration()) << c.name;
       for (int k = 1; k <= 4; ++k) {
-        integrate(0.5f * k);
-        ASSERT_EQ(runState.simTime, 0.5f * k) << c.name << ", " << methodName(method);
+        integrate(programEngine(), 0.5f * k);
+        ASSERT_EQ(programEngine().runState.simTime, 0.5f * k)
+            << c.name << ", " << methodName(method);
         EXPECT_NEAR(outputOf(block), c.solution(0.5 * k), c.tolerance)
             << c.name << ", " << methodName(method) << ", t " << 0.5 * k;
       }
@@ -100,13 +102,13 @@ TEST_F(IntegrateTest, BackwardsWithEveryMethod) {
     resetSimulationForTest();
     const int lag = addBlock(3, {2, 0.5f, 0}, addBlock(13, {1}));
     chooseMethod(method);
-    simSettings.t0 = 2;
-    simSettings.tK = 0;
-    ASSERT_TRUE(prepareModel());
-    ASSERT_TRUE(initRun(false));
-    EXPECT_LT(simSettings.fixedStep, 0) << methodName(method);
-    integrate(0);
-    EXPECT_EQ(runState.simTime, 0.0f) << methodName(method);
+    programEngine().simSettings.t0 = 2;
+    programEngine().simSettings.tK = 0;
+    ASSERT_TRUE(prepareModel(programEngine()));
+    ASSERT_TRUE(initRun(programEngine(), false));
+    EXPECT_LT(programEngine().simSettings.fixedStep, 0) << methodName(method);
+    integrate(programEngine(), 0);
+    EXPECT_EQ(programEngine().runState.simTime, 0.0f) << methodName(method);
     // x' = 4 - 2 x backwards from x(2) = 0: x(t) = 2 (1 - e^(2 (2 - t))).
     EXPECT_NEAR(outputOf(lag) / (2 * (1 - std::exp(4.0))), 1, 1e-4) << methodName(method);
     // Checked after every step, refused ones too: time never moves forwards.
@@ -125,16 +127,16 @@ TEST_F(IntegrateTest, OverflowReportsHighestBlock) {
     addBlock(36, {}, growth);
     const int highest = addBlock(43, {1e19f}, growth);
     chooseMethod(method);
-    simSettings.tK = 10;
+    programEngine().simSettings.tK = 10;
     ASSERT_TRUE(prepareForIntegration());
-    integrate(10);
-    EXPECT_EQ(runState.runError, highest) << methodName(method);
-    EXPECT_GT(runState.simTime, 2.0f) << methodName(method);
-    EXPECT_LT(runState.simTime, 2.5f) << methodName(method);
+    integrate(programEngine(), 10);
+    EXPECT_EQ(programEngine().runState.runError, highest) << methodName(method);
+    EXPECT_GT(programEngine().runState.simTime, 2.0f) << methodName(method);
+    EXPECT_LT(programEngine().runState.simTime, 2.5f) << methodName(method);
     if (method == methodKuttaMerson || method == methodFehlberg) {
       // Stopped inside a refused step: state and time of the step before.
       EXPECT_LE(stateAt(1) * 1e19f, 1e20f) << methodName(method);
-      EXPECT_NEAR(stateAt(1), std::exp(double(runState.simTime)), 1e-3 * stateAt(1))
+      EXPECT_NEAR(stateAt(1), std::exp(double(programEngine().runState.simTime)), 1e-3 * stateAt(1))
           << methodName(method);
     }
   }
@@ -148,11 +150,11 @@ TEST_F(IntegrateTest, EscapeStopsAfterCurrentStep) {
     ASSERT_TRUE(prepareForIntegration());
     testHost.keys = {keyEsc};
     testHost.keysAfterChecks = 3;
-    integrate(1);
-    EXPECT_EQ(runState.runError, -1) << methodName(method);
+    integrate(programEngine(), 1);
+    EXPECT_EQ(programEngine().runState.runError, -1) << methodName(method);
     EXPECT_EQ(testHost.keyPolls, 4) << methodName(method);
-    EXPECT_LT(runState.simTime, 1.0f) << methodName(method);
-    EXPECT_FLOAT_EQ(stateAt(1), runState.simTime) << methodName(method);
+    EXPECT_LT(programEngine().runState.simTime, 1.0f) << methodName(method);
+    EXPECT_FLOAT_EQ(stateAt(1), programEngine().runState.simTime) << methodName(method);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "session/program_engine.h"
 #include "sim/integrate.h"
 #include "sim/settings.h"
 #include "sim_test_support.h"
@@ -30,12 +31,12 @@ inline void expectDeclaredOrder(int method, int order, int decaySteps) {
 inline std::vector<float> stepEnds(int method, float t0, float tEnd, float step) {
   resetSimulationForTest();
   buildDecay();
-  simSettings.integrationMethod = static_cast<uint8_t>(method);
-  simSettings.fixedStep = step;
-  simSettings.t0 = t0;
-  simSettings.tK = tEnd;
+  programEngine().simSettings.integrationMethod = static_cast<uint8_t>(method);
+  programEngine().simSettings.fixedStep = step;
+  programEngine().simSettings.t0 = t0;
+  programEngine().simSettings.tK = tEnd;
   if (!prepareForIntegration()) return {};
-  integrate(tEnd);
+  integrate(programEngine(), tEnd);
   return testHost.checkTimes;
 }
 
@@ -46,9 +47,9 @@ inline void buildJump(int method) {
   const int offset = addBlock(13, {1.5f});
   const int sign = addBlock(47, {1, -1}, addBlock(23, {}, time, offset));
   addBlock(2, {1, 1}, sign);
-  simSettings.integrationMethod = static_cast<uint8_t>(method);
-  simSettings.t0 = 1;
-  simSettings.tK = 2;
+  programEngine().simSettings.integrationMethod = static_cast<uint8_t>(method);
+  programEngine().simSettings.t0 = 1;
+  programEngine().simSettings.tK = 2;
 }
 
 }  // namespace trox

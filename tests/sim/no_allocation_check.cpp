@@ -7,6 +7,7 @@
 #include "counting_new.h"
 #include "model/engine_host.h"
 #include "model/model_store.h"
+#include "session/program_engine.h"
 #include "sim/integrate.h"
 #include "sim/prepare.h"
 #include "sim/run.h"
@@ -24,7 +25,8 @@ void buildBusyModel() {
   const int lag = addBlock(3, {2, 0.5f, 0}, sum);
   const int osc = addBlock(4, {1, 0.3f, 0.2f, 0, 0}, lag);
   const int tf = addBlock(1, {1, 1, 1, 2, 1, 3, 2, 0, 0, 0}, osc);
-  modelStore.blocks[sum - 1].input2 = static_cast<int16_t>(addBlock(43, {-0.5f}, tf));
+  programEngine().modelStore.blocks[sum - 1].input2 =
+      static_cast<int16_t>(addBlock(43, {-0.5f}, tf));
   addBlock(40, {1e38f}, noise);
   addBlock(48, {-0.5f, 0.5f, 0}, osc);
   addBlock(52, {0, 1, 2, 0, 1, 0}, lag);
@@ -34,21 +36,21 @@ void buildBusyModel() {
 
 TEST(HotLoops, AllocateNothingOverManySteps) {
   for (int method = 1; method <= 4; ++method) {
-    resetSimulationForTest();
-    resetEngineHost();  // the recording test host would allocate
+    EngineHost quietHost;  // the recording test host would allocate
+    startProgramEngine(quietHost);
     buildBusyModel();
-    simSettings.integrationMethod = static_cast<uint8_t>(method);
-    simSettings.fixedStep = 0.001f;
-    simSettings.errorTolerance = 1e-4f;
-    simSettings.tK = 5;
-    ASSERT_TRUE(prepareModel());
-    ASSERT_TRUE(initRun(true));
+    programEngine().simSettings.integrationMethod = static_cast<uint8_t>(method);
+    programEngine().simSettings.fixedStep = 0.001f;
+    programEngine().simSettings.errorTolerance = 1e-4f;
+    programEngine().simSettings.tK = 5;
+    ASSERT_TRUE(prepareModel(programEngine()));
+    ASSERT_TRUE(initRun(programEngine(), true));
     const long before = allocationCount.load();
-    runSimulation();
+    runSimulation(programEngine());
     EXPECT_EQ(allocationCount.load() - before, 0) << "method " << method;
-    EXPECT_EQ(runState.runError, 0) << "method " << method;
-    EXPECT_EQ(runState.simTime, 5.0f) << "method " << method;
-    EXPECT_EQ(runState.pointCount, 100) << "method " << method;
+    EXPECT_EQ(programEngine().runState.runError, 0) << "method " << method;
+    EXPECT_EQ(programEngine().runState.simTime, 5.0f) << "method " << method;
+    EXPECT_EQ(programEngine().runState.pointCount, 100) << "method " << method;
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "model/catalogue.h"
 #include "model/model_store.h"
+#include "session/program_engine.h"
 #include "sim/derived_data.h"
 #include "sim/run.h"
 #include "sim_test_support.h"
@@ -28,11 +29,11 @@ struct Reference {
 };
 
 Reference referencePasses() {
-  const int count = blockCount();
+  const int count = blockCount(programEngine());
   Reference r;
   r.auxIndex.assign(count + 1, 0);
   r.firstState.assign(count + 1, 0);
-  auto node = [](int n) -> const BlockNode& { return modelStore.blocks[n - 1]; };
+  auto node = [](int n) -> const BlockNode& { return programEngine().modelStore.blocks[n - 1]; };
   auto place = [&](int n) {
     r.order.push_back(n);
     r.auxIndex[n] = static_cast<int>(r.order.size());
@@ -88,8 +89,8 @@ Reference referencePasses() {
 
 std::string describeModel() {
   std::ostringstream text;
-  for (int n = 1; n <= blockCount(); ++n) {
-    const BlockNode& b = modelStore.blocks[n - 1];
+  for (int n = 1; n <= blockCount(programEngine()); ++n) {
+    const BlockNode& b = programEngine().modelStore.blocks[n - 1];
     text << n << ":t" << b.type << "(" << b.input1 << "," << b.input2 << ")";
     if (b.type == 1) text << "nb" << b.params[0] << "pc" << b.paramCount();
     text << " ";
@@ -146,10 +147,10 @@ void buildRandomModel(std::mt19937& rng, int count, double missingRate, double n
 // Returns the passes the reference walked.
 int expectMatchesReference(const std::string& label) {
   const Reference expected = referencePasses();
-  for (BlockNode& b : modelStore.blocks) b.auxIndex = 0;
+  for (BlockNode& b : programEngine().modelStore.blocks) b.auxIndex = 0;
   testHost.errors.clear();
   testHost.shownBlocks.clear();
-  const bool ok = prepareModel();
+  const bool ok = prepareModel(programEngine());
   const std::string model = label + " " + describeModel();
   if (expected.error != 0) {
     EXPECT_FALSE(ok) << model;
@@ -158,19 +159,20 @@ int expectMatchesReference(const std::string& label) {
   } else {
     EXPECT_TRUE(ok) << model;
     EXPECT_TRUE(testHost.errors.empty()) << model;
-    EXPECT_EQ(preparedModel.stateCount, expected.stateCount) << model;
-    if (preparedModel.evalOrder.size() != expected.order.size()) {
-      ADD_FAILURE() << model << " order size " << preparedModel.evalOrder.size();
+    EXPECT_EQ(programEngine().preparedModel.stateCount, expected.stateCount) << model;
+    if (programEngine().preparedModel.evalOrder.size() != expected.order.size()) {
+      ADD_FAILURE() << model << " order size " << programEngine().preparedModel.evalOrder.size();
       return expected.passes;
     }
     for (size_t p = 0; p < expected.order.size(); ++p) {
-      const OrderEntry& e = preparedModel.evalOrder[p];
+      const OrderEntry& e = programEngine().preparedModel.evalOrder[p];
       EXPECT_EQ(e.block, expected.order[p]) << model << " position " << p + 1;
       EXPECT_EQ(e.firstState, expected.firstState[e.block]) << model << " block " << e.block;
     }
   }
-  for (int n = 1; n <= blockCount(); ++n) {
-    EXPECT_EQ(modelStore.blocks[n - 1].auxIndex, expected.auxIndex[n]) << model << " block " << n;
+  for (int n = 1; n <= blockCount(programEngine()); ++n) {
+    EXPECT_EQ(programEngine().modelStore.blocks[n - 1].auxIndex, expected.auxIndex[n])
+        << model << " block " << n;
   }
   return expected.passes;
 }
@@ -209,40 +211,42 @@ TEST_F(PrepareTest, ChainAgainstNumberingMatchesReference) {
   for (int n = 1; n < count; ++n) addBlock(43, {2}, n + 1);
   addBlock(13, {1});
   expectMatchesReference("reverse chain");
-  ASSERT_TRUE(preparedModel.modelPrepared);
-  EXPECT_EQ(preparedModel.evalOrder.front().block, count);
-  EXPECT_EQ(preparedModel.evalOrder.back().block, 1);
+  ASSERT_TRUE(programEngine().preparedModel.modelPrepared);
+  EXPECT_EQ(programEngine().preparedModel.evalOrder.front().block, count);
+  EXPECT_EQ(programEngine().preparedModel.evalOrder.back().block, 1);
 }
 
 TEST_F(PrepareTest, LongReverseChainOrdersEveryBlock) {
   const int count = 30000;
   for (int n = 1; n < count; ++n) addBlock(3, {1, 1, 0}, n + 1);
   addBlock(13, {1});
-  ASSERT_TRUE(prepareModel());
-  EXPECT_EQ(preparedModel.stateCount, count - 1);
+  ASSERT_TRUE(prepareModel(programEngine()));
+  EXPECT_EQ(programEngine().preparedModel.stateCount, count - 1);
   // Type 3 does not feed through, so every block is ready in the first pass.
-  EXPECT_EQ(preparedModel.evalOrder[1].block, 1);
-  EXPECT_EQ(modelStore.blocks[count - 1].auxIndex, 1);
+  EXPECT_EQ(programEngine().preparedModel.evalOrder[1].block, 1);
+  EXPECT_EQ(programEngine().modelStore.blocks[count - 1].auxIndex, 1);
 }
 
 TEST_F(PrepareTest, StateIndicesPastSixteenBits) {
   const int count = 12000;  // 36,000 states
   addBlock(13, {1});
   for (int n = 2; n <= count; ++n) addBlock(9, {1, 1, 0.5f, 0, 0, 0}, n - 1);
-  ASSERT_TRUE(prepareModel());
-  EXPECT_EQ(preparedModel.stateCount, 3 * (count - 1));
-  EXPECT_EQ(preparedModel.stateBlockList.back().firstState, 3 * (count - 1) - 2);
+  ASSERT_TRUE(prepareModel(programEngine()));
+  EXPECT_EQ(programEngine().preparedModel.stateCount, 3 * (count - 1));
+  EXPECT_EQ(programEngine().preparedModel.stateBlockList.back().firstState, 3 * (count - 1) - 2);
 }
 
 TEST_F(PrepareTest, ReplacedParameterArrayIsPreparedAnew) {
   addBlock(13, {1});
   const int tf = addBlock(1, transferParams(0, 1), 1);
-  ASSERT_TRUE(prepareModel());
-  EXPECT_EQ(preparedModel.stateCount, 1);
-  modelStore.blocks[tf - 1].params = transferParams(1, 3);  // an accepted entry of new degrees
-  ASSERT_TRUE(prepareModel());
-  EXPECT_EQ(preparedModel.stateCount, 3);
-  EXPECT_EQ(preparedModel.evalOrder[1].params, modelStore.blocks[tf - 1].params.data());
+  ASSERT_TRUE(prepareModel(programEngine()));
+  EXPECT_EQ(programEngine().preparedModel.stateCount, 1);
+  programEngine().modelStore.blocks[tf - 1].params =
+      transferParams(1, 3);  // an accepted entry of new degrees
+  ASSERT_TRUE(prepareModel(programEngine()));
+  EXPECT_EQ(programEngine().preparedModel.stateCount, 3);
+  EXPECT_EQ(programEngine().preparedModel.evalOrder[1].params,
+            programEngine().modelStore.blocks[tf - 1].params.data());
 }
 
 TEST_F(PrepareTest, ErrorsOfMissingInputsAndLoops) {
@@ -286,11 +290,11 @@ TEST_F(PrepareTest, ErrorsOfMissingInputsAndLoops) {
   for (const Case& c : cases) {
     resetSimulationForTest();
     c.build();
-    EXPECT_FALSE(prepareModel()) << c.name;
+    EXPECT_FALSE(prepareModel(programEngine())) << c.name;
     EXPECT_EQ(testHost.errors, std::vector<int>{c.error}) << c.name;
     const std::vector<int> shown = c.shown == 0 ? std::vector<int>{} : std::vector<int>{c.shown};
     EXPECT_EQ(testHost.shownBlocks, shown) << c.name;
-    EXPECT_FALSE(preparedModel.modelPrepared) << c.name;
+    EXPECT_FALSE(programEngine().preparedModel.modelPrepared) << c.name;
   }
 }
 
@@ -298,21 +302,21 @@ TEST_F(PrepareTest, LoopThroughBlockWithoutFeedthroughPrepares) {
   addBlock(13, {1});
   addBlock(24, {}, 1, 3);
   addBlock(3, {1, 1, 0}, 2);
-  ASSERT_TRUE(prepareModel());
-  EXPECT_EQ(preparedModel.evalOrder[1].block, 2);
-  EXPECT_EQ(preparedModel.evalOrder[2].block, 3);
-  ASSERT_EQ(preparedModel.stateBlockList.size(), 1u);
-  EXPECT_EQ(preparedModel.stateBlockList[0].position, 3);
+  ASSERT_TRUE(prepareModel(programEngine()));
+  EXPECT_EQ(programEngine().preparedModel.evalOrder[1].block, 2);
+  EXPECT_EQ(programEngine().preparedModel.evalOrder[2].block, 3);
+  ASSERT_EQ(programEngine().preparedModel.stateBlockList.size(), 1u);
+  EXPECT_EQ(programEngine().preparedModel.stateBlockList[0].position, 3);
 }
 
 TEST_F(PrepareTest, SourcesOnlyHaveNoStates) {
   addBlock(20, {});
   addBlock(16, {1});
   addBlock(13, {1});
-  ASSERT_TRUE(prepareModel());
-  EXPECT_EQ(preparedModel.stateCount, 0);
-  EXPECT_TRUE(preparedModel.stateBlockList.empty());
-  for (int p = 1; p <= 3; ++p) EXPECT_EQ(modelStore.blocks[p - 1].auxIndex, p);
+  ASSERT_TRUE(prepareModel(programEngine()));
+  EXPECT_EQ(programEngine().preparedModel.stateCount, 0);
+  EXPECT_TRUE(programEngine().preparedModel.stateBlockList.empty());
+  for (int p = 1; p <= 3; ++p) EXPECT_EQ(programEngine().modelStore.blocks[p - 1].auxIndex, p);
 }
 
 TEST_F(PrepareTest, TransferFunctionFeedsThroughOnlyWithEqualDegrees) {
@@ -325,9 +329,9 @@ TEST_F(PrepareTest, TransferFunctionFeedsThroughOnlyWithEqualDegrees) {
     addBlock(13, {1});
     addBlock(24, {}, 1, 3);
     addBlock(1, transferParams(c.nb, c.na), 2);
-    EXPECT_EQ(prepareModel(), c.breaksLoop) << c.nb << "/" << c.na;
+    EXPECT_EQ(prepareModel(programEngine()), c.breaksLoop) << c.nb << "/" << c.na;
     if (c.breaksLoop) {
-      EXPECT_EQ(preparedModel.stateCount, c.na);
+      EXPECT_EQ(programEngine().preparedModel.stateCount, c.na);
     }
   }
 }
@@ -345,26 +349,25 @@ TEST_F(PrepareTest, MalformedTransferFunctionOwnsNoStates) {
     resetSimulationForTest();
     addBlock(13, {1});
     addBlock(1, c.params, 1);
-    ASSERT_TRUE(prepareModel());
-    EXPECT_EQ(preparedModel.stateCount, 0);
-    EXPECT_EQ(preparedModel.evalOrder[1].nb, -1);
+    ASSERT_TRUE(prepareModel(programEngine()));
+    EXPECT_EQ(programEngine().preparedModel.stateCount, 0);
+    EXPECT_EQ(programEngine().preparedModel.evalOrder[1].nb, -1);
   }
 }
 
 TEST_F(PrepareTest, PreparedDataIsReusedUntilDiscarded) {
   addBlock(13, {1});
   addBlock(3, {1, 1, 0}, 1);
-  ASSERT_TRUE(prepareModel());
-  modelStore.modelChanged = false;
-  runState.runError = 5;
-  ASSERT_TRUE(prepareModel());
-  EXPECT_FALSE(modelStore.modelChanged);  // not prepared anew
-  EXPECT_EQ(runState.runError, 5);
-  discardDerivedData();
-  ASSERT_TRUE(prepareModel());
-  EXPECT_TRUE(modelStore.modelChanged);
-  EXPECT_FALSE(modelStore.modelSaved);
-  EXPECT_EQ(runState.runError, 0);
+  ASSERT_TRUE(prepareModel(programEngine()));
+  programEngine().runState.runError = 5;
+  ASSERT_TRUE(prepareModel(programEngine()));
+  EXPECT_EQ(programEngine().runState.runError, 5);  // not prepared anew
+  discardDerivedData(programEngine());
+  ASSERT_TRUE(prepareModel(programEngine()));
+  EXPECT_EQ(programEngine().runState.runError, 0);
+  // Preparing is no edit: the model's flags stay as they were.
+  EXPECT_FALSE(programEngine().modelStore.modelChanged);
+  EXPECT_TRUE(programEngine().modelStore.modelSaved);
 }
 
 }  // namespace

@@ -8,20 +8,19 @@ namespace trox {
 namespace {
 
 TEST(Random, SameSequenceFromTheFixedSeed) {
-  resetRandom();
+  RandomGenerator a, b;
   std::vector<float> first;
-  for (int k = 0; k < 100; ++k) first.push_back(nextRandom());
-  resetRandom();
-  for (int k = 0; k < 100; ++k) EXPECT_EQ(nextRandom(), first[k]) << "draw " << k;
+  for (int k = 0; k < 100; ++k) first.push_back(nextRandom(a));
+  for (int k = 0; k < 100; ++k) EXPECT_EQ(nextRandom(b), first[k]) << "draw " << k;
 }
 
 TEST(Random, UniformOnHalfOpenUnitInterval) {
-  resetRandom();
+  RandomGenerator generator;
   constexpr int draws = 200000;
   int bins[10] = {};
   double sum = 0;
   for (int k = 0; k < draws; ++k) {
-    const float r = nextRandom();
+    const float r = nextRandom(generator);
     ASSERT_GE(r, 0.0f);
     ASSERT_LT(r, 1.0f);
     sum += r;

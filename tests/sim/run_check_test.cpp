@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "session/program_engine.h"
 #include "sim/run.h"
 #include "sim_test_support.h"
 
@@ -37,14 +38,15 @@ TEST(RunCheck, OverflowAndKeys) {
   };
   for (const Case& c : cases) {
     resetSimulationForTest();
-    runState.blockOutputs.assign(c.outputs.size() + 1, 0.0f);
-    std::copy(c.outputs.begin(), c.outputs.end(), runState.blockOutputs.begin() + 1);
-    runState.blockOutputs[0] = nan;  // element 0 is no block
+    programEngine().runState.blockOutputs.assign(c.outputs.size() + 1, 0.0f);
+    std::copy(c.outputs.begin(), c.outputs.end(),
+              programEngine().runState.blockOutputs.begin() + 1);
+    programEngine().runState.blockOutputs[0] = nan;  // element 0 is no block
     testHost.keys.assign(c.keys.begin(), c.keys.end());
-    runState.runChecks = c.checks;
-    runState.runError = 7;
-    runCheck();
-    EXPECT_EQ(runState.runError, c.runError) << c.name;
+    programEngine().runState.runChecks = c.checks;
+    programEngine().runState.runError = 7;
+    runCheck(programEngine());
+    EXPECT_EQ(programEngine().runState.runError, c.runError) << c.name;
     EXPECT_EQ(testHost.infoBoxes, c.infoBoxes) << c.name;
     EXPECT_EQ(testHost.keys.size(), c.keysLeft) << c.name;
   }

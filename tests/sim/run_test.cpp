@@ -9,57 +9,18 @@
 
 #include "model/catalogue.h"
 #include "model/model_store.h"
+#include "session/program_engine.h"
 #include "sim/derived_data.h"
 #include "sim/prepare.h"
-#include "sim/run_view.h"
 #include "sim/settings.h"
 #include "sim_test_support.h"
 
 namespace trox {
 namespace {
 
-// What the run showed through its view.
-struct ViewLog {
-  std::vector<std::string> calls;
-  std::vector<std::string> timeBoxTexts;
-  int redraws = 0;
-  int offers = 0;
-  int offeredSeries = 0, offeredBlocks = 0;
-  bool acceptDiskMode = false;
-  float endTime = 0;
-};
-ViewLog viewLog;
-
-void installViewLog() {
-  viewLog = ViewLog{};
-  runView.showRunLabel = [](bool, bool, bool inverted) {
-    viewLog.calls.push_back(inverted ? "label on" : "label off");
-  };
-  runView.showStopHint = [](bool shown) {
-    viewLog.calls.push_back(shown ? "hint on" : "hint off");
-  };
-  runView.showEndTime = [](float tK) { viewLog.endTime = tK; };
-  runView.drawEmptyWindows = [] { viewLog.calls.push_back("empty windows"); };
-  runView.redrawWindows = [] { ++viewLog.redraws; };
-  runView.openTimeBox = [](const char* text) {
-    viewLog.timeBoxTexts.push_back(text);
-    viewLog.calls.push_back("time box");
-  };
-  runView.closeTimeBox = [] { viewLog.calls.push_back("time box closed"); };
-  runView.offerDiskMode = [](int series, int blocks) {
-    ++viewLog.offers;
-    viewLog.offeredSeries = series;
-    viewLog.offeredBlocks = blocks;
-    return viewLog.acceptDiskMode;
-  };
-}
-
 class RunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    resetSimulationForTest();
-    installViewLog();
-  }
+  void SetUp() override { resetSimulationForTest(); }
   // Block 1 is the time itself, block 2 an integrator of 1 (a ramp from 0).
   void buildClock() {
     addBlock(20, {});
@@ -67,39 +28,39 @@ class RunTest : public ::testing::Test {
   }
   std::vector<float> series(int block) {
     int rows = 0;
-    const float* points = resultColumn(block, rows);
+    const float* points = resultColumn(programEngine(), block, rows);
     return points == nullptr ? std::vector<float>{} : std::vector<float>(points, points + rows);
   }
 };
 
 TEST_F(RunTest, PlainRunRecordsGraphLengthPoints) {
   buildClock();
-  startRun(true, false);
-  EXPECT_EQ(runState.recordInterval, 1.0f / 99);
-  EXPECT_EQ(runState.simTime, 1.0f);
+  startRun(programEngine(), true, false);
+  EXPECT_EQ(programEngine().runState.recordInterval, 1.0f / 99);
+  EXPECT_EQ(programEngine().runState.simTime, 1.0f);
   const std::vector<float> time = series(1);
   ASSERT_EQ(time.size(), 100u);
   for (int i = 0; i < 100; ++i) EXPECT_NEAR(time[i], i / 99.0, 1e-5) << "point " << i;
   EXPECT_EQ(time[99], 1.0f);
   const std::vector<float> ramp = series(3);
   EXPECT_NEAR(ramp[99], 1.0, 1e-5);
-  EXPECT_EQ(viewLog.redraws, 99);
-  EXPECT_TRUE(runState.runStarted);
+  EXPECT_EQ(testHost.view.redraws, 99);
+  EXPECT_TRUE(programEngine().runState.runStarted);
   EXPECT_EQ(testHost.errors, std::vector<int>{-1});  // the completion signal
   const std::vector<std::string> calls = {"label on", "empty windows",   "hint on",  "time box",
                                           "hint off", "time box closed", "label off"};
-  EXPECT_EQ(viewLog.calls, calls);
+  EXPECT_EQ(testHost.view.calls, calls);
 }
 
 TEST_F(RunTest, ContinueAtEndDoublesEndTimeAndKeepsEvenPoints) {
   buildClock();
-  startRun(true, false);
+  startRun(programEngine(), true, false);
   const std::vector<float> first = series(1);
-  startRun(false, false);
-  EXPECT_EQ(simSettings.tK, 2.0f);
-  EXPECT_EQ(viewLog.endTime, 2.0f);
-  EXPECT_EQ(runState.recordInterval, 2 * (1.0f / 99));
-  EXPECT_EQ(runState.simTime, 2.0f);
+  startRun(programEngine(), false, false);
+  EXPECT_EQ(programEngine().simSettings.tK, 2.0f);
+  EXPECT_EQ(testHost.view.endTime, 2.0f);
+  EXPECT_EQ(programEngine().runState.recordInterval, 2 * (1.0f / 99));
+  EXPECT_EQ(programEngine().runState.simTime, 2.0f);
   const std::vector<float> second = series(1);
   ASSERT_EQ(second.size(), 100u);
   for (int j = 0; j < 50; ++j) EXPECT_EQ(second[j], first[2 * j]) << "point " << j;
@@ -111,26 +72,26 @@ TEST_F(RunTest, ContinueAtEndDoublesEndTimeAndKeepsEvenPoints) {
 
 TEST_F(RunTest, EscapeThenContinueFinishesWithoutHalving) {
   buildClock();
-  simSettings.integrationMethod = methodRungeKutta;
-  simSettings.fixedStep = 0.02f;  // one step per interval
+  programEngine().simSettings.integrationMethod = methodRungeKutta;
+  programEngine().simSettings.fixedStep = 0.02f;  // one step per interval
   testHost.keys = {keyEsc};
   testHost.keysAfterChecks = 40;
-  startRun(true, false);
-  EXPECT_EQ(runState.runError, -1);
+  startRun(programEngine(), true, false);
+  EXPECT_EQ(programEngine().runState.runError, -1);
   EXPECT_TRUE(testHost.errors.empty());  // no completion signal after ESC
-  EXPECT_EQ(viewLog.timeBoxTexts.size(), 1u);
-  EXPECT_TRUE(runState.runStarted);
-  const float stoppedAt = runState.simTime;
+  EXPECT_EQ(testHost.view.timeBoxTimes.size(), 1u);
+  EXPECT_TRUE(programEngine().runState.runStarted);
+  const float stoppedAt = programEngine().runState.simTime;
   EXPECT_NEAR(stoppedAt, 41 / 99.0, 1e-5);  // the 41st step
-  const int pointsBefore = runState.pointCount;
+  const int pointsBefore = programEngine().runState.pointCount;
   EXPECT_EQ(pointsBefore, 41);  // t0 and the 40 intervals before the stop
 
-  startRun(false, false);
-  EXPECT_EQ(runState.runError, 0);
-  EXPECT_EQ(simSettings.tK, 1.0f);
-  EXPECT_EQ(runState.recordInterval, 1.0f / 99);
-  EXPECT_FALSE(runState.graphsCompressed);
-  EXPECT_EQ(runState.simTime, 1.0f);
+  startRun(programEngine(), false, false);
+  EXPECT_EQ(programEngine().runState.runError, 0);
+  EXPECT_EQ(programEngine().simSettings.tK, 1.0f);
+  EXPECT_EQ(programEngine().runState.recordInterval, 1.0f / 99);
+  EXPECT_FALSE(programEngine().runState.graphsCompressed);
+  EXPECT_EQ(programEngine().runState.simTime, 1.0f);
   // The interval that ESC ended was not recorded: one point fewer than a plain run.
   const std::vector<float> time = series(1);
   ASSERT_EQ(time.size(), 99u);
@@ -142,24 +103,25 @@ TEST_F(RunTest, EscapeThenContinueFinishesWithoutHalving) {
 TEST_F(RunTest, OverflowInFirstIntervalThenContinueStartsAnew) {
   const int growth = addBlock(2, {1, 1}, 1);  // x' = x from 1
   const int gain = addBlock(43, {1e19f}, growth);
-  simSettings.tK = 5;
-  runState.graphLength = 2;  // one interval
-  runState.optimiserRun = false;
+  programEngine().simSettings.tK = 5;
+  programEngine().runState.graphLength = 2;  // one interval
+  programEngine().runState.optimiserRun = false;
   testHost.keys = {keyF6};
   testHost.keysAfterChecks = 1000000;  // the key waits for the blinking block
-  startRun(true, false);
+  startRun(programEngine(), true, false);
   EXPECT_EQ(testHost.errors, std::vector<int>{26});
   EXPECT_EQ(testHost.shownBlocks, std::vector<int>{gain});
   EXPECT_TRUE(testHost.keys.empty());  // the key that ended the blinking was read
-  EXPECT_FALSE(runState.runStarted);
-  EXPECT_TRUE(viewLog.timeBoxTexts.empty());
-  EXPECT_LT(runState.simTime, 5.0f);
+  EXPECT_FALSE(programEngine().runState.runStarted);
+  EXPECT_TRUE(testHost.view.timeBoxTimes.empty());
+  EXPECT_LT(programEngine().runState.simTime, 5.0f);
 
-  modelStore.blocks[gain - 1].params[0] = 1;  // a value change keeps the prepared data
+  programEngine().modelStore.blocks[gain - 1].params[0] =
+      1;  // a value change keeps the prepared data
   testHost.errors.clear();
-  startRun(false, false);
+  startRun(programEngine(), false, false);
   EXPECT_EQ(testHost.errors, std::vector<int>{-1});
-  EXPECT_EQ(runState.simTime, 5.0f);
+  EXPECT_EQ(programEngine().runState.simTime, 5.0f);
   const std::vector<float> output = series(gain);
   ASSERT_EQ(output.size(), 2u);
   EXPECT_EQ(output[0], 1.0f);                                   // recorded anew from t0
@@ -170,170 +132,150 @@ TEST_F(RunTest, RunOfNaNsStopsAsOverflow) {
   const int lag = addBlock(3, {1, 1, 0}, addBlock(13, {NAN}));
   testHost.keys = {keyEnter};
   testHost.keysAfterChecks = 1000000;
-  startRun(true, false);
+  startRun(programEngine(), true, false);
   EXPECT_EQ(testHost.errors, std::vector<int>{26});  // not the completion signal
   EXPECT_EQ(testHost.shownBlocks, std::vector<int>{lag});
-}
-
-TEST_F(RunTest, ElapsedTimeText) {
-  struct Case {
-    int32_t hundredths;
-    const char* clock;
-  } cases[] = {
-      {372345, "01:02:03.45"},
-      {0, "00:00:00.00"},
-      {8639999, "23:59:59.99"},
-      {6000, "00:01:00.00"},
-  };
-  for (const Case& c : cases) {
-    char text[40];
-    formatElapsedTime(c.hundredths, text, sizeof text);
-    EXPECT_EQ(std::string(text),
-              std::string(" \x82\xe0\xa5\xac\xef \xe1\xe7\xa5\xe2\xa0= ") + c.clock);
-  }
 }
 
 TEST_F(RunTest, TimeBoxShowsClockDifference) {
   struct Case {
     int32_t start, end;
-    const char* clock;
+    int32_t elapsed;
   } cases[] = {
-      {100, 100 + 372345, "01:02:03.45"}, {8639000, 50, "00:00:00.00"},  // crossed midnight
+      {100, 100 + 372345, 372345}, {8639000, 50, 0},  // crossed midnight
   };
   for (const Case& c : cases) {
     resetSimulationForTest();
-    installViewLog();
     buildClock();
     testHost.clockReadings = {c.start, c.end};
-    startRun(true, false);
-    ASSERT_EQ(viewLog.timeBoxTexts.size(), 1u);
-    const std::string& text = viewLog.timeBoxTexts[0];
-    EXPECT_EQ(text.substr(text.size() - 11), c.clock);
+    startRun(programEngine(), true, false);
+    EXPECT_EQ(testHost.view.timeBoxTimes, std::vector<int32_t>{c.elapsed});
   }
 }
 
 TEST_F(RunTest, DiskModeOfferDeclinedFailsRunStart) {
   buildClock();
   testHost.freeBytes = 1000;  // work area fits, 3 series of 101 points do not
-  startRun(true, false);
-  EXPECT_EQ(viewLog.offers, 1);
-  EXPECT_EQ(viewLog.offeredSeries, 2);
-  EXPECT_EQ(viewLog.offeredBlocks, 3);
-  EXPECT_EQ(runState.recordedCount, 0);
-  EXPECT_FALSE(runState.runStarted);
-  EXPECT_TRUE(viewLog.timeBoxTexts.empty());
-  EXPECT_EQ(runState.simTime, 0.0f);
+  startRun(programEngine(), true, false);
+  EXPECT_EQ(testHost.view.offers, 1);
+  EXPECT_EQ(testHost.view.offeredSeries, 2);
+  EXPECT_EQ(testHost.view.offeredBlocks, 3);
+  EXPECT_EQ(programEngine().runState.recordedCount, 0);
+  EXPECT_FALSE(programEngine().runState.runStarted);
+  EXPECT_TRUE(testHost.view.timeBoxTimes.empty());
+  EXPECT_EQ(programEngine().runState.simTime, 0.0f);
   int rows = -1;
-  EXPECT_EQ(resultColumn(1, rows), nullptr);
+  EXPECT_EQ(resultColumn(programEngine(), 1, rows), nullptr);
   EXPECT_EQ(rows, 0);
 }
 
 TEST_F(RunTest, DiskModeAcceptedRunsWithoutMemoryStore) {
   buildClock();
   testHost.freeBytes = 1000;
-  viewLog.acceptDiskMode = true;
-  startRun(true, false);
-  EXPECT_TRUE(runState.diskMode);
-  EXPECT_EQ(runState.diskRecordCount, 0);
-  EXPECT_EQ(runState.simTime, 1.0f);
-  EXPECT_EQ(runState.pointCount, 100);
+  testHost.view.acceptDiskMode = true;
+  startRun(programEngine(), true, false);
+  EXPECT_TRUE(programEngine().runState.diskMode);
+  EXPECT_EQ(programEngine().runState.diskRecordCount, 0);
+  EXPECT_EQ(programEngine().runState.simTime, 1.0f);
+  EXPECT_EQ(programEngine().runState.pointCount, 100);
   EXPECT_TRUE(series(1).empty());
 }
 
 TEST_F(RunTest, WorkAreaThatDoesNotFitReportsError20) {
   buildClock();
   testHost.freeBytes = 40;  // (7 x 1 + 3) x 4 bytes is not less
-  startRun(true, false);
+  startRun(programEngine(), true, false);
   EXPECT_EQ(testHost.errors, std::vector<int>{20});
-  EXPECT_FALSE(runState.runStarted);
+  EXPECT_FALSE(programEngine().runState.runStarted);
 }
 
 TEST_F(RunTest, OptimiserRunRecordsAndShowsNothing) {
   buildClock();
-  ASSERT_TRUE(prepareModel());
-  runState.optimiserRun = true;
-  ASSERT_TRUE(initRun(false));
-  EXPECT_EQ(runState.recordInterval, 1.0f);
-  runSimulation();
-  EXPECT_EQ(runState.simTime, 1.0f);
+  ASSERT_TRUE(prepareModel(programEngine()));
+  programEngine().runState.optimiserRun = true;
+  ASSERT_TRUE(initRun(programEngine(), false));
+  EXPECT_EQ(programEngine().runState.recordInterval, 1.0f);
+  runSimulation(programEngine());
+  EXPECT_EQ(programEngine().runState.simTime, 1.0f);
   EXPECT_NEAR(outputOf(3), 1.0, 1e-5);
   EXPECT_TRUE(testHost.errors.empty());
-  EXPECT_TRUE(viewLog.calls.empty());
-  EXPECT_EQ(viewLog.redraws, 0);
-  EXPECT_TRUE(runState.optimiserRun);
+  EXPECT_TRUE(testHost.view.calls.empty());
+  EXPECT_EQ(testHost.view.redraws, 0);
+  EXPECT_TRUE(programEngine().runState.optimiserRun);
 
   testHost.keys = {keyEsc};
-  ASSERT_TRUE(initRun(false));
-  runSimulation();
-  EXPECT_EQ(runState.runError, -1);
-  EXPECT_FALSE(runState.optimiserRun);  // tells the optimiser to stop
-  EXPECT_LT(runState.simTime, 1.0f);
+  ASSERT_TRUE(initRun(programEngine(), false));
+  runSimulation(programEngine());
+  EXPECT_EQ(programEngine().runState.runError, -1);
+  EXPECT_FALSE(programEngine().runState.optimiserRun);  // tells the optimiser to stop
+  EXPECT_LT(programEngine().runState.simTime, 1.0f);
 }
 
 TEST_F(RunTest, FastRunIgnoresKeysAndRestoresChecks) {
   buildClock();
   testHost.keys = {keyEsc};
-  startRun(true, true);
-  EXPECT_EQ(runState.runError, 0);
-  EXPECT_EQ(runState.simTime, 1.0f);
+  startRun(programEngine(), true, true);
+  EXPECT_EQ(programEngine().runState.runError, 0);
+  EXPECT_EQ(programEngine().runState.simTime, 1.0f);
   EXPECT_EQ(testHost.keyPolls, 0);
-  EXPECT_TRUE(runState.runChecks);
+  EXPECT_TRUE(programEngine().runState.runChecks);
 
   resetSimulationForTest();
-  startRun(true, true);  // empty model: preparation fails
+  startRun(programEngine(), true, true);  // empty model: preparation fails
   EXPECT_EQ(testHost.errors, std::vector<int>{15});
-  EXPECT_TRUE(runState.runChecks);
+  EXPECT_TRUE(programEngine().runState.runChecks);
 }
 
 TEST_F(RunTest, FastContinueAfterEscapeRunsToTheEnd) {
   buildClock();
   testHost.keys = {keyEsc};
   testHost.keysAfterChecks = 5;
-  startRun(true, false);
-  ASSERT_EQ(runState.runError, -1);
-  startRun(false, true);  // never checks, so the old ESC must not linger
-  EXPECT_EQ(runState.runError, 0);
-  EXPECT_EQ(runState.simTime, 1.0f);
+  startRun(programEngine(), true, false);
+  ASSERT_EQ(programEngine().runState.runError, -1);
+  startRun(programEngine(), false, true);  // never checks, so the old ESC must not linger
+  EXPECT_EQ(programEngine().runState.runError, 0);
+  EXPECT_EQ(programEngine().runState.simTime, 1.0f);
 }
 
 TEST_F(RunTest, EditedValueOfShortArrayCountsInNextRun) {
   const int level = addBlock(47, {2}, addBlock(13, {1}));  // Y2 missing: read as 0
-  startRun(true, false);
+  startRun(programEngine(), true, false);
   EXPECT_EQ(outputOf(level), 2);
-  modelStore.blocks[level - 1].params[0] = 3;  // a value change keeps the prepared data
-  startRun(true, false);
+  programEngine().modelStore.blocks[level - 1].params[0] =
+      3;  // a value change keeps the prepared data
+  startRun(programEngine(), true, false);
   EXPECT_EQ(outputOf(level), 3);
-  modelStore.blocks[0].params[0] = -1;
-  startRun(true, false);
+  programEngine().modelStore.blocks[0].params[0] = -1;
+  startRun(programEngine(), true, false);
   EXPECT_EQ(outputOf(level), 0);
 }
 
 TEST_F(RunTest, GraphLengthBelowTwoGivesOneInterval) {
   buildClock();
-  runState.graphLength = 1;
-  startRun(true, false);
-  EXPECT_EQ(runState.recordInterval, 1.0f);
+  programEngine().runState.graphLength = 1;
+  startRun(programEngine(), true, false);
+  EXPECT_EQ(programEngine().runState.recordInterval, 1.0f);
   EXPECT_EQ(series(1), (std::vector<float>{0, 1}));
 }
 
 TEST_F(RunTest, ContinuedRunKeepsLengthOfItsStore) {
   buildClock();
-  startRun(true, false);
-  runState.graphLength = 10;
-  startRun(false, false);
-  EXPECT_EQ(runState.resultStore.graphLength, 100);
+  startRun(programEngine(), true, false);
+  programEngine().runState.graphLength = 10;
+  startRun(programEngine(), false, false);
+  EXPECT_EQ(programEngine().runState.resultStore.graphLength, 100);
   EXPECT_EQ(series(1).size(), 100u);
-  EXPECT_EQ(runState.simTime, 2.0f);
+  EXPECT_EQ(programEngine().runState.simTime, 2.0f);
 }
 
 TEST_F(RunTest, BackwardRunStepsDownInTime) {
   buildClock();
-  simSettings.integrationMethod = methodRungeKutta;
-  simSettings.t0 = 2;
-  simSettings.tK = 0;
-  startRun(true, false);
-  EXPECT_LT(simSettings.fixedStep, 0);
-  EXPECT_EQ(runState.simTime, 0.0f);
+  programEngine().simSettings.integrationMethod = methodRungeKutta;
+  programEngine().simSettings.t0 = 2;
+  programEngine().simSettings.tK = 0;
+  startRun(programEngine(), true, false);
+  EXPECT_LT(programEngine().simSettings.fixedStep, 0);
+  EXPECT_EQ(programEngine().runState.simTime, 0.0f);
   const std::vector<float> time = series(1);
   ASSERT_EQ(time.size(), 100u);
   EXPECT_EQ(time.front(), 2.0f);
@@ -343,15 +285,15 @@ TEST_F(RunTest, BackwardRunStepsDownInTime) {
 
 TEST_F(RunTest, RunOfZeroLengthKeepsFixedStep) {
   buildClock();
-  simSettings.integrationMethod = methodRungeKutta;
-  simSettings.tK = 0;
-  startRun(true, false);
-  EXPECT_EQ(runState.simTime, 0.0f);
-  EXPECT_EQ(simSettings.fixedStep, 0.01f);
-  simSettings.tK = 1;
-  startRun(true, false);
-  EXPECT_EQ(runState.runError, 0);
-  EXPECT_EQ(runState.simTime, 1.0f);
+  programEngine().simSettings.integrationMethod = methodRungeKutta;
+  programEngine().simSettings.tK = 0;
+  startRun(programEngine(), true, false);
+  EXPECT_EQ(programEngine().runState.simTime, 0.0f);
+  EXPECT_EQ(programEngine().simSettings.fixedStep, 0.01f);
+  programEngine().simSettings.tK = 1;
+  startRun(programEngine(), true, false);
+  EXPECT_EQ(programEngine().runState.runError, 0);
+  EXPECT_EQ(programEngine().runState.simTime, 1.0f);
 }
 
 TEST_F(RunTest, StartSetsStatesMemoriesAndWindows) {
@@ -360,12 +302,12 @@ TEST_F(RunTest, StartSetsStatesMemoriesAndWindows) {
   const int tf = addBlock(1, {0, 1, 1, 1, 2, 3, 9, 5, 6}, source);  // na 2: Y0 9 unused
   const int minimum = addBlock(40, {-7}, source);
   const int maximum = addBlock(41, {7}, source);
-  modelStore.resultBlock[0] = 9;
-  modelStore.resultBlock[1] = -2;
-  ASSERT_TRUE(prepareModel());
-  ASSERT_TRUE(initRun(true));
-  const StateBlockEntry& linkStates = preparedModel.stateBlockList[0];
-  const StateBlockEntry& tfStates = preparedModel.stateBlockList[1];
+  programEngine().modelStore.resultBlock[0] = 9;
+  programEngine().modelStore.resultBlock[1] = -2;
+  ASSERT_TRUE(prepareModel(programEngine()));
+  ASSERT_TRUE(initRun(programEngine(), true));
+  const StateBlockEntry& linkStates = programEngine().preparedModel.stateBlockList[0];
+  const StateBlockEntry& tfStates = programEngine().preparedModel.stateBlockList[1];
   ASSERT_EQ(linkStates.block, link);
   ASSERT_EQ(tfStates.block, tf);
   EXPECT_EQ(stateAt(linkStates.firstState), 3);
@@ -374,21 +316,21 @@ TEST_F(RunTest, StartSetsStatesMemoriesAndWindows) {
   EXPECT_EQ(stateAt(tfStates.firstState + 1), 6);
   EXPECT_EQ(outputOf(minimum), 1);  // memories start from the extremes
   EXPECT_EQ(outputOf(maximum), 1);
-  EXPECT_EQ(modelStore.resultBlock[0], 0);
-  EXPECT_EQ(modelStore.resultBlock[1], 0);
+  EXPECT_EQ(programEngine().modelStore.resultBlock[0], 0);
+  EXPECT_EQ(programEngine().modelStore.resultBlock[1], 0);
 }
 
 TEST_F(RunTest, MethodChangedBeforeContinueStillFinishes) {
   buildClock();
-  simSettings.integrationMethod = methodRungeKutta;
+  programEngine().simSettings.integrationMethod = methodRungeKutta;
   testHost.keys = {keyEsc};
   testHost.keysAfterChecks = 10;
-  startRun(true, false);
-  ASSERT_EQ(runState.runError, -1);
-  simSettings.integrationMethod = methodFehlberg;  // needs more work vectors
-  startRun(false, false);
-  EXPECT_EQ(runState.runError, 0);
-  EXPECT_EQ(runState.simTime, 1.0f);
+  startRun(programEngine(), true, false);
+  ASSERT_EQ(programEngine().runState.runError, -1);
+  programEngine().simSettings.integrationMethod = methodFehlberg;  // needs more work vectors
+  startRun(programEngine(), false, false);
+  EXPECT_EQ(programEngine().runState.runError, 0);
+  EXPECT_EQ(programEngine().runState.simTime, 1.0f);
   EXPECT_NEAR(outputOf(3), 1.0, 1e-5);
 }
 
@@ -405,7 +347,6 @@ TEST_F(RunTest, RandomModelsOfEveryTypeRunToTheEndOrStop) {
   int finished = 0;
   for (int trial = 0; trial < 3000; ++trial) {
     resetSimulationForTest();
-    installViewLog();
     testHost.recordCheckTimes = false;
     const int count = 2 + trial % 12;
     for (int n = 1; n <= count; ++n) {
@@ -417,16 +358,16 @@ TEST_F(RunTest, RandomModelsOfEveryTypeRunToTheEndOrStop) {
       const int in2 = std::uniform_int_distribution<int>(1, count)(rng);
       addBlock(type, params, isSourceType(type) ? 0 : in1, isTwoInputType(type) ? in2 : 0);
     }
-    simSettings.integrationMethod = static_cast<uint8_t>(methodPick(rng));
-    runState.graphLength = 10;
+    programEngine().simSettings.integrationMethod = static_cast<uint8_t>(methodPick(rng));
+    programEngine().runState.graphLength = 10;
     testHost.keys.assign(3, keyEnter);  // for the blinking block after an overflow
     testHost.keysAfterChecks = 1 << 30;
-    startRun(true, trial % 2 == 0);
-    if (!preparedModel.modelPrepared) continue;
-    EXPECT_TRUE(runState.simTime == simSettings.tK || runState.runError != 0 ||
-                !testHost.errors.empty())
+    startRun(programEngine(), true, trial % 2 == 0);
+    if (!programEngine().preparedModel.modelPrepared) continue;
+    EXPECT_TRUE(programEngine().runState.simTime == programEngine().simSettings.tK ||
+                programEngine().runState.runError != 0 || !testHost.errors.empty())
         << "trial " << trial;
-    EXPECT_LE(runState.pointCount, 11) << "trial " << trial;
+    EXPECT_LE(programEngine().runState.pointCount, 11) << "trial " << trial;
     ++finished;
   }
   EXPECT_GT(finished, 500);
@@ -434,13 +375,13 @@ TEST_F(RunTest, RandomModelsOfEveryTypeRunToTheEndOrStop) {
 
 TEST_F(RunTest, CompressKeepsEvenPointsAndDoublesInterval) {
   buildClock();
-  startRun(true, false);
+  startRun(programEngine(), true, false);
   const std::vector<float> before = series(1);
-  runState.graphsCompressed = false;
-  compressGraphs();
-  EXPECT_EQ(runState.pointCount, 50);
-  EXPECT_EQ(runState.recordInterval, 2.0f / 99);
-  EXPECT_TRUE(runState.graphsCompressed);
+  programEngine().runState.graphsCompressed = false;
+  compressGraphs(programEngine());
+  EXPECT_EQ(programEngine().runState.pointCount, 50);
+  EXPECT_EQ(programEngine().runState.recordInterval, 2.0f / 99);
+  EXPECT_TRUE(programEngine().runState.graphsCompressed);
   const std::vector<float> after = series(1);
   ASSERT_EQ(after.size(), 50u);
   for (int j = 0; j < 50; ++j) EXPECT_EQ(after[j], before[2 * j]);

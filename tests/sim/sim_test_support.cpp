@@ -1,65 +1,67 @@
 // The scripted host and the model builders of the simulation tests.
 #include "sim_test_support.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/engine_host.h"
 #include "model/model_store.h"
+#include "session/program_engine.h"
 #include "sim/evaluate.h"
 #include "sim/integrate.h"
 #include "sim/prepare.h"
 #include "sim/random.h"
 #include "sim/run.h"
-#include "sim/run_view.h"
 #include "sim/settings.h"
 
 namespace trox {
 
 TestHost testHost;
 
-namespace {
-
-void recordError(int code) { testHost.errors.push_back(code); }
-void recordShownBlock(int block) { testHost.shownBlocks.push_back(block); }
-bool scriptedKeyWaiting() {
-  ++testHost.keyPolls;
-  if (testHost.recordCheckTimes) testHost.checkTimes.push_back(runState.simTime);
-  return testHost.keyPolls > testHost.keysAfterChecks && !testHost.keys.empty();
+void TestHost::clear() {
+  errors.clear();
+  shownBlocks.clear();
+  infoBoxes.clear();
+  keys.clear();
+  keysAfterChecks = 0;
+  keyPolls = 0;
+  checkTimes.clear();
+  recordCheckTimes = true;
+  clockReadings.clear();
+  clockIndex = 0;
+  freeBytes = UINT32_MAX;
+  view = ViewLog{};
 }
-KeyCode scriptedReadKey() {
-  if (testHost.keys.empty()) return keyOther;
-  const KeyCode key = testHost.keys.front();
-  testHost.keys.pop_front();
+
+KeyCode TestHost::nextKey() {
+  if (keys.empty()) return keyOther;
+  const KeyCode key = keys.front();
+  keys.pop_front();
   return key;
 }
-void recordInfoBox(int first, int) { testHost.infoBoxes.push_back(first); }
-int32_t scriptedClock() {
-  if (testHost.clockReadings.empty()) return 0;
-  const size_t k = std::min(testHost.clockIndex, testHost.clockReadings.size() - 1);
-  ++testHost.clockIndex;
-  return testHost.clockReadings[k];
-}
-uint32_t scriptedFreeBytes() { return testHost.freeBytes; }
 
-}  // namespace
+bool TestHost::stopRequested() {
+  ++keyPolls;
+  if (recordCheckTimes) checkTimes.push_back(programEngine().runState.simTime);
+  if (keyPolls <= keysAfterChecks || keys.empty()) return false;
+  KeyCode key = nextKey();
+  if (key == keyF1) {
+    infoBoxes.push_back(940);
+    key = nextKey();
+  }
+  return key == keyEsc;
+}
+
+int32_t TestHost::clockHundredths() {
+  if (clockReadings.empty()) return 0;
+  const size_t k = std::min(clockIndex, clockReadings.size() - 1);
+  ++clockIndex;
+  return clockReadings[k];
+}
 
 void resetSimulationForTest() {
-  resetModel();
-  resetPreparedModel();
-  resetRunState();
-  resetSimSettings();
-  resetRunView();
-  resetNoiseMemory();
-  resetRandom();
-  resetEngineHost();
-  testHost = TestHost{};
-  engineHost.reportError = recordError;
-  engineHost.showBlock = recordShownBlock;
-  engineHost.keyWaiting = scriptedKeyWaiting;
-  engineHost.readKeyCode = scriptedReadKey;
-  engineHost.infoBox = recordInfoBox;
-  engineHost.clockHundredths = scriptedClock;
-  engineHost.largestFreeBlock = scriptedFreeBytes;
+  testHost.clear();
+  startProgramEngine(testHost);
 }
 
 int addBlock(int type, const std::vector<float>& params, int input1, int input2) {
@@ -68,15 +70,17 @@ int addBlock(int type, const std::vector<float>& params, int input1, int input2)
   node.input1 = static_cast<int16_t>(input1);
   node.input2 = static_cast<int16_t>(input2);
   node.params = params;
-  appendBlock(node);
-  return blockCount();
+  appendBlock(programEngine(), node);
+  return blockCount(programEngine());
 }
 
 int addBlock(int type, std::initializer_list<float> params, int input1, int input2) {
   return addBlock(type, std::vector<float>(params), input1, input2);
 }
 
-bool prepareForIntegration() { return prepareModel() && initRun(false); }
+bool prepareForIntegration() {
+  return prepareModel(programEngine()) && initRun(programEngine(), false);
+}
 
 int buildPowerIntegral(int p) {
   int signal;
@@ -96,16 +100,17 @@ int buildDecay() {
 }
 
 float integrateInSteps(int method, int steps, float tEnd) {
-  simSettings.integrationMethod = static_cast<uint8_t>(method);
-  simSettings.t0 = 0;
-  simSettings.tK = tEnd;
-  simSettings.fixedStep = tEnd / steps;
-  simSettings.errorTolerance = 1e30f;
+  programEngine().simSettings.integrationMethod = static_cast<uint8_t>(method);
+  programEngine().simSettings.t0 = 0;
+  programEngine().simSettings.tK = tEnd;
+  programEngine().simSettings.fixedStep = tEnd / steps;
+  programEngine().simSettings.errorTolerance = 1e30f;
   if (!prepareForIntegration()) return NAN;
   if (method == 3 || method == 4) {
-    integrate(tEnd);
+    integrate(programEngine(), tEnd);
   } else {
-    for (int k = 1; k <= steps; ++k) integrate(static_cast<float>(double(tEnd) * k / steps));
+    for (int k = 1; k <= steps; ++k)
+      integrate(programEngine(), static_cast<float>(double(tEnd) * k / steps));
   }
   return stateAt(1);
 }
@@ -121,8 +126,8 @@ double observedOrder(int method, const std::function<int()>& build, int steps, f
   return std::log2(errors[0] / errors[1]);
 }
 
-float stateAt(int index) { return workVector(0)[index - 1]; }
+float stateAt(int index) { return workVector(programEngine(), 0)[index - 1]; }
 
-float outputOf(int block) { return runState.blockOutputs[block]; }
+float outputOf(int block) { return programEngine().runState.blockOutputs[block]; }
 
 }  // namespace trox

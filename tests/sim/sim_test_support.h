@@ -9,11 +9,24 @@
 #include <string>
 #include <vector>
 
+#include "model/engine_host.h"
 #include "model/key_code.h"
 
 namespace trox {
 
-struct TestHost {
+// What a run showed through its view.
+struct ViewLog {
+  std::vector<std::string> calls;
+  std::vector<int32_t> timeBoxTimes;  // elapsed hundredths of every time box
+  int redraws = 0;
+  int offers = 0;
+  int offeredSeries = 0, offeredBlocks = 0;
+  bool acceptDiskMode = false;
+  float endTime = 0;
+};
+
+class TestHost : public EngineHost {
+ public:
   std::vector<int> errors;        // reportError codes in order
   std::vector<int> shownBlocks;   // showBlock calls
   std::vector<int> infoBoxes;     // first records of infoBox calls
@@ -25,11 +38,45 @@ struct TestHost {
   std::vector<int32_t> clockReadings;  // successive clock values; the last repeats
   size_t clockIndex = 0;
   uint32_t freeBytes = UINT32_MAX;
+  ViewLog view;
+
+  // Empties the record and the script.
+  void clear();
+
+  void reportError(int code) override { errors.push_back(code); }
+  void showBlock(int block) override { shownBlocks.push_back(block); }
+  void takeKey() override { nextKey(); }
+  // The keys of the script as the program reads them: F1 shows the run's help first.
+  bool stopRequested() override;
+  int32_t clockHundredths() override;
+  uint32_t largestFreeBlock() override { return freeBytes; }
+
+  void showRunLabel(bool, bool, bool inverted) override {
+    view.calls.push_back(inverted ? "label on" : "label off");
+  }
+  void showStopHint(bool shown) override { view.calls.push_back(shown ? "hint on" : "hint off"); }
+  void showEndTime(float tK) override { view.endTime = tK; }
+  void drawEmptyWindows() override { view.calls.push_back("empty windows"); }
+  void redrawWindows(bool) override { ++view.redraws; }
+  void openTimeBox(int32_t elapsedHundredths) override {
+    view.timeBoxTimes.push_back(elapsedHundredths);
+    view.calls.push_back("time box");
+  }
+  void closeTimeBox() override { view.calls.push_back("time box closed"); }
+  bool offerDiskMode(int fittingSeries, int blockCount) override {
+    ++view.offers;
+    view.offeredSeries = fittingSeries;
+    view.offeredBlocks = blockCount;
+    return view.acceptDiskMode;
+  }
+
+ private:
+  KeyCode nextKey();
 };
 
 extern TestHost testHost;
 
-// Puts every engine state back to program start and wires the engine host to testHost.
+// Makes the program's engine anew with testHost, its record and script emptied.
 void resetSimulationForTest();
 
 // Appends a block and returns its number.

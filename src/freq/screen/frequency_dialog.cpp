@@ -11,6 +11,7 @@
 #include "freq/screen/typed_key.h"
 #include "model/key_code.h"
 #include "platform/graphics.h"
+#include "session/program_engine.h"
 #include "ui/clear_area.h"
 #include "ui/cp866_text.h"
 #include "ui/error_report.h"
@@ -48,7 +49,8 @@ void invertField(Field f) {
 }
 
 float fieldValue(Field f) {
-  const float lg = f.column == 1 ? frequencyRange.lgOmegaMin : frequencyRange.lgOmegaMax;
+  const float lg = f.column == 1 ? programEngine().frequencyRange.lgOmegaMin
+                                 : programEngine().frequencyRange.lgOmegaMax;
   return f.row == 1 ? omegaOfLg(lg) : lg;
 }
 
@@ -91,7 +93,8 @@ void dropChar(Typing& t) {
 
 // Applies what was typed (error 5 when it does not convert) and shows the values again.
 void applyTyped(Typing& t) {
-  if (!applyRangeText(t.field.row, t.field.column, t.text, frequencyRange)) reportError(5);
+  if (!applyRangeText(t.field.row, t.field.column, t.text, programEngine().frequencyRange))
+    reportError(5);
   t.typed = false;
   t.text.clear();
   showValues();

@@ -22,6 +22,7 @@
 #include "model/model_store.h"
 #include "platform/graphics.h"
 #include "results/result_windows.h"
+#include "session/program_engine.h"
 #include "ui/clear_area.h"
 #include "ui/cp866_text.h"
 #include "ui/error_report.h"
@@ -44,9 +45,9 @@ struct Visit {
 
 // The name tags of the named blocks that are wholly in view.
 void drawTfTags() {
-  const int count = int(tfLabels.labels.size());
-  for (int n = 1; n <= count && n <= blockCount(); ++n) {
-    const TfLabel& label = tfLabels.labels[size_t(n - 1)];
+  const int count = int(programEngine().tfLabels.labels.size());
+  for (int n = 1; n <= count && n <= blockCount(programEngine()); ++n) {
+    const TfLabel& label = programEngine().tfLabels.labels[size_t(n - 1)];
     if (label.letter != ' ') labelBlock(n, label.letter, label.digit);
   }
 }
@@ -59,8 +60,8 @@ void drawScreenMenu() {
 void openScreen(Visit& visit) {
   const int16_t maxX = screenState.maxX, maxY = screenState.maxY;
   visit.editorScreen = saveAreaAlways(0, 0, maxX, maxY);
-  visit.originX = modelStore.originX;
-  visit.originY = modelStore.originY;
+  visit.originX = programEngine().modelStore.originX;
+  visit.originY = programEngine().modelStore.originY;
   visit.diagramBottom = editor.diagramBottom;
   editor.diagramBottom = int16_t(screenState.panelTop - 1);
   drawScreenMenu();
@@ -75,16 +76,16 @@ void openScreen(Visit& visit) {
 void closeScreen(Visit& visit) {
   putSaved(visit.editorScreen, 0, 0, copyPut);
   releaseImage(visit.editorScreen);
-  releaseTfLabels();
+  releaseTfLabels(programEngine());
   editor.diagramBottom = visit.diagramBottom;
-  modelStore.originX = visit.originX;
-  modelStore.originY = visit.originY;
+  programEngine().modelStore.originX = visit.originX;
+  programEngine().modelStore.originY = visit.originY;
   redrawDiagram();
 }
 
 // Names the blocks again after the model or the view changed; false when none is left.
 bool renameBlocks() {
-  if (buildTfLabels() == 0) return false;
+  if (buildTfLabels(programEngine()) == 0) return false;
   drawTfTags();
   return true;
 }
@@ -96,7 +97,7 @@ void scrollAndRename(int dx, int dy) {
 
 // One executed line: what it shows, its error mark, and the row the next line takes.
 void executeLine(const std::string& line) {
-  const CommandOutcome out = executeCommandLine(line);
+  const CommandOutcome out = executeCommandLine(programEngine(), line);
   switch (out.kind) {
     case commandPlot:
       plotCommand(out.function);
@@ -120,7 +121,7 @@ void executeLine(const std::string& line) {
 
 void frequencyAnalysisScreen() {
   if (pen.penActive) penEnd();
-  if (buildTfLabels() == 0) {
+  if (buildTfLabels(programEngine()) == 0) {
     reportError(15);
     return;
   }
@@ -169,7 +170,7 @@ void frequencyAnalysisScreen() {
           entered = true;
           break;
         default:
-          if (const char c = typedChar(key); c != 0 && appendCommandChar(line, c))
+          if (const char c = typedChar(key); c != 0 && appendCommandChar(programEngine(), line, c))
             drawCommandChar(int(line.size()), line.back());
           break;
       }

@@ -10,6 +10,7 @@
 
 #include "freq/screen/plot_drawing.h"
 #include "platform/graphics.h"
+#include "session/program_engine.h"
 #include "ui/clear_area.h"
 #include "ui/cp866_text.h"
 #include "ui/glyph_text.h"
@@ -26,7 +27,7 @@ constexpr int gridLinesBottom = 190;
 // both on the bottom row, so there the name takes the row above it, still below the scale.
 void drawFrequencyLabels(const LfcGeometry& g, PlotSize size, int e, int dw) {
   const int maxY = screenState.maxY;
-  const FrequencyRange& r = frequencyRange;
+  const FrequencyRange& r = programEngine().frequencyRange;
   const int nameY = size == plotLarge ? maxY - 15 : maxY - 7;
   const int nameRight = size == plotLarge ? g.x0 - 1 : g.x0 - 20;
   fontText(g.frameLeft + 1, nameY, "lg(W):");
@@ -83,7 +84,7 @@ void drawLfcFrame(PlotSize size) {
 
   for (int k = 0; k <= g.d; ++k) dotsAcross(g.x0, g.x0 + 4 * (g.w / 4), g.y0 + (g.h / g.d) * k, 4);
 
-  const int e = axisDecades(frequencyRange);
+  const int e = axisDecades(programEngine().frequencyRange);
   const int dw = g.w / e;
   const int dotCount = (gridLinesBottom + 1 - g.y0) / 2 + 1;
   for (int k = 0; k <= e; ++k) {

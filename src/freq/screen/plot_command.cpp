@@ -11,6 +11,7 @@
 #include "help/help.h"
 #include "model/key_code.h"
 #include "platform/graphics.h"
+#include "session/program_engine.h"
 #include "ui/cp866_text.h"
 #include "ui/framed_window.h"
 #include "ui/glyph_text.h"
@@ -78,7 +79,7 @@ bool responseWithWaitBox(const TransferFunction& w, int n, ResponseMode mode,
                          FrequencyResponse& out) {
   SavedImage box = openFramedWindow(270, 160, 470, 183);
   if (box.exists()) drawText(276 + 55, 163 + 4, cp866(" Минутку..."));
-  const bool computed = frequencyResponseOverRange(w, n, mode, out);
+  const bool computed = frequencyResponseOverRange(programEngine(), w, n, mode, out);
   closeFramedWindow(box, 270, 160);
   return computed;
 }

@@ -11,7 +11,6 @@
 #include "editor/pen.h"
 #include "model/key_code.h"
 #include "model/model_store.h"
-#include "opt/opt_progress.h"
 #include "opt/optimisation.h"
 #include "opt/screen/opt_screen_texts.h"
 #include "opt/screen/param_table.h"
@@ -20,6 +19,7 @@
 #include "results/result_windows.h"
 #include "results/settings_dialog.h"
 #include "results/settings_panel.h"
+#include "session/program_engine.h"
 #include "sim/derived_data.h"
 #include "sim/run.h"
 #include "sim/settings.h"
@@ -37,6 +37,21 @@
 #include "ui/screen_state.h"
 
 namespace trox {
+namespace {
+
+// The method names as the settings panel shows them, blank-padded to 14 bytes:
+// "Покоорд. спуск", "Прямой поиск  ", "Монте-Карло   ".
+const char* optMethodName(int method) {
+  static constexpr const char* names[3] = {
+      "\x8F\xAE\xAA\xAE\xAE\xE0\xA4. \xE1\xAF\xE3\xE1\xAA",
+      "\x8F\xE0\xEF\xAC\xAE\xA9 \xAF\xAE\xA8\xE1\xAA  ",
+      "\x8C\xAE\xAD\xE2\xA5-\x8A\xA0\xE0\xAB\xAE   ",
+  };
+  if (method < optCoordinateDescent || method > optMonteCarlo) return "";
+  return names[method - 1];
+}
+
+}  // namespace
 
 OptScreenState optScreen;
 
@@ -71,8 +86,8 @@ void drawPanels() {
 }
 
 int firstBlockOfType(int type) {
-  for (int n = 1; n <= blockCount(); ++n)
-    if (getBlock(n).type == type) return n;
+  for (int n = 1; n <= blockCount(programEngine()); ++n)
+    if (getBlock(programEngine(), n).type == type) return n;
   return 0;
 }
 
@@ -82,7 +97,7 @@ void toleranceDialog() {
   SavedImage window = openFramedWindow(160, 150, 480, 175);
   if (!window.exists()) return;
   drawText(170, 155, cp866(toleranceTitle));
-  drawText(280, 164, formatNumber(optimisationSettings.uncertaintyInterval));
+  drawText(280, 164, formatNumber(programEngine().optimisationSettings.uncertaintyInterval));
   for (;;) {
     std::string text;
     KeyCode key = keyOther;
@@ -94,7 +109,7 @@ void toleranceDialog() {
     if (key == keyEnter && !text.empty()) {
       float value = 0;
       if (parseTypedNumber(text, value) && value > 0)
-        optimisationSettings.uncertaintyInterval = value;
+        programEngine().optimisationSettings.uncertaintyInterval = value;
       else
         reportError(33);
     }
@@ -105,33 +120,6 @@ void toleranceDialog() {
 
 // The model's blocks as (type, x, y): deleting a block keeps the order of the others, so
 // comparing two of these tells which blocks went.
-struct BlockMark {
-  int16_t type, x, y;
-  bool operator==(const BlockMark&) const = default;
-};
-
-std::vector<BlockMark> blockMarks() {
-  std::vector<BlockMark> marks;
-  for (const BlockNode& b : modelStore.blocks) marks.push_back({b.type, b.x, b.y});
-  return marks;
-}
-
-// Follows the deletions a command made, highest block number first.
-bool followDeletions(const std::vector<BlockMark>& before) {
-  const std::vector<BlockMark> after = blockMarks();
-  if (after.size() >= before.size()) return false;
-  std::vector<int> deleted;
-  size_t j = 0;
-  for (size_t i = 0; i < before.size(); ++i) {
-    if (j < after.size() && before[i] == after[j])
-      ++j;
-    else
-      deleted.push_back(int(i) + 1);
-  }
-  for (auto it = deleted.rbegin(); it != deleted.rend(); ++it) renumberAfterDeletion(*it);
-  return true;
-}
-
 void closeScreen() {
   OptScreenState& s = optScreen;
   putSaved(s.savedScreen, 0, 0, copyPut);
@@ -141,19 +129,14 @@ void closeScreen() {
   // The screen's picture is from before the visit; blocks may have gone, moved into view or
   // changed their parameters since, and the cursor may have moved.
   redrawDiagram();
-  discardDerivedData();
-  runState.optimiserRun = false;
-  resetOptProgress();
+  discardDerivedData(programEngine());
 }
 
 // One command key of the screen; false for ESC.
 bool runScreenKey(KeyCode key) {
   if (key == altF2) {
-    // With the flag set the dialogue leaves the result screen's panel alone; this screen
-    // shows the integration method in its own panel, so it is drawn again.
-    runState.optimiserRun = true;
-    editSettings();
-    runState.optimiserRun = false;
+    // This screen shows the integration method in its own panel, not the result screen's.
+    editSettings(false);
     showOptimisationSettings();
     return true;
   }
@@ -165,7 +148,7 @@ bool runScreenKey(KeyCode key) {
       methodDialog();
       break;
     case keyF3:
-      runOptimisation();
+      runOptimisation(programEngine());
       break;
     case keyF4:
       blockEdit();
@@ -204,13 +187,14 @@ std::string percentText(float interval) {
 }
 
 void showOptimisationSettings() {
-  const OptimisationSettings& o = optimisationSettings;
+  const OptimisationSettings& o = programEngine().optimisationSettings;
   const int16_t t = int16_t(screenState.panelTop - 1);
   clearArea(1, int16_t(t + 4), int16_t(screenState.maxX / 2 - 2), int16_t(t + 43));
   drawTextMode(5, int16_t(t + 4), notPut, cp866(settingsTitle));
   drawText(5, int16_t(t + 12), cp866(settingsMethod) + optMethodName(o.optMethod));
-  drawText(5, int16_t(t + 20),
-           cp866(settingsIntegration) + panelMethodName(simSettings.integrationMethod));
+  drawText(
+      5, int16_t(t + 20),
+      cp866(settingsIntegration) + panelMethodName(programEngine().simSettings.integrationMethod));
   drawText(5, int16_t(t + 28), cp866(settingsCount) + std::to_string(o.optParamCount));
   drawText(5, int16_t(t + 36), cp866(settingsInterval) + percentText(o.uncertaintyInterval) + "%");
 }
@@ -218,7 +202,7 @@ void showOptimisationSettings() {
 void methodDialog() {
   showMenuWord(wordMethod, true);
   ChoiceMenuState menu;
-  menu.current = optimisationSettings.optMethod;
+  menu.current = programEngine().optimisationSettings.optMethod;
   for (;;) {
     const int16_t choice = choiceMenu(340, 120, menu, 433, 5, 3);
     if (choice < 0) {
@@ -227,7 +211,7 @@ void methodDialog() {
       continue;
     }
     if (choice > 0) {
-      optimisationSettings.optMethod = choice;
+      programEngine().optimisationSettings.optMethod = choice;
       if (choice == optCoordinateDescent || choice == optDirectSearch) toleranceDialog();
     }
     break;
@@ -238,13 +222,13 @@ void methodDialog() {
 }
 
 void tagGoalBlock() {
-  const int goal = optimisationSettings.goalBlock;
-  if (goal >= 1 && goal <= blockCount()) labelBlock(goal, '\x96', '\x94');
+  const int goal = programEngine().optimisationSettings.goalBlock;
+  if (goal >= 1 && goal <= blockCount(programEngine())) labelBlock(goal, '\x96', '\x94');
 }
 
 void goalBlockChoice() {
-  if (blockCount() == 0) return;
-  OptimisationSettings& o = optimisationSettings;
+  if (blockCount(programEngine()) == 0) return;
+  OptimisationSettings& o = programEngine().optimisationSettings;
   int16_t& cursor = optScreen.goalCursor;
   showMenuWord(wordGoal, true);
   if (o.goalBlock == 0) {
@@ -262,7 +246,7 @@ void goalBlockChoice() {
     } else if (key == keyEnter) {
       // The old goal loses its tag at once, so only one block is ever marked; drawn where it
       // is, without bringing it into view.
-      if (o.goalBlock >= 1 && o.goalBlock <= blockCount() && o.goalBlock != cursor)
+      if (o.goalBlock >= 1 && o.goalBlock <= blockCount(programEngine()) && o.goalBlock != cursor)
         drawBlock(o.goalBlock, false);
       o.goalBlock = cursor;
       tagGoalBlock();
@@ -275,33 +259,19 @@ void goalBlockChoice() {
   showMenuWord(wordGoal, false);
 }
 
-void renumberAfterDeletion(int deleted) {
-  OptimisationSettings& o = optimisationSettings;
-  if (o.goalBlock == deleted)
-    o.goalBlock = 0;
-  else if (o.goalBlock > deleted)
-    --o.goalBlock;
-  for (int i = 0; i < o.optParamCount;) {
-    OptParamEntry& entry = o.OptParamTable[size_t(i)];
-    if (entry.block == deleted) {
-      entry = o.OptParamTable[size_t(o.optParamCount - 1)];
-      --o.optParamCount;
-      continue;
-    }
-    if (entry.block > deleted) --entry.block;
-    ++i;
-  }
-  if (optScreen.goalCursor > deleted) --optScreen.goalCursor;
-  if (optScreen.tableCursor > deleted) --optScreen.tableCursor;
+void renumberOptimisationScreen(int n) {
+  if (optScreen.goalCursor > n) --optScreen.goalCursor;
+  if (optScreen.tableCursor > n) --optScreen.tableCursor;
+  optScreen.blocksDeleted = true;
 }
 
 bool dropInvalidEntries() {
-  OptimisationSettings& o = optimisationSettings;
+  OptimisationSettings& o = programEngine().optimisationSettings;
   bool changed = false;
   for (int i = 0; i < o.optParamCount;) {
     const OptParamEntry& entry = o.OptParamTable[size_t(i)];
-    const bool valid = entry.block >= 1 && entry.block <= blockCount() && entry.paramIndex >= 1 &&
-                       entry.paramIndex <= offeredParamCount(entry.block);
+    const bool valid = entry.block >= 1 && entry.block <= blockCount(programEngine()) &&
+                       entry.paramIndex >= 1 && entry.paramIndex <= offeredParamCount(entry.block);
     if (valid) {
       ++i;
       continue;
@@ -324,24 +294,25 @@ void optimisationScreen() {
   s.savedDiagramBottom = editor.diagramBottom;
   editor.diagramBottom = int16_t(screen.panelTop - 1);
   drawPanels();
-  optimisationSettings.goalBlock = 0;
-  optimisationSettings.optParamCount = 0;
-  wireOptProgress();
+  programEngine().optimisationSettings.goalBlock = 0;
+  programEngine().optimisationSettings.optParamCount = 0;
   showOptimisationSettings();
 
   for (;;) {
     waitKeyBlinking();
     const KeyCode key = readKeyCode();
-    const std::vector<BlockMark> before = blockMarks();
-    const int16_t originX = modelStore.originX, originY = modelStore.originY;
-    const int16_t count = optimisationSettings.optParamCount;
+    const int16_t originX = programEngine().modelStore.originX,
+                  originY = programEngine().modelStore.originY;
+    const int16_t count = programEngine().optimisationSettings.optParamCount;
     if (!runScreenKey(key)) break;
+    optScreen.blocksDeleted = false;
     cursorCommand(key);
-    const bool deletions = followDeletions(before);
+    const bool deletions = optScreen.blocksDeleted;
     const bool dropped = dropInvalidEntries();
-    if (deletions || dropped || optimisationSettings.optParamCount != count)
+    if (deletions || dropped || programEngine().optimisationSettings.optParamCount != count)
       showOptimisationSettings();
-    const bool redrawn = modelStore.originX != originX || modelStore.originY != originY;
+    const bool redrawn = programEngine().modelStore.originX != originX ||
+                         programEngine().modelStore.originY != originY;
     if (deletions || redrawn || key == keyF4) tagGoalBlock();
   }
   closeScreen();

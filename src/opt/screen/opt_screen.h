@@ -18,6 +18,7 @@ struct OptScreenState {
   SavedImage labelImages[4];  // the menu words of F2, F3, F5 and F6 as drawn
   SavedImage savedScreen;     // the whole screen before the optimisation screen opened
   int16_t savedDiagramBottom = 0;
+  bool blocksDeleted = false;  // a block was deleted since the key loop last looked
 };
 extern OptScreenState optScreen;
 
@@ -43,9 +44,9 @@ int16_t menuWordX(OptMenuWord word);
 // text of 100 x interval without its sign position, trailing zeros and a trailing point.
 std::string percentText(float interval);
 
-// Goal and table entries after block `deleted` was deleted and the blocks behind it moved down
-// by one: the goal on it is cleared, entries for it are removed, higher numbers follow.
-void renumberAfterDeletion(int deleted);
+// Block n was deleted (the engine renumbered the goal and the table): the screen's cursors
+// follow, and the screen knows to redraw its panel and tag.
+void renumberOptimisationScreen(int n);
 // Entries naming a block or parameter the model no longer has are removed (the last entry
 // takes the place); true when the table changed.
 bool dropInvalidEntries();

@@ -15,6 +15,7 @@
 #include "opt/screen/opt_screen.h"
 #include "opt/screen/opt_screen_texts.h"
 #include "platform/graphics.h"
+#include "session/program_engine.h"
 #include "ui/cp866_text.h"
 #include "ui/error_report.h"
 #include "ui/framed_window.h"
@@ -53,7 +54,7 @@ int16_t rowY(const TableRows& t, int m) { return int16_t(t.y + 8 * m + 4); }
 
 void drawRow(const TableRows& t, int m) {
   const int i = m - 1;
-  const std::string text = paramName(getBlock(t.b).type, m) + separator +
+  const std::string text = paramName(getBlock(programEngine(), t.b).type, m) + separator +
                            tableNumberText(t.value[size_t(i)]) + separator +
                            tableNumberText(t.limit[0][size_t(i)]) + separator +
                            tableNumberText(t.limit[1][size_t(i)]);
@@ -167,13 +168,15 @@ void blockTable(int b) {
   t.y = origin.y;
   SavedImage box = openFramedWindow(t.x, t.y, int16_t(t.x + boxWidth), int16_t(t.y + height));
   if (!box.exists()) return;
-  const BlockNode& block = getBlock(b);
+  const BlockNode& block = getBlock(programEngine(), b);
   for (int m = 1; m <= t.count; ++m) {
     const size_t i = size_t(m - 1);
     t.value[i] = block.params[i];
     const int e = findOptEntry(b, m);
-    t.limit[0][i] = e < 0 ? t.value[i] : optimisationSettings.OptParamTable[size_t(e)].minimum;
-    t.limit[1][i] = e < 0 ? t.value[i] : optimisationSettings.OptParamTable[size_t(e)].maximum;
+    t.limit[0][i] =
+        e < 0 ? t.value[i] : programEngine().optimisationSettings.OptParamTable[size_t(e)].minimum;
+    t.limit[1][i] =
+        e < 0 ? t.value[i] : programEngine().optimisationSettings.OptParamTable[size_t(e)].maximum;
   }
   const std::string heading = cp866(headingName) + separator + cp866(headingValue) + separator +
                               cp866(headingMinimum) + separator + cp866(headingMaximum);
@@ -186,7 +189,7 @@ void blockTable(int b) {
 }  // namespace
 
 int offeredParamCount(int b) {
-  const BlockNode& block = getBlock(b);
+  const BlockNode& block = getBlock(programEngine(), b);
   if (block.type == 40 || block.type == 41) return 0;
   const int n = block.paramCount();
   return block.type == 1 ? std::max(n - 1, 0) : n;
@@ -195,7 +198,7 @@ int offeredParamCount(int b) {
 int tableRowCount(int offered) { return std::min(offered, maxTableRows); }
 
 int findOptEntry(int b, int m) {
-  const OptimisationSettings& o = optimisationSettings;
+  const OptimisationSettings& o = programEngine().optimisationSettings;
   for (int i = 0; i < o.optParamCount; ++i) {
     const OptParamEntry& entry = o.OptParamTable[size_t(i)];
     if (entry.block == b && entry.paramIndex == m) return i;
@@ -204,7 +207,7 @@ int findOptEntry(int b, int m) {
 }
 
 LimitsOutcome setParamLimits(int b, int m, float minimum, float maximum) {
-  OptimisationSettings& o = optimisationSettings;
+  OptimisationSettings& o = programEngine().optimisationSettings;
   const int e = findOptEntry(b, m);
   if (e >= 0) {
     if (minimum == maximum) {
@@ -235,7 +238,7 @@ BoxOrigin tableBoxOrigin(int blockLeft, int pictureBottom, int width, int height
 }
 
 void parameterTable() {
-  if (blockCount() == 0) return;
+  if (blockCount(programEngine()) == 0) return;
   showMenuWord(wordParams, true);
   int16_t& cursor = optScreen.tableCursor;
   for (;;) {

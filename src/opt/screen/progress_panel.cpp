@@ -3,11 +3,12 @@
 
 #include <cstdio>
 
-#include "opt/opt_progress.h"
 #include "opt/screen/opt_screen.h"
 #include "opt/screen/param_table.h"
 #include "platform/graphics.h"
 #include "ui/clear_area.h"
+#include "ui/clock_text.h"
+#include "ui/cp866_text.h"
 #include "ui/glyph_text.h"
 #include "ui/number_text.h"
 #include "ui/saved_image.h"
@@ -23,7 +24,9 @@ void clearPanel() {
   clearArea(p.left, p.top, p.right, p.bottom);
 }
 
-void runStart() {
+}  // namespace
+
+void showProgressStart() {
   showMenuWord(wordRun, true);
   clearPanel();
   const PanelRect p = progressPanel();
@@ -31,14 +34,21 @@ void runStart() {
   drawTextMode(5, int16_t(screenState.maxY - 8), notPut, optEscHint);
 }
 
-void elapsedTime(const char* text) {
-  drawTextMode(progressPanel().left, int16_t(screenState.maxY - 8), notPut, text);
+void showEvaluationTime(int32_t startHundredths, int32_t endHundredths) {
+  drawTextMode(progressPanel().left, int16_t(screenState.maxY - 8), notPut,
+               elapsedStepText(startHundredths, endHundredths));
+}
+
+std::string elapsedStepText(int32_t startHundredths, int32_t endHundredths) {
+  int32_t e = endHundredths - startHundredths;
+  if (e < 0) e = 0;
+  return cp866(" Время счета текущего шага: ") + clockText(e);
 }
 
 // The rows move up by one text row as a screen image: no row is drawn twice. The image is the
 // three lower rows exactly; one pixel line more would carry the bottom line of the row that
 // scrolls away into the heading's last pixel line.
-void evaluation(int32_t evaluations, float f, float bestValue) {
+void showEvaluation(int32_t evaluations, float f, float bestValue) {
   const int16_t left = progressPanel().left, right = int16_t(screenState.maxX - 1);
   const int16_t maxY = screenState.maxY;
   SavedImage rows = saveAreaAlways(left, int16_t(maxY - 32), right, int16_t(maxY - 9));
@@ -48,29 +58,17 @@ void evaluation(int32_t evaluations, float f, float bestValue) {
   drawText(left, int16_t(maxY - 16), progressRowText(evaluations, f, bestValue));
 }
 
-void runEnd() {
+void showProgressEnd() {
   showMenuWord(wordRun, false);
   clearPanel();
 }
 
-void summary(int32_t evaluations, int32_t improvements, float bestValue) {
+void showSummary(int32_t evaluations, int32_t improvements, float bestValue) {
   drawText(5, int16_t(screenState.maxY - 8), std::string(hintLength, ' '));
   const SummaryLines text = summaryLines(evaluations, improvements, bestValue);
   const int16_t top = progressPanel().top;
   for (int i = 0; i < 4; ++i)
     drawText(centredLineX(int(text.lines[i].size())), int16_t(top + 8 * (i + 1)), text.lines[i]);
-}
-
-}  // namespace
-
-void wireOptProgress() {
-  optProgress.chooseGoalBlock = goalBlockChoice;
-  optProgress.editParamTable = parameterTable;
-  optProgress.runStart = runStart;
-  optProgress.elapsedTime = elapsedTime;
-  optProgress.evaluation = evaluation;
-  optProgress.runEnd = runEnd;
-  optProgress.summary = summary;
 }
 
 PanelRect progressPanel() {

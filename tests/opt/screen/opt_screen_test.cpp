@@ -4,6 +4,7 @@
 
 #include "opt/screen/param_table.h"
 #include "screen_test_support.h"
+#include "session/program_engine.h"
 #include "sim/run.h"
 #include "ui/error_report.h"
 
@@ -48,16 +49,18 @@ TEST_F(OptScreen, DeletingABlockRenumbersTheGoalTheEntriesAndTheCursors) {
       {0, 1, 0, {2, 1}, {2, 1}, 2},
   };
   for (const Case& c : cases) {
-    resetOptimisationSettings();
-    optimisationSettings.goalBlock = int16_t(c.goal);
+    resetOptimisationSettings(programEngine());
+    programEngine().optimisationSettings.goalBlock = int16_t(c.goal);
     setParamLimits(1, 1, 0, 1);
     setParamLimits(2, 1, 0, 1);
     setParamLimits(3, 2, 0, 1);
     optScreen.goalCursor = 3;
     optScreen.tableCursor = 1;
-    renumberAfterDeletion(c.deleted);
-    EXPECT_EQ(optimisationSettings.goalBlock, c.goalAfter) << "deleted " << c.deleted;
-    ASSERT_EQ(optimisationSettings.optParamCount, 2) << "deleted " << c.deleted;
+    renumberOptimisationSettings(programEngine().optimisationSettings, c.deleted);
+    renumberOptimisationScreen(c.deleted);
+    EXPECT_EQ(programEngine().optimisationSettings.goalBlock, c.goalAfter)
+        << "deleted " << c.deleted;
+    ASSERT_EQ(programEngine().optimisationSettings.optParamCount, 2) << "deleted " << c.deleted;
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(entryAt(i).block, c.blocks[i]) << "deleted " << c.deleted << ", entry " << i;
       EXPECT_EQ(entryAt(i).paramIndex, c.params[i]) << "deleted " << c.deleted << ", entry " << i;
@@ -76,7 +79,7 @@ TEST_F(OptScreen, EntriesTheModelNoLongerHasAreDropped) {
   setParamLimits(1, 4, 0, 1);  // no fourth parameter
   setParamLimits(2, 4, 0, 1);
   EXPECT_TRUE(dropInvalidEntries());
-  ASSERT_EQ(optimisationSettings.optParamCount, 2);
+  ASSERT_EQ(programEngine().optimisationSettings.optParamCount, 2);
   EXPECT_GE(findOptEntry(1, 3), 0);
   EXPECT_GE(findOptEntry(2, 4), 0);
   EXPECT_FALSE(dropInvalidEntries());
@@ -102,7 +105,7 @@ TEST_F(OptScreen, GoalChoiceStartsAtTheMeanSquareBlock) {
     addBlock(c.secondType, 200, 40, {0});
     ASSERT_TRUE(withKeys(c.keys, goalBlockChoice)) << c.keys;
     EXPECT_TRUE(scriptBackend().script.empty()) << c.keys;
-    EXPECT_EQ(optimisationSettings.goalBlock, c.goal) << c.keys;
+    EXPECT_EQ(programEngine().optimisationSettings.goalBlock, c.goal) << c.keys;
   }
 }
 
@@ -111,9 +114,9 @@ TEST_F(OptScreen, AChosenGoalKeepsTheCursorForTheNextChoice) {
   addBlock(3, 200, 40, {2, 1, 0});
   addBlock(11, 300, 40, {0});
   ASSERT_TRUE(withKeys("Left Enter", goalBlockChoice));
-  EXPECT_EQ(optimisationSettings.goalBlock, 2);
+  EXPECT_EQ(programEngine().optimisationSettings.goalBlock, 2);
   ASSERT_TRUE(withKeys("Enter", goalBlockChoice));
-  EXPECT_EQ(optimisationSettings.goalBlock, 2) << "not back at the type-11 block";
+  EXPECT_EQ(programEngine().optimisationSettings.goalBlock, 2) << "not back at the type-11 block";
 }
 
 TEST_F(OptScreen, OnlyTheNewGoalCarriesTheTag) {
@@ -125,13 +128,13 @@ TEST_F(OptScreen, OnlyTheNewGoalCarriesTheTag) {
   ASSERT_TRUE(withKeys("Enter", goalBlockChoice));
   EXPECT_NE(screenArea(r.x2 - 23, r.y1, r.x2, r.y1 + 7), untagged) << "block 1 tagged";
   ASSERT_TRUE(withKeys("Right Enter", goalBlockChoice));
-  EXPECT_EQ(optimisationSettings.goalBlock, 2);
+  EXPECT_EQ(programEngine().optimisationSettings.goalBlock, 2);
   EXPECT_EQ(screenArea(r.x2 - 23, r.y1, r.x2, r.y1 + 7), untagged) << "block 1's tag is gone";
 }
 
 TEST_F(OptScreen, GoalChoiceWithoutBlocksDoesNothing) {
   ASSERT_TRUE(withKeys("", goalBlockChoice));
-  EXPECT_EQ(optimisationSettings.goalBlock, 0);
+  EXPECT_EQ(programEngine().optimisationSettings.goalBlock, 0);
 }
 
 TEST_F(OptScreen, MethodDialogSetsTheMethodAndTheTolerance) {
@@ -158,15 +161,15 @@ TEST_F(OptScreen, MethodDialogSetsTheMethodAndTheTolerance) {
     startOptScreenTest();
     ASSERT_TRUE(withKeys(c.keys, methodDialog)) << c.keys;
     EXPECT_TRUE(scriptBackend().script.empty()) << c.keys;
-    EXPECT_EQ(optimisationSettings.optMethod, c.method) << c.keys;
-    EXPECT_EQ(optimisationSettings.uncertaintyInterval, c.interval) << c.keys;
+    EXPECT_EQ(programEngine().optimisationSettings.optMethod, c.method) << c.keys;
+    EXPECT_EQ(programEngine().optimisationSettings.uncertaintyInterval, c.interval) << c.keys;
   }
 }
 
 TEST_F(OptScreen, TheMethodMenuOpensOnTheCurrentMethod) {
-  optimisationSettings.optMethod = optMonteCarlo;
+  programEngine().optimisationSettings.optMethod = optMonteCarlo;
   ASSERT_TRUE(withKeys("Up Enter Esc", methodDialog));
-  EXPECT_EQ(optimisationSettings.optMethod, optDirectSearch);
+  EXPECT_EQ(programEngine().optimisationSettings.optMethod, optDirectSearch);
 }
 
 // The whole screen: set up goal and parameter, leave with ESC, and the screen and the model's
@@ -174,53 +177,70 @@ TEST_F(OptScreen, TheMethodMenuOpensOnTheCurrentMethod) {
 TEST_F(OptScreen, EscPutsTheScreenBackAndClearsTheRunFlag) {
   addBlock(13, 100, 40, {1});
   redrawDiagram();
-  const auto quietStart = optProgress.runStart;
   const std::vector<uint8_t> before = screenArea(0, 0, 639, 199);
   const int16_t bottom = editor.diagramBottom;
   ASSERT_TRUE(withKeys("F5 Enter F6 Enter \"-1\" Right \"2\" Enter Esc Esc", optimisationScreen));
   EXPECT_TRUE(scriptBackend().script.empty());
-  EXPECT_EQ(optimisationSettings.goalBlock, 1);
-  EXPECT_EQ(optimisationSettings.optParamCount, 1);
-  EXPECT_FALSE(runState.optimiserRun);
+  EXPECT_EQ(programEngine().optimisationSettings.goalBlock, 1);
+  EXPECT_EQ(programEngine().optimisationSettings.optParamCount, 1);
+  EXPECT_FALSE(programEngine().runState.optimiserRun);
   EXPECT_EQ(editor.diagramBottom, bottom);
   EXPECT_EQ(screenArea(0, 0, 639, 199), before);
   EXPECT_FALSE(optScreen.savedScreen.exists());
-  EXPECT_EQ(optProgress.runStart, quietStart) << "the quiet sink is back";
 }
 
 TEST_F(OptScreen, OpeningClearsTheGoalAndTheTableButKeepsTheMethod) {
   addBlock(13, 100, 40, {1});
-  optimisationSettings.goalBlock = 1;
+  programEngine().optimisationSettings.goalBlock = 1;
   setParamLimits(1, 1, 0, 2);
-  optimisationSettings.optMethod = optDirectSearch;
-  optimisationSettings.uncertaintyInterval = 0.2f;
+  programEngine().optimisationSettings.optMethod = optDirectSearch;
+  programEngine().optimisationSettings.uncertaintyInterval = 0.2f;
   ASSERT_TRUE(withKeys("Esc", optimisationScreen));
-  EXPECT_EQ(optimisationSettings.goalBlock, 0);
-  EXPECT_EQ(optimisationSettings.optParamCount, 0);
-  EXPECT_EQ(optimisationSettings.optMethod, optDirectSearch);
-  EXPECT_EQ(optimisationSettings.uncertaintyInterval, 0.2f);
+  EXPECT_EQ(programEngine().optimisationSettings.goalBlock, 0);
+  EXPECT_EQ(programEngine().optimisationSettings.optParamCount, 0);
+  EXPECT_EQ(programEngine().optimisationSettings.optMethod, optDirectSearch);
+  EXPECT_EQ(programEngine().optimisationSettings.uncertaintyInterval, 0.2f);
 }
 
 TEST_F(OptScreen, F3RunsTheSearchAndLeavesTheBestValueInTheModel) {
   addBlock(13, 100, 40, {1});
   ASSERT_TRUE(
       withKeys("F5 Enter F6 Enter \"-1\" Right \"2\" Enter Esc F3 Esc", optimisationScreen));
-  EXPECT_GT(optimisationRun.evaluations, 1);
-  EXPECT_LT(getBlock(1).params[0], -0.8f) << "the constant's output is smallest at -1";
-  EXPECT_GE(getBlock(1).params[0], -1.0f);
-  EXPECT_FALSE(modelStore.modelSaved) << "closing discards the derived data: the model changed";
+  EXPECT_GT(programEngine().optimisationRun.evaluations, 1);
+  EXPECT_LT(getBlock(programEngine(), 1).params[0], -0.8f)
+      << "the constant's output is smallest at -1";
+  EXPECT_GE(getBlock(programEngine(), 1).params[0], -1.0f);
+  EXPECT_FALSE(programEngine().modelStore.modelSaved)
+      << "closing discards the derived data: the model changed";
 }
 
 TEST_F(OptScreen, F3WithoutAGoalAsksForItAndThenForTheParameters) {
   addBlock(13, 100, 40, {1});
-  engineHost.reportError = reportError;
   // Error 39 and its key, the goal choice, error 40 and its key, the table, then the run.
   ASSERT_TRUE(
       withKeys("F3 Esc Enter Esc Enter \"0\" Right \"3\" Enter Esc Esc", optimisationScreen));
-  EXPECT_EQ(optimisationSettings.goalBlock, 1);
-  EXPECT_EQ(optimisationSettings.optParamCount, 1);
-  EXPECT_GT(optimisationRun.evaluations, 1);
-  EXPECT_LT(getBlock(1).params[0], 0.2f);
+  EXPECT_EQ(programEngine().optimisationSettings.goalBlock, 1);
+  EXPECT_EQ(programEngine().optimisationSettings.optParamCount, 1);
+  EXPECT_GT(programEngine().optimisationRun.evaluations, 1);
+  EXPECT_LT(getBlock(programEngine(), 1).params[0], 0.2f);
+}
+
+// Two identical blocks at one place: only the deletion itself can tell which one went.
+TEST_F(OptScreen, DeletingOneOfTwinBlocksKeepsTheTableOnTheRightBlock) {
+  addBlock(13, 100, 40, {1});
+  addBlock(13, 100, 40, {5});
+  screenState.cursorX = 105;
+  screenState.cursorY = 45;
+  redrawDiagram();
+  // The table's entry is block 1's K; then Del under the cursor and "Y".
+  ASSERT_TRUE(withKeys("F6 Enter \"0\" Right \"2\" Enter Esc Del \"Y\" Esc", optimisationScreen));
+  ASSERT_EQ(blockCount(programEngine()), 1);
+  const bool firstSurvived = getBlock(programEngine(), 1).params[0] == 1;
+  ASSERT_EQ(programEngine().optimisationSettings.optParamCount, firstSurvived ? 1 : 0)
+      << "the entry goes with its block and never moves to its twin";
+  if (firstSurvived) {
+    EXPECT_EQ(entryAt(0).block, 1);
+  }
 }
 
 TEST_F(OptScreen, DeletingTheGoalBlockOnTheScreenClearsTheGoal) {
@@ -232,9 +252,9 @@ TEST_F(OptScreen, DeletingTheGoalBlockOnTheScreenClearsTheGoal) {
   redrawDiagram();
   ASSERT_TRUE(
       withKeys("F5 Right Enter F6 Right Enter \"0\" Enter Esc Del \"Y\" Esc", optimisationScreen));
-  ASSERT_EQ(blockCount(), 1);
-  EXPECT_EQ(optimisationSettings.goalBlock, 1) << "block 2 became block 1";
-  ASSERT_EQ(optimisationSettings.optParamCount, 1);
+  ASSERT_EQ(blockCount(programEngine()), 1);
+  EXPECT_EQ(programEngine().optimisationSettings.goalBlock, 1) << "block 2 became block 1";
+  ASSERT_EQ(programEngine().optimisationSettings.optParamCount, 1);
   EXPECT_EQ(entryAt(0).block, 1);
 }
 

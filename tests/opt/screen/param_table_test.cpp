@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "screen_test_support.h"
+#include "session/program_engine.h"
 #include "ui/number_text.h"
 
 namespace trox {
@@ -29,7 +30,7 @@ TEST_F(ParamTable, LimitsAddUpdateAndRemoveTheEntry) {
   for (size_t i = 0; i < std::size(steps); ++i) {
     const Case& c = steps[i];
     EXPECT_EQ(setParamLimits(c.b, c.m, c.minimum, c.maximum), c.outcome) << "step " << i;
-    EXPECT_EQ(optimisationSettings.optParamCount, c.count) << "step " << i;
+    EXPECT_EQ(programEngine().optimisationSettings.optParamCount, c.count) << "step " << i;
   }
   const OptParamEntry e = entryAt(0);
   EXPECT_EQ(e.block, 1);
@@ -41,7 +42,7 @@ TEST_F(ParamTable, LimitsAddUpdateAndRemoveTheEntry) {
 TEST_F(ParamTable, RemovingAnEntryMovesTheLastIntoItsPlace) {
   for (int m = 1; m <= 3; ++m) setParamLimits(1, m, 0, float(m));
   EXPECT_EQ(setParamLimits(1, 1, 7, 7), LimitsOutcome::removed);
-  ASSERT_EQ(optimisationSettings.optParamCount, 2);
+  ASSERT_EQ(programEngine().optimisationSettings.optParamCount, 2);
   EXPECT_EQ(entryAt(0).paramIndex, 3);
   EXPECT_EQ(entryAt(1).paramIndex, 2);
   EXPECT_EQ(findOptEntry(1, 1), -1);
@@ -51,7 +52,7 @@ TEST_F(ParamTable, RemovingAnEntryMovesTheLastIntoItsPlace) {
 TEST_F(ParamTable, AnEleventhParameterIsRefused) {
   for (int m = 1; m <= 10; ++m) ASSERT_EQ(setParamLimits(2, m, 0, 1), LimitsOutcome::added);
   EXPECT_EQ(setParamLimits(1, 1, 0, 1), LimitsOutcome::tableFull);
-  EXPECT_EQ(optimisationSettings.optParamCount, 10);
+  EXPECT_EQ(programEngine().optimisationSettings.optParamCount, 10);
   EXPECT_EQ(findOptEntry(1, 1), -1);
   EXPECT_EQ(setParamLimits(2, 10, 0, 2), LimitsOutcome::updated) << "a marked one still changes";
 }
@@ -124,7 +125,7 @@ TEST_F(ParamTable, TypedLimitsMarkAndUnmarkParameters) {
     addBlock(3, 100, 40, {2, 1, 0});
     ASSERT_TRUE(withKeys(c.keys, parameterTable)) << c.keys;
     EXPECT_TRUE(scriptBackend().script.empty()) << c.keys << ": keys left";
-    ASSERT_EQ(optimisationSettings.optParamCount, c.count) << c.keys;
+    ASSERT_EQ(programEngine().optimisationSettings.optParamCount, c.count) << c.keys;
     if (c.count == 1) {
       EXPECT_EQ(entryAt(0).block, 1) << c.keys;
       EXPECT_EQ(entryAt(0).paramIndex, 1) << c.keys;
@@ -132,7 +133,7 @@ TEST_F(ParamTable, TypedLimitsMarkAndUnmarkParameters) {
       EXPECT_EQ(entryAt(0).maximum, c.maximum) << c.keys;
     }
     EXPECT_EQ(scriptBackend().tones > 0, c.alarm) << c.keys;
-    EXPECT_EQ(getBlock(1).params[0], 2.0f) << c.keys << ": the value itself stays";
+    EXPECT_EQ(getBlock(programEngine(), 1).params[0], 2.0f) << c.keys << ": the value itself stays";
   }
 }
 
@@ -143,7 +144,7 @@ TEST_F(ParamTable, AFullTableRefusesTheRowAndKeepsItsOldLimit) {
   // Error 38 takes a key; the minimum is 2 again, so Down passes the check and the next
   // row is free to edit.
   ASSERT_TRUE(withKeys("Enter \"1\" Down Esc \"5\" Enter Esc Esc", parameterTable));
-  EXPECT_EQ(optimisationSettings.optParamCount, 10);
+  EXPECT_EQ(programEngine().optimisationSettings.optParamCount, 10);
   EXPECT_EQ(findOptEntry(1, 1), -1);
   EXPECT_EQ(findOptEntry(1, 2), -1);
   EXPECT_GT(scriptBackend().tones, 0);
@@ -154,14 +155,14 @@ TEST_F(ParamTable, BlocksWithoutParametersReportAndStayInTheBlockLoop) {
   addBlock(3, 200, 40, {2, 1, 0});
   // Error 15 takes a key; then Right goes on to block 2.
   ASSERT_TRUE(withKeys("Enter Esc Right Enter \"1\" Enter Esc", parameterTable));
-  ASSERT_EQ(optimisationSettings.optParamCount, 1);
+  ASSERT_EQ(programEngine().optimisationSettings.optParamCount, 1);
   EXPECT_EQ(entryAt(0).block, 2);
   EXPECT_EQ(optScreen.tableCursor, 2) << "the cursor is kept for the next call";
 }
 
 TEST_F(ParamTable, NothingHappensWithoutBlocks) {
   ASSERT_TRUE(withKeys("", parameterTable));
-  EXPECT_EQ(optimisationSettings.optParamCount, 0);
+  EXPECT_EQ(programEngine().optimisationSettings.optParamCount, 0);
 }
 
 TEST_F(ParamTable, TheScreenUnderTheTableComesBack) {

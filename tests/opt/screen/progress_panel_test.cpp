@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "opt/opt_progress.h"
 #include "screen_test_support.h"
 #include "ui/glyph_text.h"
 #include "ui/number_text.h"
@@ -10,12 +9,29 @@
 namespace trox {
 namespace {
 
+const std::string stepPrefix =
+    " \x82\xE0\xA5\xAC\xEF \xE1\xE7\xA5\xE2\xA0 \xE2\xA5\xAA\xE3\xE9\xA5\xA3\xAE "
+    "\xE8\xA0\xA3\xA0: ";
+
+TEST(ElapsedStepText, FormatsHoursMinutesSecondsAndHundredths) {
+  struct Case {
+    int32_t start, end;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {0, 72000, "00:12:00.00"},  // twelve minutes
+      {100, 407, "00:00:03.07"},    {360000, 360000 + 372345, "01:02:03.45"},
+      {8639999, 50, "00:00:00.00"},  // crossed midnight
+      {0, 8639999, "23:59:59.99"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(elapsedStepText(c.start, c.end), stepPrefix + c.shown) << c.shown;
+  }
+}
+
 class ProgressPanel : public ::testing::Test {
  protected:
-  void SetUp() override {
-    startOptScreenTest();
-    wireOptProgress();
-  }
+  void SetUp() override { startOptScreenTest(); }
 };
 
 // The pixels a text leaves in a row of the screen (x to the right panel edge, 8 rows), drawn
@@ -58,13 +74,13 @@ TEST(ProgressText, PanelGeometryOfTheScreen) {
 }
 
 TEST_F(ProgressPanel, RowsScrollUpAndTheNewestIsAtTheBottom) {
-  optProgress.runStart();
+  showProgressStart();
   const int count = 7;
   float best = 1.0e37f;
   for (int i = 1; i <= count; ++i) {
     const float f = float(10 - i) * 0.5f;
     best = std::min(best, f);
-    optProgress.evaluation(i, f, best);
+    showEvaluation(i, f, best);
   }
   // Rows 4 to 7 show at y 159, 167, 175 and 183.
   for (int k = 0; k < 4; ++k) {
@@ -79,18 +95,18 @@ TEST_F(ProgressPanel, RowsScrollUpAndTheNewestIsAtTheBottom) {
 }
 
 TEST_F(ProgressPanel, RunStartDrawsHeadingAndHintRunEndClearsThePanel) {
-  optProgress.runStart();
+  showProgressStart();
   EXPECT_GT(countLit(5, 191, 316, 198), 150) << "the ESC hint, inverted";
-  optProgress.elapsedTime(elapsedStepText(0, 307).c_str());
+  showEvaluationTime(0, 307);
   EXPECT_GT(countLit(323, 191, 638, 198), 150);
-  optProgress.runEnd();
+  showProgressEnd();
   EXPECT_EQ(countLit(323, 151, 638, 198), 0);
 }
 
 TEST_F(ProgressPanel, SummaryBlanksTheHintAndCentresFourLines) {
-  optProgress.runStart();
-  optProgress.runEnd();
-  optProgress.summary(16, 7, -0.936f);
+  showProgressStart();
+  showProgressEnd();
+  showSummary(16, 7, -0.936f);
   EXPECT_EQ(countLit(5, 191, 316, 198), 0) << "the ESC hint is gone";
   const SummaryLines s = summaryLines(16, 7, -0.936f);
   for (int i = 0; i < 4; ++i) {

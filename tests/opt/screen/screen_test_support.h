@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "editor/editor_test_support.h"
-#include "opt/opt_progress.h"
 #include "opt/optimisation.h"
 #include "opt/screen/opt_screen.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
+#include "session/program_engine.h"
 #include "sim/settings.h"
 #include "ui/choice_menu.h"
 #include "ui/recoding.h"
@@ -39,14 +39,15 @@ inline void installDistinctGlyphs() {
 inline void startOptScreenTest() {
   startEditorForTest();
   installDistinctGlyphs();
-  resetOptimisationSettings();
-  resetOptimisationRun();
-  resetOptProgress();
+  resetOptimisationSettings(programEngine());
+  resetOptimisationRun(programEngine());
   resetOptScreen();
-  resetSimSettings();
+  resetSimSettings(programEngine());
 }
 
-inline OptParamEntry entryAt(int i) { return optimisationSettings.OptParamTable[size_t(i)]; }
+inline OptParamEntry entryAt(int i) {
+  return programEngine().optimisationSettings.OptParamTable[size_t(i)];
+}
 
 // The screen's pixels of a rectangle, both ends included.
 inline std::vector<uint8_t> screenArea(int x1, int y1, int x2, int y2) {
