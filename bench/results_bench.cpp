@@ -11,7 +11,7 @@
 #include "results/result_windows.h"
 #include "results/results_state.h"
 #include "results/run_view.h"
-#include "results/settings_panel.h"
+#include "sim/screen/settings_panel.h"
 #include "session/program_engine.h"
 #include "sim/derived_data.h"
 #include "sim/prepare.h"

@@ -19,7 +19,7 @@
 #include "results/result_windows.h"
 #include "results/results_state.h"
 #include "results/run_view.h"
-#include "results/settings_panel.h"
+#include "sim/screen/settings_panel.h"
 #include "session/program_engine.h"
 #include "ui/error_report.h"
 #include "ui/glyph_text.h"

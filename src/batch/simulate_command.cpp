@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "model/model_store.h"
 #include "sim/prepare.h"
+#include "sim/recording.h"
 #include "sim/run.h"
 #include "sim/settings.h"
 

@@ -5,6 +5,7 @@
 
 #include "results/disk_store.h"
 #include "session/program_engine.h"
+#include "sim/recording.h"
 #include "sim/run.h"
 
 namespace trox {

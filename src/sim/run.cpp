@@ -1,5 +1,4 @@
-// The simulation run: startRun, initRun, the interval loop of runSimulation,
-// compressGraphs and the series access of the readers.
+// The simulation run: startRun, initRun and the interval loop of runSimulation.
 #include "sim/run.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "sim/evaluate.h"
 #include "sim/integrate.h"
 #include "sim/prepare.h"
+#include "sim/recording.h"
 #include "sim/settings.h"
 
 namespace trox {
@@ -33,15 +33,6 @@ void releaseRunBuffers(Engine& engine) {
 }
 
 namespace {
-
-// The points per series the recording works with: the store's own length,
-// whatever the setting says now. A length below 2 would give no interval.
-int recordLength(Engine& engine) {
-  if (engine.runState.resultStore.seriesCount > 0 || engine.runState.diskMode) {
-    return engine.runState.resultStore.graphLength;
-  }
-  return std::max<int>(engine.runState.graphLength, 2);
-}
 
 void allocateWorkArea(Engine& engine, int vectors) {
   engine.runState.workArea.assign(std::size_t(vectors) * engine.preparedModel.stateCount, 0.0f);
@@ -74,42 +65,6 @@ void setStartingStates(Engine& engine) {
     if (node.type == 40) node.params[0] = runningMinStart;
     if (node.type == 41) node.params[0] = runningMaxStart;
   }
-}
-
-void writeDiskPoint(Engine& engine, int point) {
-  engine.host.writeDiskPoint(point, engine.runState.blockOutputs.data(),
-                             engine.runState.recordedCount);
-}
-
-// Sets up the result store; false when the run cannot record.
-bool setUpRecording(Engine& engine) {
-  const int count = blockCount(engine);
-  if (engine.runState.recordedCount == 0)
-    engine.runState.recordedCount = static_cast<int16_t>(count);
-  const int length = std::max<int>(engine.runState.graphLength, 2);
-  const uint64_t free = engine.host.largestFreeBlock();
-  if (resultStoreBytes(length, engine.runState.recordedCount) >= free) {
-    const int fitting =
-        static_cast<int>(std::min<uint64_t>(free / (uint64_t(length) * sizeof(float)), 9999));
-    if (!engine.host.offerDiskMode(fitting, count)) {
-      engine.runState.recordedCount = 0;
-      return false;
-    }
-    engine.runState.diskMode = true;
-    engine.runState.diskRecordCount = 0;
-    engine.runState.resultStore.graphLength = static_cast<int16_t>(length);
-    engine.runState.pointCount = 1;
-    writeDiskPoint(engine, 0);
-    return true;
-  }
-  if (!createResultStore(engine.runState.resultStore, length, engine.runState.recordedCount)) {
-    engine.host.reportError(20);
-    engine.runState.recordedCount = 0;
-    return false;
-  }
-  engine.runState.pointCount = 1;
-  recordPoint(engine.runState.resultStore, 0, engine.runState.blockOutputs.data());
-  return true;
 }
 
 }  // namespace
@@ -212,19 +167,7 @@ void runSimulation(Engine& engine) {
     engine.runState.runStarted = true;
     if (engine.runState.runError < 0) break;
     if (!engine.runState.optimiserRun) {
-      const int length = recordLength(engine);
-      // The extra slot takes a last point at tK; beyond it the store is halved anyway.
-      if (engine.runState.pointCount >= length &&
-          (engine.runState.simTime != tK || engine.runState.pointCount > length)) {
-        compressGraphs(engine);
-      }
-      ++engine.runState.pointCount;
-      if (engine.runState.resultStore.seriesCount > 0) {
-        recordPoint(engine.runState.resultStore, engine.runState.pointCount - 1,
-                    engine.runState.blockOutputs.data());
-      } else if (engine.runState.diskMode) {
-        writeDiskPoint(engine, engine.runState.pointCount - 1);
-      }
+      recordNextPoint(engine);
       engine.host.redrawWindows(engine.runState.graphsCompressed);
       engine.runState.graphsCompressed = false;
     }
@@ -241,25 +184,6 @@ void runSimulation(Engine& engine) {
   engine.host.showStopHint(false);
   if (engine.runState.runError == 0) engine.host.reportError(-1);
   engine.host.closeTimeBox();
-}
-
-void compressGraphs(Engine& engine) {
-  engine.runState.pointCount = static_cast<int16_t>(recordLength(engine) / 2);
-  if (engine.runState.resultStore.seriesCount > 0) {
-    halvePoints(engine.runState.resultStore, engine.runState.pointCount);
-  } else if (engine.runState.diskMode) {
-    engine.host.halveDiskPoints(engine.runState.pointCount);
-  }
-  engine.runState.recordInterval = 2 * engine.runState.recordInterval;
-  engine.runState.graphsCompressed = true;
-}
-
-const float* resultColumn(Engine& engine, int block, int& rows) {
-  const float* series = seriesOf(engine.runState.resultStore, block);
-  rows = series != nullptr ? std::min<int>(engine.runState.pointCount,
-                                           engine.runState.resultStore.graphLength + 1)
-                           : 0;
-  return series;
 }
 
 }  // namespace trox

@@ -59,11 +59,4 @@ bool initRun(Engine& engine, bool graphMode);
 // The interval loop from simTime to tK, then the elapsed time and the signal.
 void runSimulation(Engine& engine);
 
-// Halves the stored points and doubles the record interval.
-void compressGraphs(Engine& engine);
-
-// The recorded series of block (1-based): rows = pointCount valid points at
-// times t0 + i * recordInterval; null with rows = 0 when nothing is recorded.
-const float* resultColumn(Engine& engine, int block, int& rows);
-
 }  // namespace trox

@@ -12,6 +12,7 @@
 #include "session/program_engine.h"
 #include "sim/prepare.h"
 #include "sim/random.h"
+#include "sim/recording.h"
 #include "sim/run.h"
 #include "sim/settings.h"
 

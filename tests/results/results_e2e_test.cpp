@@ -14,6 +14,7 @@
 #include "model/model_store.h"
 #include "results/table_output.h"
 #include "session/program_engine.h"
+#include "sim/recording.h"
 #include "sim/run.h"
 #include "sim/settings.h"
 #include "sim/sim_test_support.h"

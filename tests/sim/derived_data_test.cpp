@@ -5,6 +5,7 @@
 #include "model/model_store.h"
 #include "session/program_engine.h"
 #include "sim/prepare.h"
+#include "sim/recording.h"
 #include "sim/run.h"
 #include "sim_test_support.h"
 

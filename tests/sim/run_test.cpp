@@ -1,3 +1,4 @@
+#include "sim/recording.h"
 #include "sim/run.h"
 
 #include <gtest/gtest.h>

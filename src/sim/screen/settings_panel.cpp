@@ -1,5 +1,5 @@
 // The settings panel. Its labels keep the Latin look-alike letters they were stored with.
-#include "results/settings_panel.h"
+#include "sim/screen/settings_panel.h"
 
 #include "platform/graphics.h"
 #include "session/program_engine.h"

@@ -1,12 +1,12 @@
 // The settings dialogue: the method row, three value fields in the current method's column,
 // the method's description and the checks on Enter.
-#include "results/settings_dialog.h"
+#include "sim/screen/settings_dialog.h"
 
 #include <string>
 
 #include "model/key_code.h"
 #include "platform/console.h"
-#include "results/settings_panel.h"
+#include "sim/screen/settings_panel.h"
 #include "session/program_engine.h"
 #include "sim/derived_data.h"
 #include "sim/run.h"

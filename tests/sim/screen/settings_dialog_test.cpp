@@ -1,4 +1,4 @@
-#include "results/settings_dialog.h"
+#include "sim/screen/settings_dialog.h"
 
 #include <gtest/gtest.h>
 
