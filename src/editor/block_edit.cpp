@@ -1,6 +1,7 @@
 // Block editing: the picked block blinks until a key says what to do with it.
 #include "editor/block_edit.h"
 
+#include "editor/block_pick.h"
 #include "editor/diagram.h"
 #include "editor/editor_state.h"
 #include "editor/parameter_entry.h"
@@ -48,14 +49,8 @@ void blockEdit() {
   if (pen.penActive) penEnd();
   showEditLabel(true);
   while (blockCount(programEngine()) > 0) {
-    editor.selectedBlock = wrapBlock(editor.selectedBlock);
-    showBlock(editor.selectedBlock, 2);
-    const KeyCode key = readKeyCode();
-    if (key == keyLeft) {
-      --editor.selectedBlock;
-    } else if (key == keyRight) {
-      ++editor.selectedBlock;
-    } else if (key == keyDel) {
+    const KeyCode key = pickBlockKey(editor.selectedBlock);
+    if (key == keyDel) {
       deleteBlockAndRedraw(editor.selectedBlock);
     } else if (key == keyEnter) {
       editParameters(editor.selectedBlock);

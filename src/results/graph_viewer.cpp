@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "editor/block_pick.h"
 #include "editor/diagram.h"
 #include "editor/editor_state.h"
 #include "model/key_code.h"
@@ -370,15 +371,10 @@ void chooseViewerBlocks() {
   int count = 0;
   int xBlock = 0, yBlock = 0;
   while (blockCount(programEngine()) > 0) {
-    results.pickBlock = wrapBlock(results.pickBlock);
+    const KeyCode key = pickBlockKey(results.pickBlock, [](int block) { showBlock(block, 0); });
     const int pick = results.pickBlock;
-    showBlock(pick, 2);
-    const KeyCode key = readKeyCode();
     const uint8_t ch = screenState.lastKeyChar;
-    if (key == keyLeft || key == keyRight) {
-      showBlock(pick, 0);
-      results.pickBlock = int16_t(pick + (key == keyLeft ? -1 : 1));
-    } else if (key == keyIns) {
+    if (key == keyIns) {
       if (!inList(list, count, pick)) {
         list[count++] = int16_t(pick);
         showBlock(pick, 1);

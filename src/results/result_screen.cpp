@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/block_edit.h"
+#include "editor/block_pick.h"
 #include "editor/diagram.h"
 #include "editor/editor_state.h"
 #include "editor/pen.h"
@@ -24,11 +25,11 @@
 #include "results/results_menu.h"
 #include "results/results_state.h"
 #include "results/run_view.h"
-#include "sim/screen/settings_dialog.h"
-#include "sim/screen/settings_panel.h"
 #include "results/text_fields.h"
 #include "session/program_engine.h"
 #include "sim/run.h"
+#include "sim/screen/settings_dialog.h"
+#include "sim/screen/settings_panel.h"
 #include "ui/clear_area.h"
 #include "ui/colours.h"
 #include "ui/cp866_text.h"
@@ -235,14 +236,11 @@ void assignWindows() {
   int assigned = 0;
   while (assigned < 2) {
     if (programEngine().modelStore.resultBlock[k - 1] < 0) k = otherWindow(k);
-    results.pickBlock = wrapBlock(results.pickBlock);
-    showBlock(results.pickBlock, 2);
-    const KeyCode key = readKeyCode();
-    if (key == keyLeft || key == keyRight) {
-      showBlock(results.pickBlock, 3);
-      if (isWindowBlock(results.pickBlock)) labelWindowBlocks();
-      results.pickBlock = int16_t(results.pickBlock + (key == keyLeft ? -1 : 1));
-    } else if (key == keyEsc) {
+    const KeyCode key = pickBlockKey(results.pickBlock, [](int block) {
+      showBlock(block, 3);
+      if (isWindowBlock(block)) labelWindowBlocks();
+    });
+    if (key == keyEsc) {
       showBlock(results.pickBlock, 3);
       labelWindowBlocks();
       break;

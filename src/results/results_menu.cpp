@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "editor/block_pick.h"
 #include "editor/diagram.h"
 #include "editor/editor_state.h"
 #include "model/key_code.h"
@@ -193,16 +194,13 @@ void chooseTableColumns() {
   redrawDiagram();
   results.tableColumnCount = 0;
   for (;;) {
-    results.pickBlock = wrapBlock(results.pickBlock);
+    const KeyCode key = pickBlockKey(results.pickBlock, [](int block) {
+      showBlock(block, 0);
+      const int column = columnOf(block);
+      if (column >= 0) labelBlock(block, char('1' + column), ' ');
+    });
     const int pick = results.pickBlock;
-    showBlock(pick, 2);
-    const KeyCode key = readKeyCode();
-    if (key == keyLeft || key == keyRight) {
-      showBlock(pick, 0);
-      const int column = columnOf(pick);
-      if (column >= 0) labelBlock(pick, char('1' + column), ' ');
-      results.pickBlock = int16_t(pick + (key == keyLeft ? -1 : 1));
-    } else if (key == keyIns) {
+    if (key == keyIns) {
       const int column = columnOf(pick);
       if (column >= 0) {
         for (int j = column; j + 1 < results.tableColumnCount; ++j) {

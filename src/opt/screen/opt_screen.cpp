@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/block_edit.h"
+#include "editor/block_pick.h"
 #include "editor/diagram.h"
 #include "editor/editor_state.h"
 #include "editor/entry_rules.h"
@@ -17,11 +18,11 @@
 #include "opt/screen/progress_panel.h"
 #include "platform/graphics.h"
 #include "results/result_windows.h"
-#include "sim/screen/settings_dialog.h"
-#include "sim/screen/settings_panel.h"
 #include "session/program_engine.h"
 #include "sim/derived_data.h"
 #include "sim/run.h"
+#include "sim/screen/settings_dialog.h"
+#include "sim/screen/settings_panel.h"
 #include "sim/settings.h"
 #include "ui/choice_menu.h"
 #include "ui/clear_area.h"
@@ -236,14 +237,8 @@ void goalBlockChoice() {
     cursor = int16_t(meanSquare != 0 ? meanSquare : 1);
   }
   for (;;) {
-    cursor = wrapBlock(cursor);
-    showBlock(cursor, 2);
-    const KeyCode key = readKeyCode();
-    if (key == keyLeft) {
-      --cursor;
-    } else if (key == keyRight) {
-      ++cursor;
-    } else if (key == keyEnter) {
+    const KeyCode key = pickBlockKey(cursor);
+    if (key == keyEnter) {
       // The old goal loses its tag at once, so only one block is ever marked; drawn where it
       // is, without bringing it into view.
       if (o.goalBlock >= 1 && o.goalBlock <= blockCount(programEngine()) && o.goalBlock != cursor)

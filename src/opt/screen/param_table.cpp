@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "editor/block_pick.h"
 #include "editor/diagram.h"
 #include "editor/editor_state.h"
 #include "editor/entry_rules.h"
@@ -242,14 +243,8 @@ void parameterTable() {
   showMenuWord(wordParams, true);
   int16_t& cursor = optScreen.tableCursor;
   for (;;) {
-    cursor = wrapBlock(cursor);
-    showBlock(cursor, 2);
-    const KeyCode key = readKeyCode();
-    if (key == keyLeft) {
-      --cursor;
-    } else if (key == keyRight) {
-      ++cursor;
-    } else if (key == keyEnter) {
+    const KeyCode key = pickBlockKey(cursor);
+    if (key == keyEnter) {
       blockTable(cursor);
     } else if (key == keyEsc) {
       break;
