@@ -11,6 +11,7 @@
 #include "editor/diagram.h"
 #include "editor/editor_state.h"
 #include "editor/pen.h"
+#include "editor/screen_visit.h"
 #include "help/help.h"
 #include "model/engine_host.h"
 #include "model/model_store.h"
@@ -62,14 +63,6 @@ constexpr WordPlace wordPlaces[5] = {
     {"F1-Пмщ  F2-Meт  F3-Cчeт F4-Peд  F5-Oкнo F6-Гpф  F7-Peз  F8-Mcш  F9-", "Пpд"},
 };
 
-// What the visit keeps of the editor to give it back at the exit.
-struct Visit {
-  SavedImage editorScreen;
-  int16_t editorBottom = 0;
-  int16_t originX = 0, originY = 0;
-  int16_t cursorX = 0, cursorY = 0;
-};
-
 void drawResultMenuBar() {
   const int16_t maxX = screenState.maxX;
   drawTextInBox(0, 0, maxX, 9, " ");
@@ -95,16 +88,7 @@ void drawEmptyPanel() {
   showSettingsPanel();
 }
 
-void enterResultScreen(Visit& visit) {
-  if (pen.penActive) penEnd();
-  const int16_t maxX = screenState.maxX, maxY = screenState.maxY;
-  visit.editorScreen = saveAreaAlways(0, 0, maxX, maxY);
-  visit.editorBottom = editor.diagramBottom;
-  visit.originX = programEngine().modelStore.originX;
-  visit.originY = programEngine().modelStore.originY;
-  visit.cursorX = screenState.cursorX;
-  visit.cursorY = screenState.cursorY;
-  editor.diagramBottom = int16_t(screenState.panelTop - 1);
+void enterResultScreen() {
   drawResultMenuBar();
   if (results.screenSaved) {
     putSaved(results.savedPanel, 0, screenState.panelTop, copyPut);
@@ -125,7 +109,7 @@ void enterResultScreen(Visit& visit) {
   programEngine().modelStore.modelChanged = false;
 }
 
-void leaveResultScreen(Visit& visit) {
+void leaveResultScreen(ScreenVisit& visit) {
   const int16_t maxX = screenState.maxX, maxY = screenState.maxY;
   // The diagram area is kept with the cursor hidden, so that a later visit with the cursor
   // elsewhere puts back no stale cursor picture.
@@ -136,19 +120,7 @@ void leaveResultScreen(Visit& visit) {
   results.savedOriginX = programEngine().modelStore.originX;
   results.savedOriginY = programEngine().modelStore.originY;
   results.screenSaved = true;
-  editor.diagramBottom = visit.editorBottom;
-  putSaved(visit.editorScreen, 0, 0, copyPut);
-  releaseImage(visit.editorScreen);
-  const bool moved = programEngine().modelStore.originX != visit.originX ||
-                     programEngine().modelStore.originY != visit.originY ||
-                     screenState.cursorX != visit.cursorX || screenState.cursorY != visit.cursorY;
-  if (programEngine().modelStore.modelChanged || moved) {
-    // The cursor of the editor screen image is at the old place: redraw so that the picture
-    // and the cursor agree.
-    programEngine().modelStore.originX = visit.originX;
-    programEngine().modelStore.originY = visit.originY;
-    redrawDiagram();
-  }
+  endScreenVisit(visit, false);
 }
 
 // ---- window commands ----
@@ -311,8 +283,8 @@ void rescaleWindows() {
 }
 
 void simulationMenu() {
-  Visit visit;
-  enterResultScreen(visit);
+  ScreenVisit visit = beginScreenVisit();
+  enterResultScreen();
   using Command = void (*)();
   Command commands[keyOther + 1] = {};
   commands[keyF1] = helpCommand;

@@ -9,6 +9,7 @@
 #include "editor/diagram.h"
 #include "editor/editor_state.h"
 #include "editor/pen.h"
+#include "editor/screen_visit.h"
 #include "freq/command_language.h"
 #include "freq/screen/command_area.h"
 #include "freq/screen/freq_screen_state.h"
@@ -36,13 +37,6 @@ namespace {
 constexpr const char* screenMenu =
     "F1-Пoмoщь               F4-Peд                                      ESC-Bыxoд";
 
-// What the screen changes and puts back when it closes.
-struct Visit {
-  SavedImage editorScreen;
-  int16_t originX = 0, originY = 0;
-  int16_t diagramBottom = 0;
-};
-
 // The name tags of the named blocks that are wholly in view.
 void drawTfTags() {
   const int count = int(programEngine().tfLabels.labels.size());
@@ -57,13 +51,8 @@ void drawScreenMenu() {
   drawText(0, 0, cp866(screenMenu));
 }
 
-void openScreen(Visit& visit) {
+void openScreen() {
   const int16_t maxX = screenState.maxX, maxY = screenState.maxY;
-  visit.editorScreen = saveAreaAlways(0, 0, maxX, maxY);
-  visit.originX = programEngine().modelStore.originX;
-  visit.originY = programEngine().modelStore.originY;
-  visit.diagramBottom = editor.diagramBottom;
-  editor.diagramBottom = int16_t(screenState.panelTop - 1);
   drawScreenMenu();
   clearArea(0, maxY - 49, maxX, maxY);
   setColor(15);
@@ -73,14 +62,9 @@ void openScreen(Visit& visit) {
   drawTfTags();
 }
 
-void closeScreen(Visit& visit) {
-  putSaved(visit.editorScreen, 0, 0, copyPut);
-  releaseImage(visit.editorScreen);
+void closeScreen(ScreenVisit& visit) {
   releaseTfLabels(programEngine());
-  editor.diagramBottom = visit.diagramBottom;
-  programEngine().modelStore.originX = visit.originX;
-  programEngine().modelStore.originY = visit.originY;
-  redrawDiagram();
+  endScreenVisit(visit, true);
 }
 
 // Names the blocks again after the model or the view changed; false when none is left.
@@ -125,8 +109,8 @@ void frequencyAnalysisScreen() {
     reportError(15);
     return;
   }
-  Visit visit;
-  openScreen(visit);
+  ScreenVisit visit = beginScreenVisit();
+  openScreen();
   for (;;) {
     std::string line;
     for (bool entered = false; !entered;) {

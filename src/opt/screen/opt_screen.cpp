@@ -10,6 +10,7 @@
 #include "editor/editor_state.h"
 #include "editor/entry_rules.h"
 #include "editor/pen.h"
+#include "editor/screen_visit.h"
 #include "model/key_code.h"
 #include "model/model_store.h"
 #include "opt/optimisation.h"
@@ -119,17 +120,11 @@ void toleranceDialog() {
   closeFramedWindow(window, 160, 150);
 }
 
-// The model's blocks as (type, x, y): deleting a block keeps the order of the others, so
-// comparing two of these tells which blocks went.
-void closeScreen() {
-  OptScreenState& s = optScreen;
-  putSaved(s.savedScreen, 0, 0, copyPut);
-  releaseImage(s.savedScreen);
-  for (SavedImage& image : s.labelImages) releaseImage(image);
-  editor.diagramBottom = s.savedDiagramBottom;
+void closeScreen(ScreenVisit& visit) {
+  for (SavedImage& image : optScreen.labelImages) releaseImage(image);
   // The screen's picture is from before the visit; blocks may have gone, moved into view or
   // changed their parameters since, and the cursor may have moved.
-  redrawDiagram();
+  endScreenVisit(visit, true);
   discardDerivedData(programEngine());
 }
 
@@ -279,15 +274,9 @@ bool dropInvalidEntries() {
 }
 
 void optimisationScreen() {
-  OptScreenState& s = optScreen;
-  const ScreenState& screen = screenState;
-  // The cursor keys of this screen move the plain cursor: a line being drawn is ended first,
-  // as the other screens that take over the diagram do.
-  if (pen.penActive) penEnd();
-  s.savedScreen = saveAreaAlways(0, 0, screen.maxX, screen.maxY);
+  // The cursor keys of this screen move the plain cursor: the visit ends a line being drawn.
+  ScreenVisit visit = beginScreenVisit();
   drawMenuLine();
-  s.savedDiagramBottom = editor.diagramBottom;
-  editor.diagramBottom = int16_t(screen.panelTop - 1);
   drawPanels();
   programEngine().optimisationSettings.goalBlock = 0;
   programEngine().optimisationSettings.optParamCount = 0;
@@ -310,7 +299,7 @@ void optimisationScreen() {
                          programEngine().modelStore.originY != originY;
     if (deletions || redrawn || key == keyF4) tagGoalBlock();
   }
-  closeScreen();
+  closeScreen(visit);
 }
 
 }  // namespace trox

@@ -16,8 +16,6 @@ struct OptScreenState {
   int16_t goalCursor = 0;     // block offered next by the goal-block choice
   int16_t tableCursor = 1;    // block offered next by the parameter table
   SavedImage labelImages[4];  // the menu words of F2, F3, F5 and F6 as drawn
-  SavedImage savedScreen;     // the whole screen before the optimisation screen opened
-  int16_t savedDiagramBottom = 0;
   bool blocksDeleted = false;  // a block was deleted since the key loop last looked
 };
 extern OptScreenState optScreen;

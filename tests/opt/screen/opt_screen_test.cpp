@@ -186,7 +186,6 @@ TEST_F(OptScreen, EscPutsTheScreenBackAndClearsTheRunFlag) {
   EXPECT_FALSE(programEngine().runState.optimiserRun);
   EXPECT_EQ(editor.diagramBottom, bottom);
   EXPECT_EQ(screenArea(0, 0, 639, 199), before);
-  EXPECT_FALSE(optScreen.savedScreen.exists());
 }
 
 TEST_F(OptScreen, OpeningClearsTheGoalAndTheTableButKeepsTheMethod) {
