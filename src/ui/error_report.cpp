@@ -98,7 +98,13 @@ void reportError(int code) {
   } else if (code == -1) {
     completionSignal();
   } else if (code >= 1) {
-    graphicsErrorBox(code);
+    // On the text screen the box would go to the hidden graphics screen and take a key
+    // unseen: the alarm alone points to the message there, whose answer is the next key.
+    if (graphics.active) {
+      graphicsErrorBox(code);
+    } else {
+      alarmSound();
+    }
   } else if (code >= -40) {
     textErrorWindow(-code);
   }

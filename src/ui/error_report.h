@@ -14,8 +14,9 @@ struct ErrorText {
 // The text of codes 1 to 40; other codes have none.
 ErrorText errorText(int code);
 
-// 0: short beep; -1: completion signal; 1 or more: the graphics error box; -2 to -40: the
-// text-screen error window of the code's absolute value. Keys typed before are dropped.
+// 0: short beep; -1: completion signal; 1 or more: the graphics error box, or on the text
+// screen only its alarm (no key is read); -2 to -40: the text-screen error window of the code's
+// absolute value. Keys typed before are dropped.
 void reportError(int code);
 
 }  // namespace trox

@@ -208,9 +208,9 @@ TEST(ResultScreen, TableFileThatCannotBeCreatedShowsTheDiskErrorReport) {
 
 TEST(ResultScreen, DiskModeOfferedWhenTheStoreDoesNotFitAndTablesReadTheFile) {
   // 200 series of 101 reals (80800 bytes) do not fit into the 70000 bytes of the budget, less
-  // what the screens hold; the work area of a few kilobytes does.
+  // what the screens hold; the work area of a few kilobytes does. The first key answers.
   const Session s = runWithModel(
-      std::string("Enter F7 F3 shot Enter \"y\" wait:1000 F8 ") + tableToFile + "Esc Esc",
+      std::string("Enter F7 F3 shot \"y\" wait:1000 F8 ") + tableToFile + "Esc Esc",
       {"--memory", "70000"}, buildChainModel);
   EXPECT_EQ(s.exitCode, 0) << s.errors;
   ASSERT_FALSE(s.shots.empty());
@@ -226,7 +226,7 @@ TEST(ResultScreen, DiskModeOfferedWhenTheStoreDoesNotFitAndTablesReadTheFile) {
 }
 
 TEST(ResultScreen, DiskModeDeclinedRunsNothing) {
-  const Session s = runWithModel("Enter F7 F3 Enter \"n\" wait:100 shot Esc", {"--memory", "70000"},
+  const Session s = runWithModel("Enter F7 F3 \"n\" wait:100 shot Esc", {"--memory", "70000"},
                                  buildChainModel);
   EXPECT_FALSE(fs::exists(s.folder + "/TROX.TMP"));
   ASSERT_FALSE(s.shots.empty());
@@ -361,12 +361,12 @@ TEST(SettingsDialogue, TypedFieldsMethodSwitchAndEscape) {
 TEST(SettingsDialogue, ChecksOnEnterShowTheErrorAndPickTheField) {
   // Euler with the step 0: record 112, field 2 current; t0 = tK = 1: record 114, field 3.
   const Session s = runWithModel(
-      "Enter F7 F2 Right Right \"0\" Enter shot Enter Enter shot Down \"1\" Enter Enter Enter "
-      "shot Up \"0.1\" Up \"0\" Enter shot Esc");
+      "Enter F7 F2 Right Right \"0\" Enter shot Enter shot Down \"1\" Enter Enter shot "
+      "Up \"0.1\" Up \"0\" Enter shot Esc");
   ASSERT_GE(s.shots.size(), 4u) << s.errors;
   EXPECT_EQ(s.shots[0].text(16, 25, 35), "Шаг интегрирования не может быть 0.");
   const Shot& after = s.shots[1];
-  EXPECT_EQ(after.text(16, 2, 10), "Шаг выбира") << "the description is drawn again";
+  EXPECT_EQ(after.text(16, 2, 10), "Шаг выбира") << "one key closes the error window";
   const uint32_t black = 0x000000;
   EXPECT_EQ(after.cellBackground(61, 10), black) << "field 2 current";
   EXPECT_NE(after.cellBackground(61, 11), black);

@@ -120,6 +120,21 @@ TEST_F(ErrorReport, NegativeCodesOpenTheTextWindowAndPutTheScreenBack) {
   EXPECT_EQ(textRow(10, 1, 21), "text under the window");
 }
 
+TEST_F(ErrorReport, OnTheTextScreenABoxCodeOnlySoundsAndLeavesTheKeyToTheCaller) {
+  std::vector<uint8_t> before = pixels();
+  restoreCrtMode();
+  keys.key('y');
+  uint8_t answer = 0;
+  const uint64_t start = keys.now;
+  ASSERT_TRUE(runsToEnd([&] {
+    reportError(1);
+    answer = readKey();
+  })) << "the report took the only key";
+  EXPECT_EQ(answer, 'y');
+  EXPECT_EQ(keys.now - start, 6u * 180u) << "the alarm";
+  EXPECT_EQ(pixels(), before) << "nothing drawn on the hidden graphics screen";
+}
+
 TEST_F(ErrorReport, NoMemoryForTheBoxMeansNoBoxButStillTheWait) {
   std::vector<uint8_t> before = pixels();
   setMemoryBudget(100);
