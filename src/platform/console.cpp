@@ -129,13 +129,16 @@ void writeLine(std::string_view text) {
   writeText("\r\n");
 }
 
-std::string readLine(int maxLength) {
+std::string readLine(int maxLength, bool escapeCancels) {
   std::string line;
   for (;;) {
     uint8_t ch = readKey();
     if (ch == 0) {
       readKey();  // an extended key has no place in a line
     } else if (ch == 13) {
+      break;
+    } else if (ch == 27 && escapeCancels) {
+      line.clear();
       break;
     } else if (ch == 8) {
       if (!line.empty()) {

@@ -67,7 +67,8 @@ void writeText(std::string_view text);
 void writeLine(std::string_view text);
 // Reads a line with echo: Backspace takes back the last character, Enter ends, at most
 // maxLength characters. Returns the line without the Enter; the cursor goes to the next line.
-std::string readLine(int maxLength = 127);
+// With escapeCancels, ESC ends it too and gives an empty line; otherwise ESC is ignored.
+std::string readLine(int maxLength = 127, bool escapeCancels = false);
 
 // Cursor shape in scan lines; start with bit 5 set hides the cursor.
 void setCursorShape(uint8_t start, uint8_t end);

@@ -52,8 +52,8 @@ void toFile(int n, const int16_t* blocks) {
   setColours(15, 1);
   showTextCursor();
   writeAt(1, 3, recodeForDisplay(cp866("Имя файла: ")));
-  const std::string name = readLine(80);
-  // An empty name is taken as no file at all.
+  const std::string name = readLine(80, true);
+  // An empty name, or ESC, is taken as no file at all.
   if (name.empty()) return;
   RecordFile file;
   if (!openRecordFile(file, name, 1, FileMode::create)) {

@@ -30,6 +30,8 @@ void fileNameEntry(std::string& name, SavedImage& savedImage, int16_t& boxX, int
     if (k != keyF1) break;
     infoBox(0, 0, 914, 8);
   }
+  // ESC gives up the entry, whatever was typed: the callers then do nothing.
+  if (k == keyEsc) name.clear();
   name = completeFileName(name);
   drawText(290, 177, name);
 }

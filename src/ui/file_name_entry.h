@@ -9,8 +9,8 @@
 
 namespace trox {
 
-// Asks for a file name; returns it completed (empty when the user gave none) and leaves the box
-// open: the caller closes it like a framed window at (boxX, boxY).
+// Asks for a file name; returns it completed (empty when the user gave none or left with ESC)
+// and leaves the box open: the caller closes it like a framed window at (boxX, boxY).
 void fileNameEntry(std::string& name, SavedImage& savedImage, int16_t& boxX, int16_t& boxY,
                    uint32_t& imageSize);
 // ".TRX" appended to a non-empty name without a point, Latin a..z in capitals.

@@ -131,7 +131,8 @@ TEST(FileNameEntry, NameInCapitalsWithTheDefaultExtension) {
   };
   const Case cases[] = {
       {"\"kontur\" Enter", "file name \"KONTUR.TRX\"\n"},
-      {"\"a.dat\" Esc", "file name \"A.DAT\"\n"},
+      {"\"a.dat\" Esc", "file name \"\"\n"},
+      {"\"a.dat\" Down", "file name \"A.DAT\"\n"},
       {"\".\" Enter", "file name \".\"\n"},
       {"F1 \"x\" \"b\" Up", "file name \"B.TRX\"\n"},
   };

@@ -73,6 +73,17 @@ TEST_F(DiskMenuTest, FailedSaveKeepsProgramAndModelUnsaved) {
   EXPECT_FALSE(keyPressed());
 }
 
+TEST_F(DiskMenuTest, EscapeInTheNameEntryNeitherSavesNorLoads) {
+  addBlock(2);
+  EXPECT_FALSE(ended("\"plant\" Esc", [] { saveCommand(); }));
+  EXPECT_TRUE(fs::is_empty(folder));
+  EXPECT_FALSE(programEngine().modelStore.modelSaved);
+  ASSERT_TRUE(saveModelFile(programEngine(), "PLANT.TRX"));
+  resetModel(programEngine());
+  EXPECT_FALSE(ended("\"plant\" Esc", loadCommand));
+  EXPECT_EQ(blockCount(programEngine()), 0);
+}
+
 TEST_F(DiskMenuTest, LoadWarningRepeatsUntilYOrN) {
   addBlock(2);
   EXPECT_FALSE(ended("\"q\" \"n\"", loadCommand));

@@ -124,6 +124,19 @@ TEST(Console, ReadLineEchoesAndTakesBackWithBackspace) {
   EXPECT_EQ(whereX(), 1);
 }
 
+TEST(Console, ReadLineEscapeCancelsOnlyWhenAsked) {
+  struct Case {
+    bool escapeCancels;
+    const char* line;
+  } cases[] = {{true, ""}, {false, "abcd"}};
+  for (const Case& c : cases) {
+    resetPlatformForTest();
+    typeText("ab\x1b" "cd\r");
+    EXPECT_EQ(readLine(127, c.escapeCancels), c.line) << c.escapeCancels;
+    EXPECT_EQ(whereY(), 2) << c.escapeCancels;
+  }
+}
+
 TEST(Console, ReadLineStopsAtMaximumAndBackspacesAcrossWrap) {
   resetPlatformForTest();
   window(1, 1, 4, 5);

@@ -196,6 +196,15 @@ TEST(ResultScreen, TableFileHoldsEveryRowByteForByte) {
   EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 102);
 }
 
+TEST(ResultScreen, EscapeInTheTableFileNameWritesNothing) {
+  const Session s = runWithModel(
+      "Enter F7 F3 wait:100 F8 F7 Down Enter Right Right Enter Right Enter \"TAB.TXT\" Esc "
+      "wait:100 shot Esc Esc");
+  EXPECT_FALSE(fs::exists(s.folder + "/TAB.TXT"));
+  ASSERT_FALSE(s.shots.empty()) << s.errors;
+  EXPECT_TRUE(s.shots[0].lines.empty()) << "back on the graphics screen";
+}
+
 TEST(ResultScreen, TableFileThatCannotBeCreatedShowsTheDiskErrorReport) {
   const Session s = runWithModel(
       "Enter F7 F3 wait:100 F8 F7 Down Enter Enter Right Enter \"NO/T.TXT\" Enter shot Enter Esc "

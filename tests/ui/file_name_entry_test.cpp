@@ -53,9 +53,20 @@ TEST_F(FileNameEntry, F1ShowsTheHelpOnFileNamesAndEditsAgain) {
       .check([] { EXPECT_EQ(cellByte(6, 26), 'N') << "records 914.. at the top-left corner"; })
       .key('x')
       .text("b.dat")
-      .key(escChar);
+      .key(enterChar);
   ASSERT_TRUE(runsToEnd([&] { fileNameEntry(name, saved, boxX, boxY, size); }));
   EXPECT_EQ(name, "B.DAT");
+}
+
+TEST_F(FileNameEntry, EscapeGivesNoNameWhateverWasTyped) {
+  std::string name;
+  SavedImage saved;
+  int16_t boxX = 0, boxY = 0;
+  uint32_t size = 0;
+  keys.text("b.dat").key(escChar);
+  ASSERT_TRUE(runsToEnd([&] { fileNameEntry(name, saved, boxX, boxY, size); }));
+  EXPECT_EQ(name, "");
+  closeFramedWindow(saved, boxX, boxY);
 }
 
 }  // namespace
