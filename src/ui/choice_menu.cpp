@@ -44,7 +44,9 @@ int16_t choiceMenu(int16_t x, int16_t y, ChoiceMenuState& menu, int firstRecord,
     putSaved(bar, barX1, barY1, notPut);
     switch (readKeyCode()) {
       case keyF1:
-        return int16_t(-(h - heading));
+        // The call after the help shows the bar where the user left it.
+        menu.current = int16_t(h - heading);
+        return int16_t(-menu.current);
       case keyEsc:
         return 0;
       case keyUp:

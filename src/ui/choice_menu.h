@@ -18,8 +18,8 @@ struct ChoiceMenuState {
 };
 
 // Shows (fresh) or reuses the menu at (x, y) of records firstRecord.. (lineCount lines, the last
-// choiceCount of them choices). Result: the choice on Enter (also stored in current), 0 on ESC,
-// minus the highlighted choice on F1. The highlight stays drawn.
+// choiceCount of them choices). Result: the choice on Enter, 0 on ESC, minus the highlighted
+// choice on F1 (on Enter and F1 also stored in current). The highlight stays drawn.
 int16_t choiceMenu(int16_t x, int16_t y, ChoiceMenuState& menu, int firstRecord, int lineCount,
                    int choiceCount);
 // Draws the covered pixels back at (x, y) and releases them; the menu is fresh again.

@@ -82,7 +82,7 @@ TEST(ChoiceMenu, ResultsOfEnterF1AndEsc) {
   const Case cases[] = {
       {"Up Enter", "choice 2 current 2\n"},
       {"Down Down Enter", "choice 1 current 1\n"},
-      {"Down F1", "choice -2 current 1\n"},
+      {"Down F1", "choice -2 current 2\n"},
       {"Esc", "choice 0 current 1\n"},
   };
   for (const Case& c : cases) {

@@ -48,12 +48,20 @@ TEST_F(ChoiceMenuTest, DownOnTheLastChoiceWrapsToTheFirst) {
   EXPECT_EQ(result, 1);
 }
 
-TEST_F(ChoiceMenuTest, F1GivesMinusTheHighlightedChoiceAndKeepsCurrent) {
+TEST_F(ChoiceMenuTest, F1GivesMinusTheHighlightedChoiceAndTheCallAfterTheHelpKeepsIt) {
   int16_t result = 0;
   keys.key(0, scanDownKey).key(0, scanF1Key);
-  ASSERT_TRUE(runsToEnd([&] { result = run(); }));
+  keys.check([] {
+    EXPECT_TRUE(highlighted(2)) << "the bar stays where F1 found it";
+    EXPECT_EQ(highlightCount(), 1);
+  });
+  keys.key(enterChar);
+  ASSERT_TRUE(runsToEnd([&] {
+    result = run();
+    EXPECT_EQ(menu.current, 2);
+    EXPECT_EQ(run(), 2);
+  }));
   EXPECT_EQ(result, -2);
-  EXPECT_EQ(menu.current, 1);
 }
 
 TEST_F(ChoiceMenuTest, EscGivesZero) {

@@ -203,7 +203,6 @@ void methodDialog() {
     const int16_t choice = choiceMenu(340, 120, menu, 433, 5, 3);
     if (choice < 0) {
       infoBox(0, 50, methodHelpRecord[-choice - 1], 9);
-      menu.current = int16_t(-choice);  // back on the choice the help was about
       continue;
     }
     if (choice > 0) {
