@@ -2,6 +2,7 @@
 // grid of three columns of four topics with its selection frame, and the keys that move in it.
 #include "help/help.h"
 
+#include <algorithm>
 #include <string>
 
 #include "help/help_pages.h"
@@ -24,6 +25,13 @@ enum : uint8_t { blue = 1, red = 4, magenta = 5, yellow = 14, white = 15 };
 
 std::string blanks(int n) { return std::string(size_t(n), ' '); }
 
+// The text in the middle of a bar of the given width, the rest blanks.
+std::string centred(const std::string& text, int width) {
+  const int left = std::max(0, (width - int(text.size())) / 2);
+  const int right = std::max(0, width - int(text.size()) - left);
+  return blanks(left) + text + blanks(right);
+}
+
 // Grid texts: message 180 + 5 (column - 1) + row; row 0 is the column's heading.
 int gridRecord(int column, int row) { return 180 + 5 * (column - 1) + row; }
 int frameLeft(int column) { return 23 * (column - 1) + 7; }
@@ -33,7 +41,8 @@ void drawFrameAndBars() {
   textFrameWindow(1, 1, 80, 3, yellow, blue, true, 2);
   textFrameWindow(1, 21, 80, 24, yellow, blue, true, 1);
   window(1, 1, 80, 25);
-  writeAt(2, 2, red, white, blanks(20) + getMessage(170) + blanks(20));
+  // Record 170 is the short title of the information boxes too: the bar is filled here.
+  writeAt(2, 2, red, white, centred(getMessage(170), 78));
   writeAt(2, 23, red, white, blanks(6) + getMessage(196) + blanks(7));
   writeAt(2, 22, red, white, blanks(9) + getMessage(195) + blanks(10));
   setColours(yellow, blue);

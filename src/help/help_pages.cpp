@@ -36,9 +36,9 @@ void textLines(int first, int last) {
   for (int r = first; r <= last; ++r) textLine(r);
 }
 
-// The content area in the page colours, then the topic's own window.
-void beginTopic(int left, int clearLeft = 2) {
-  window(clearLeft, 4, 79, 20);
+// The whole content area in the page colours, then the topic's own window.
+void beginTopic(int left) {
+  window(2, 4, 79, 20);
   setColours(yellow, blue);
   clrScr();
   window(left, 4, 79, 21);
@@ -232,7 +232,7 @@ const NoticeLayout noticeF = {3, 973, 29, 974, 985, 986, 987, "", HelpTopic::men
 // Enter opens the screen the page names and shows the page again; any other key returns.
 void notice(const NoticeLayout& n) {
   for (;;) {
-    beginTopic(n.left, n.left);
+    beginTopic(n.left);
     title(n.title, n.titleCol, 2);
     gotoXY(1, 4);
     textLines(n.firstLine, n.lastLine);

@@ -55,12 +55,13 @@ TEST(HelpScreens, ReopenedHelpKeepsTheSelectedTopic) {
   EXPECT_EQ(shot.text(15, 53, 1), "┌");
 }
 
-TEST(HelpScreens, FootBarsFillTheFrame) {
+TEST(HelpScreens, TitleAndFootBarsFillTheFrame) {
   Session s = runScript(troxProgram(), "Enter F1 shot");
   ASSERT_FALSE(s.shots.empty());
   const Shot& shot = s.shots[0];
   ASSERT_FALSE(shot.lines.empty()) << shot.pngPath << " is not the text screen";
-  for (int row : {22, 23}) {
+  EXPECT_EQ(shot.text(2, 2 + 34, 9), "Т Р О К С") << "the title in the middle of the bar";
+  for (int row : {2, 22, 23}) {
     const uint32_t bar = shot.cellBackground(2, row);
     EXPECT_NE(bar, blue) << "row " << row;
     for (int col = 3; col <= 79; ++col)

@@ -176,6 +176,8 @@ TEST_F(HelpPages, NoticesEAndFLeadToMenuAAndReturnOnOtherKeys) {
                             {974, 3, 7, pageColours},
                             {986, 3, 19, pageColours},
                             {987, 7, 19, selectedColours}});
+  for (int row = 4; row <= 20; ++row)
+    EXPECT_EQ(cellText(2, row, 1), " ") << "column 2 keeps nothing of menu A, row " << row;
 }
 
 TEST_F(HelpPages, MethodPageOpensOnTheSimulationMethodAndShowsItsText) {

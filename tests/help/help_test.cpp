@@ -21,7 +21,9 @@ std::vector<uint8_t> graphicsPixels() {
 
 TEST_F(Help, MainScreenShowsIntroductionGridAndSelection) {
   ASSERT_TRUE(returnsAfter("Esc", help));
-  EXPECT_TRUE(shows(170, 22, 2, titleColours));
+  // "R170" in the middle of the 78 columns of the title bar, which it fills.
+  EXPECT_TRUE(shows(170, 2 + 37, 2, titleColours));
+  for (int col = 2; col <= 79; ++col) EXPECT_EQ(cellAttr(col, 2), titleColours) << col;
   EXPECT_TRUE(shows(195, 11, 22, titleColours));
   EXPECT_TRUE(shows(196, 8, 23, titleColours));
   EXPECT_TRUE(shows(171, 3, 5, pageColours));
