@@ -248,6 +248,24 @@ void computePasses(Engine& engine, int count, Scratch& s) {
   }
 }
 
+// A block of the loop that holds the unplaced blocks back: from the first of them the inputs that
+// are never placed are followed until a block comes round again.
+int blockOnLoop(const Engine& engine, int first, int count, const Scratch& s) {
+  const std::vector<BlockNode>& blocks = engine.modelStore.blocks;
+  std::vector<uint8_t> seen(count + 1, 0);
+  int n = first;
+  while (!seen[n]) {
+    seen[n] = 1;
+    int next = 0;
+    forEachHoldingInput(blocks[n - 1], s, count, [&](int m) {
+      if (next == 0 && s.pass[m] == unplaced) next = m;
+    });
+    if (next == 0) return n;
+    n = next;
+  }
+  return n;
+}
+
 // The first error the passes would meet; code 0 when every block is placed.
 PassError firstError(Engine& engine, int count, const Scratch& s) {
   const std::vector<BlockNode>& blocks = engine.modelStore.blocks;
@@ -274,7 +292,7 @@ PassError firstError(Engine& engine, int count, const Scratch& s) {
   }
   // A pass that places nothing is met after every block of that pass.
   if (firstUnplaced != 0 && earlier(lastPass + 1, INT_MAX - 1, error)) {
-    error = PassError{19, lastPass + 1, INT_MAX - 1, firstUnplaced};
+    error = PassError{19, lastPass + 1, INT_MAX - 1, blockOnLoop(engine, firstUnplaced, count, s)};
   }
   return error;
 }

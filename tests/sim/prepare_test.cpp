@@ -74,13 +74,18 @@ Reference referencePasses() {
       }
     }
     if (!placedAny) {
-      for (int n = 1; n <= count; ++n) {
-        if (r.auxIndex[n] == 0) {
-          r.error = 19;
-          r.shown = n;
-          return r;
-        }
+      // The first block without a position, then the unready inputs until one comes again.
+      int n = 1;
+      while (r.auxIndex[n] != 0) ++n;
+      std::vector<bool> seen(count + 1, false);
+      while (!seen[n]) {
+        seen[n] = true;
+        const BlockNode& b = node(n);
+        n = !ready(b.input1) ? b.input1 : b.input2;
       }
+      r.error = 19;
+      r.shown = n;
+      return r;
     }
   }
   r.stateCount = nextState - 1;
@@ -286,6 +291,13 @@ TEST_F(PrepareTest, ErrorsOfMissingInputsAndLoops) {
        },
        19, 2},
       {"self loop through a gain", [] { addBlock(43, {1}, 1); }, 19, 1},
+      {"gain fed by a loop of two gains shows a block of the loop",
+       [] {
+         addBlock(43, {1}, 2);
+         addBlock(43, {1}, 3);
+         addBlock(43, {1}, 2);
+       },
+       19, 2},
   };
   for (const Case& c : cases) {
     resetSimulationForTest();
