@@ -116,12 +116,13 @@ void lengthWindowLine(int16_t y, const std::string& text, bool inverted) {
 
 }  // namespace
 
-bool parseGraphLength(const std::string& text, int& length) {
+int graphLengthError(const std::string& text, int& length) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || value < 2) return false;
+  if (error != std::errc{} || end != text.data() + text.size()) return 5;
+  if (value < 2) return graphLengthRangeError;
   length = std::min(value, 500);
-  return true;
+  return 0;
 }
 
 void graphLengthDialog() {
@@ -148,11 +149,12 @@ void graphLengthDialog() {
     closeFramedWindow(window, 300, 45);
     if (key == keyEsc || text.empty()) return;
     int value = 0;
-    if (parseGraphLength(text, value)) {
+    const int error = graphLengthError(text, value);
+    if (error == 0) {
       programEngine().runState.graphLength = int16_t(value);
       return;
     }
-    reportError(5);
+    reportError(error);
   }
 }
 

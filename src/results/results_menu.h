@@ -10,9 +10,10 @@ namespace trox {
 void resultsMenu();
 // The graph length dialogue.
 void graphLengthDialog();
-// The outcome of a typed graph length: false (error 5) for a text that is no integer or a
-// length below 2; above 500 gives 500.
-bool parseGraphLength(const std::string& text, int& length);
+// The error of a typed graph length, 0 when it is good: 5 for a text that is no integer,
+// graphLengthRangeError for one below 2; above 500 gives 500.
+constexpr int graphLengthRangeError = 4;
+int graphLengthError(const std::string& text, int& length);
 // Blocks for a table picked in the diagram; shows or sends the table at the end.
 void chooseTableColumns();
 // The table of the chosen columns on the text screen, or the table output (layout 7).

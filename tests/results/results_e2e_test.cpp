@@ -334,13 +334,14 @@ TEST(ResultsMenu, GraphLengthAboveFiveHundredTakesFiveHundredForTheNextRun) {
   EXPECT_EQ(s.shots[0].text(4, 2, 12), " 0.961924000") << "row 481 of 500: t = 480 x (1 / 499)";
 }
 
-TEST(ResultsMenu, GraphLengthBelowTwoIsRefusedWithError5) {
+TEST(ResultsMenu, GraphLengthBelowTwoIsRefusedWithTheRange) {
   const Session s =
       runWithModel("Enter F7 F7 Up Enter \"1\" Enter wait:1000 shot Enter shot Esc Esc");
   ASSERT_GE(s.shots.size(), 2u) << s.errors;
   const int sy = s.shots[0].height / 200;
-  // Error 5: a box of two lines from (88, 72) to (560, 106).
-  EXPECT_GT(s.shots[0].litCount(88, 106 * sy, 560, 106 * sy), 400);
+  // Error 4, not error 5 of a badly written number: one line, a box from (88, 72) to (560, 98).
+  EXPECT_GT(s.shots[0].litCount(88, 98 * sy, 560, 98 * sy), 400);
+  EXPECT_LT(s.shots[0].litCount(88, 106 * sy, 560, 106 * sy), 400);
   // After the key the dialogue starts again: its window (300, 45)-(556, 80) is open.
   EXPECT_GT(s.shots[1].litCount(300, 45 * sy, 556, 45 * sy), 200);
 }

@@ -8,16 +8,17 @@ namespace trox {
 namespace {
 
 TEST(ResultsMenu, GraphLengthBelowTwoOrNotANumberIsRefused) {
+  const int range = graphLengthRangeError;
   struct Case {
     const char* text;
-    bool ok;
+    int error;
     int length;
-  } cases[] = {{"100", true, 100}, {"1000", true, 500}, {"2", true, 2},   {"1", false, 0},
-               {"0", false, 0},    {"-5", false, 0},    {"1x", false, 0}, {"", false, 0}};
+  } cases[] = {{"100", 0, 100}, {"1000", 0, 500}, {"2", 0, 2},   {"1", range, 0},
+               {"0", range, 0}, {"-5", range, 0}, {"1x", 5, 0}, {"", 5, 0}};
   for (const Case& c : cases) {
     int length = -1;
-    EXPECT_EQ(parseGraphLength(c.text, length), c.ok) << c.text;
-    if (c.ok) {
+    EXPECT_EQ(graphLengthError(c.text, length), c.error) << c.text;
+    if (c.error == 0) {
       EXPECT_EQ(length, c.length) << c.text;
     }
   }
