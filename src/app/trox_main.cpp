@@ -9,7 +9,9 @@
 #include "platform/platform_main.h"
 #include "session/program_engine.h"
 #include "ui/cursor.h"
+#include "ui/error_report.h"
 #include "ui/graphics_start.h"
+#include "ui/text_screen_switch.h"
 
 namespace trox {
 
@@ -22,6 +24,9 @@ void startProgram() {
   wireEditorHooks();
   startUp();
   startGraphics();
+  // Kept for the whole run: the text-screen dialogues and the error box need no free memory.
+  reserveTextScreenImage();
+  reserveErrorBoxImages();
   editorStart();
   toggleCursor();
 }

@@ -30,6 +30,9 @@ int16_t choiceMenu(int16_t x, int16_t y, ChoiceMenuState& menu, int firstRecord,
   // that the lines are drawn on a plain background and only one bar is inverted below.
   if (!menu.fresh)
     clearArea(x + 6, y + 10 + 8 * heading, x2 - 6, y + 17 + 8 * (lineCount - 1));
+  // A box over a menu without saved pixels (the help of F1) gave back the screen under the
+  // menu where they overlapped: the menu's box is drawn again.
+  if (!menu.fresh && menu.savedImage.unsavedWindow()) drawWindowBox(x, y, x2, y2);
   for (int i = 1; i <= lineCount; ++i) {
     std::string text = getRecord(firstRecord + i - 1);
     drawText(int16_t(x + (x2 - x - 8 * int(text.size())) / 2), int16_t(y + 10 + 8 * (i - 1)), text);

@@ -22,16 +22,24 @@ namespace {
 
 constexpr int promptRecord = 21;
 
+constexpr int16_t boxLeft = 88, boxTop = 72, boxRight = 560, promptLeft = 218;
+constexpr int16_t boxBottom(int lineCount) { return int16_t(90 + 8 * lineCount); }
+constexpr int16_t tallestBoxBottom = boxBottom(3);
+
 // Code 1..40: first record, line count.
 constexpr ErrorText errorTable[41] = {
-    {0, 0},                                                                // (no code 0)
-    {286, 2}, {288, 3}, {0, 0},   {1110, 1}, {291, 2}, {0, 0},  {0, 0},    // 1..7
-    {0, 0},   {0, 0},   {293, 3}, {296, 2}, {298, 3}, {0, 0},   {301, 3},  // 8..14
-    {304, 1}, {0, 0},   {305, 3}, {305, 3}, {308, 3}, {311, 3}, {314, 3},  // 15..21
-    {317, 1}, {318, 2}, {320, 3}, {323, 3}, {326, 3}, {329, 3}, {332, 1},  // 22..28
-    {383, 1}, {384, 1}, {385, 1}, {386, 1}, {387, 1}, {388, 3}, {391, 2},  // 29..35
-    {393, 2}, {395, 1}, {946, 3}, {949, 1}, {950, 1},                      // 36..40
+    {0, 0},                                                                 // (no code 0)
+    {286, 2}, {288, 3}, {0, 0},   {1110, 1}, {291, 2}, {0, 0},   {0, 0},    // 1..7
+    {0, 0},   {0, 0},   {293, 3}, {296, 2},  {298, 3}, {0, 0},   {301, 3},  // 8..14
+    {304, 1}, {0, 0},   {305, 3}, {305, 3},  {308, 3}, {311, 3}, {314, 3},  // 15..21
+    {317, 1}, {318, 2}, {320, 3}, {323, 3},  {326, 3}, {329, 3}, {332, 1},  // 22..28
+    {383, 1}, {384, 1}, {385, 1}, {386, 1},  {387, 1}, {388, 3}, {391, 2},  // 29..35
+    {393, 2}, {395, 1}, {946, 3}, {949, 1},  {950, 1},                      // 36..40
 };
+
+int16_t promptRight(const std::string& prompt) {
+  return int16_t(promptLeft + 8 * int(prompt.size()));
+}
 
 // Waits up to count x stepMs, stopping as soon as a key is waiting.
 void waitSteps(int count, uint32_t stepMs) {
@@ -40,33 +48,29 @@ void waitSteps(int count, uint32_t stepMs) {
 
 void graphicsErrorBox(int code) {
   ErrorText text = errorText(code);
-  int16_t bottom = int16_t(90 + 8 * text.lineCount);
-  SavedImage window = openFramedWindow(88, 72, 560, bottom);
-  if (!window.exists()) {
-    // No memory for what the box covers: drawing it would leave its pixels on the screen for
-    // good, so the report is only the sound and the wait.
-    alarmSound();
-    readKeyCode();
-    return;
-  }
+  int16_t bottom = boxBottom(text.lineCount);
+  // The box's images are kept for the run, so that it shows however short memory is.
+  ErrorBoxImages& images = errorBoxImages;
+  resaveArea(images.under, boxLeft, boxTop, boxRight, bottom);
+  drawWindowBox(boxLeft, boxTop, boxRight, bottom);
   for (int r = text.firstRecord; r < text.firstRecord + text.lineCount; ++r)
     drawText(102, int16_t(80 + 8 * (r - text.firstRecord)), getRecord(r));
   char number[16];
   std::snprintf(number, sizeof number, "%3d ", code);
   drawTextMode(272, 72, notPut, cp866(" Ошибка N") + number);
   std::string prompt = getRecord(promptRecord);
-  drawText(218, int16_t(bottom - 8), prompt);
-  SavedImage promptImage =
-      saveAreaAlways(218, int16_t(bottom - 8), int16_t(218 + 8 * prompt.size()), bottom);
+  const int16_t promptTop = int16_t(bottom - 8);
+  drawText(promptLeft, promptTop, prompt);
+  resaveArea(images.prompt, promptLeft, promptTop, promptRight(prompt), bottom);
   alarmSound();
   while (!keyPressed()) {
-    putSaved(promptImage, 218, int16_t(bottom - 8), copyPut);
+    putSaved(images.prompt, promptLeft, promptTop, copyPut);
     waitSteps(15, 30);
-    putSaved(promptImage, 218, int16_t(bottom - 8), notPut);
+    putSaved(images.prompt, promptLeft, promptTop, notPut);
     waitSteps(15, 30);
   }
   readKeyCode();
-  closeFramedWindow(window, 88, 72);
+  putSaved(images.under, boxLeft, boxTop, copyPut);
 }
 
 void textErrorWindow(int code) {
@@ -85,6 +89,16 @@ void textErrorWindow(int code) {
 }
 
 }  // namespace
+
+ErrorBoxImages errorBoxImages;
+
+void resetErrorBoxImages() { errorBoxImages = ErrorBoxImages{}; }
+
+void reserveErrorBoxImages() {
+  resaveArea(errorBoxImages.under, boxLeft, boxTop, boxRight, tallestBoxBottom);
+  resaveArea(errorBoxImages.prompt, promptLeft, int16_t(tallestBoxBottom - 8),
+             promptRight(getRecord(promptRecord)), tallestBoxBottom);
+}
 
 ErrorText errorText(int code) {
   if (code < 1 || code > 40) return ErrorText{};

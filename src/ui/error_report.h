@@ -4,12 +4,24 @@
 
 #include <cstdint>
 
+#include "ui/saved_image.h"
+
 namespace trox {
 
 struct ErrorText {
   int16_t firstRecord = 0;  // first message record of the code's text
   int16_t lineCount = 0;    // 0: only the title and the prompt
 };
+
+// The images of the graphics error box: what it covers (for the tallest box) and its prompt.
+struct ErrorBoxImages {
+  SavedImage under, prompt;
+};
+extern ErrorBoxImages errorBoxImages;
+
+void resetErrorBoxImages();
+// Allocates the box's images, whatever the free memory (start-up, after the message file).
+void reserveErrorBoxImages();
 
 // The text of codes 1 to 40; other codes have none.
 ErrorText errorText(int code);

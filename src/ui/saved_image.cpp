@@ -5,18 +5,26 @@
 
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "ui/text_screen_switch.h"
 
 namespace trox {
 
-SavedImage::SavedImage(SavedImage&& other) noexcept : bytes(std::move(other.bytes)) {
+SavedImage::SavedImage(SavedImage&& other) noexcept
+    : bytes(std::move(other.bytes)),
+      unsavedWidth(other.unsavedWidth),
+      unsavedHeight(other.unsavedHeight) {
   other.bytes.clear();
+  other.unsavedWidth = other.unsavedHeight = 0;
 }
 
 SavedImage& SavedImage::operator=(SavedImage&& other) noexcept {
   if (this != &other) {
     releaseImage(*this);
     bytes = std::move(other.bytes);
+    unsavedWidth = other.unsavedWidth;
+    unsavedHeight = other.unsavedHeight;
     other.bytes.clear();
+    other.unsavedWidth = other.unsavedHeight = 0;
   }
   return *this;
 }
@@ -39,7 +47,7 @@ SavedImage saveArea(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 }
 
 void resaveArea(SavedImage& image, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  if (image.bytes.size() != imageSize(x1, y1, x2, y2)) {
+  if (image.bytes.size() < imageSize(x1, y1, x2, y2)) {
     image = saveAreaAlways(x1, y1, x2, y2);
     return;
   }
@@ -51,6 +59,8 @@ void putSaved(const SavedImage& image, int16_t x, int16_t y, uint8_t mode) {
 }
 
 void releaseImage(SavedImage& image) {
+  if (image.unsavedWindow()) endScreenCopyLoan();
+  image.unsavedWidth = image.unsavedHeight = 0;
   if (!image.exists()) return;
   releaseMemory(static_cast<uint32_t>(image.bytes.size()));
   image.bytes.clear();

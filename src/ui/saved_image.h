@@ -10,6 +10,9 @@ namespace trox {
 // A saved screen area, or none (empty). Moving hands the area over; destroying releases it.
 struct SavedImage {
   std::vector<uint8_t> bytes;
+  // A framed window opened without memory for its pixels: the size of what it covers, which
+  // it gets back from the screen copy when it closes (framed_window.h). 0 otherwise.
+  int16_t unsavedWidth = 0, unsavedHeight = 0;
 
   SavedImage() = default;
   SavedImage(SavedImage&& other) noexcept;
@@ -19,6 +22,7 @@ struct SavedImage {
   ~SavedImage();
 
   bool exists() const { return !bytes.empty(); }
+  bool unsavedWindow() const { return bytes.empty() && unsavedWidth > 0; }
   const uint8_t* data() const { return bytes.data(); }
 };
 
@@ -27,7 +31,8 @@ struct SavedImage {
 SavedImage saveArea(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 // Saves the rectangle whatever the free memory says (images the program keeps for its run).
 SavedImage saveAreaAlways(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
-// Saves the rectangle again into an existing image of the same size.
+// Saves the rectangle into the image, reusing its memory when it is large enough (an image kept
+// for the largest rectangle serves every smaller one); a new image otherwise.
 void resaveArea(SavedImage& image, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 // Draws the image with its top-left corner at (x, y) in the mode; nothing for none.
 void putSaved(const SavedImage& image, int16_t x, int16_t y, uint8_t mode);

@@ -33,11 +33,12 @@ TEST(ErrorBox, PromptBlinksAndAKeyClosesTheBoxLeavingNoTrace) {
   EXPECT_EQ(boxPixels(s.last()), 0);
 }
 
-TEST(ErrorBox, WithoutMemoryForTheBoxOnlyTheSoundAndTheWaitRemain) {
+TEST(ErrorBox, WithoutFreeMemoryTheBoxStillShowsAndLeavesNoTrace) {
   Session s = runScript(dialogueProgram(), "Enter \"1\" shot Enter", {"--memory", "1000"});
   ASSERT_EQ(s.shots.size(), 2u);
-  EXPECT_EQ(boxPixels(s.shots[0]), 0);
+  EXPECT_GT(s.shots[0].litCount(88, 106, 560, 106), 400) << "the box's bottom edge";
   EXPECT_EQ(s.output, "error box closed\n");
+  EXPECT_EQ(boxPixels(s.last()), 0);
 }
 
 TEST(ErrorBox, TextScreenWindowForANegativeCodeAndTheGraphicsComeBack) {
@@ -130,10 +131,8 @@ TEST(FileNameEntry, NameInCapitalsWithTheDefaultExtension) {
     const char* output;
   };
   const Case cases[] = {
-      {"\"kontur\" Enter", "file name \"KONTUR.TRX\"\n"},
-      {"\"a.dat\" Esc", "file name \"\"\n"},
-      {"\"a.dat\" Down", "file name \"A.DAT\"\n"},
-      {"\".\" Enter", "file name \".\"\n"},
+      {"\"kontur\" Enter", "file name \"KONTUR.TRX\"\n"}, {"\"a.dat\" Esc", "file name \"\"\n"},
+      {"\"a.dat\" Down", "file name \"A.DAT\"\n"},        {"\".\" Enter", "file name \".\"\n"},
       {"F1 \"x\" \"b\" Up", "file name \"B.TRX\"\n"},
   };
   for (const Case& c : cases) {

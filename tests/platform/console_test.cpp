@@ -131,7 +131,9 @@ TEST(Console, ReadLineEscapeCancelsOnlyWhenAsked) {
   } cases[] = {{true, ""}, {false, "abcd"}};
   for (const Case& c : cases) {
     resetPlatformForTest();
-    typeText("ab\x1b" "cd\r");
+    typeText(
+        "ab\x1b"
+        "cd\r");
     EXPECT_EQ(readLine(127, c.escapeCancels), c.line) << c.escapeCancels;
     EXPECT_EQ(whereY(), 2) << c.escapeCancels;
   }

@@ -218,9 +218,9 @@ TEST(ResultScreen, TableFileThatCannotBeCreatedShowsTheDiskErrorReport) {
 TEST(ResultScreen, DiskModeOfferedWhenTheStoreDoesNotFitAndTablesReadTheFile) {
   // 200 series of 101 reals (80800 bytes) do not fit into the 70000 bytes of the budget, less
   // what the screens hold; the work area of a few kilobytes does. The first key answers.
-  const Session s = runWithModel(
-      std::string("Enter F7 F3 shot \"y\" wait:1000 F8 ") + tableToFile + "Esc Esc",
-      {"--memory", "70000"}, buildChainModel);
+  const Session s =
+      runWithModel(std::string("Enter F7 F3 shot \"y\" wait:1000 F8 ") + tableToFile + "Esc Esc",
+                   {"--memory", "70000"}, buildChainModel);
   EXPECT_EQ(s.exitCode, 0) << s.errors;
   ASSERT_FALSE(s.shots.empty());
   const Shot& offer = s.shots[0];
@@ -235,8 +235,8 @@ TEST(ResultScreen, DiskModeOfferedWhenTheStoreDoesNotFitAndTablesReadTheFile) {
 }
 
 TEST(ResultScreen, DiskModeDeclinedRunsNothing) {
-  const Session s = runWithModel("Enter F7 F3 \"n\" wait:100 shot Esc", {"--memory", "70000"},
-                                 buildChainModel);
+  const Session s =
+      runWithModel("Enter F7 F3 \"n\" wait:100 shot Esc", {"--memory", "70000"}, buildChainModel);
   EXPECT_FALSE(fs::exists(s.folder + "/TROX.TMP"));
   ASSERT_FALSE(s.shots.empty());
   EXPECT_TRUE(s.shots[0].lines.empty()) << "back on the graphics screen";
@@ -344,6 +344,17 @@ TEST(ResultsMenu, GraphLengthBelowTwoIsRefusedWithTheRange) {
   EXPECT_LT(s.shots[0].litCount(88, 106 * sy, 560, 106 * sy), 400);
   // After the key the dialogue starts again: its window (300, 45)-(556, 80) is open.
   EXPECT_GT(s.shots[1].litCount(300, 45 * sy, 556, 45 * sy), 200);
+}
+
+TEST(ResultsMenu, WindowsWithoutMemoryForTheirPixelsLeaveNothingBehind) {
+  // The results menu, its help over it, and the graph length dialogue, with the memory used up.
+  const Session s = runWithModel(
+      "Enter F7 wait:100 shot F7 Esc wait:100 shot F7 F1 \"x\" Esc wait:100 shot "
+      "F7 Enter Esc wait:100 shot Esc",
+      {"--memory", "20000"});
+  ASSERT_GE(s.shots.size(), 4u) << s.errors;
+  for (std::size_t i = 1; i < 4; ++i)
+    EXPECT_TRUE(s.shots[i].rgb == s.shots[0].rgb) << s.shots[i].pngPath;
 }
 
 TEST(SettingsDialogue, TypedFieldsMethodSwitchAndEscape) {

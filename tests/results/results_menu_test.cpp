@@ -13,7 +13,7 @@ TEST(ResultsMenu, GraphLengthBelowTwoOrNotANumberIsRefused) {
     const char* text;
     int error;
     int length;
-  } cases[] = {{"100", 0, 100}, {"1000", 0, 500}, {"2", 0, 2},   {"1", range, 0},
+  } cases[] = {{"100", 0, 100}, {"1000", 0, 500}, {"2", 0, 2},  {"1", range, 0},
                {"0", range, 0}, {"-5", range, 0}, {"1x", 5, 0}, {"", 5, 0}};
   for (const Case& c : cases) {
     int length = -1;

@@ -44,7 +44,10 @@ TEST_F(ErrorReport, BoxOfTheCodesLinesWithItsNumberInTheTitle) {
       .key('x');
   ASSERT_TRUE(runsToEnd([] { reportError(5); }));
   EXPECT_EQ(pixels(), before);
-  EXPECT_EQ(files.memoryInUse, 0u);
+  const uint32_t held = files.memoryInUse;
+  keys.key('x');
+  ASSERT_TRUE(runsToEnd([] { reportError(5); }));
+  EXPECT_EQ(files.memoryInUse, held) << "the box keeps its images for the next report";
 }
 
 TEST_F(ErrorReport, CodesWithoutLinesShowOnlyTitleAndPrompt) {
@@ -135,12 +138,19 @@ TEST_F(ErrorReport, OnTheTextScreenABoxCodeOnlySoundsAndLeavesTheKeyToTheCaller)
   EXPECT_EQ(pixels(), before) << "nothing drawn on the hidden graphics screen";
 }
 
-TEST_F(ErrorReport, NoMemoryForTheBoxMeansNoBoxButStillTheWait) {
+TEST_F(ErrorReport, ReservedImagesShowEveryBoxWithoutFreeMemory) {
+  for (int x = 0; x < 640; x += 3) putPixel(int16_t(x), int16_t(x % 200), 1);
   std::vector<uint8_t> before = pixels();
-  setMemoryBudget(100);
-  keys.check([&] { EXPECT_EQ(pixels(), before); }).key('x');
-  ASSERT_TRUE(runsToEnd([] { reportError(5); }));
-  EXPECT_EQ(pixels(), before);
+  reserveErrorBoxImages();
+  setMemoryBudget(0);
+  for (int code : {17, 5, 3}) {
+    keys.check([code] {
+          EXPECT_EQ(cellByte(218, 90 + 8 * int(errorText(code).lineCount) - 8), 'P') << code;
+        })
+        .key('x');
+    ASSERT_TRUE(runsToEnd([code] { reportError(code); })) << code;
+    EXPECT_EQ(pixels(), before) << code;
+  }
 }
 
 }  // namespace

@@ -39,14 +39,39 @@ TEST_F(FramedWindow, RefusesCornersLeftOfOrAboveTheScreenAndCrossedCorners) {
   }
 }
 
-TEST_F(FramedWindow, RefusesWhenTheFreeMemoryCannotHoldTheImage) {
+TEST_F(FramedWindow, WithoutMemoryForItsPixelsItOpensOnTheScreenCopyAndLeavesNothingBehind) {
   paintPattern();
   std::vector<uint8_t> before = snapshot();
-  setMemoryBudget(imageSize(88, 72, 560, 106) - 1);
-  EXPECT_FALSE(openFramedWindow(88, 72, 560, 106).exists());
+  reserveTextScreenImage();
+  setMemoryBudget(files.memoryInUse + imageSize(88, 72, 560, 106) - 1);
+  SavedImage outer = openFramedWindow(88, 72, 560, 106);
+  EXPECT_FALSE(outer.exists());
+  EXPECT_TRUE(windowOpen(outer));
+  EXPECT_EQ(pixelRow(72, 88, 90), "###") << "the frame is drawn";
+  EXPECT_EQ(litPixels(94, 75, 554, 103), 0) << "inside is cleared";
+  // A second window over the first, also without memory, then both closed in turn.
+  SavedImage inner = openFramedWindow(300, 90, 600, 150);
+  ASSERT_TRUE(windowOpen(inner));
+  closeFramedWindow(inner, 300, 90);
+  EXPECT_EQ(pixelAt(600, 150), before[150 * 640 + 600]) << "the inner window's own area is back";
+  closeFramedWindow(outer, 88, 72);
   EXPECT_EQ(snapshot(), before);
-  setMemoryBudget(imageSize(88, 72, 560, 106));
+  EXPECT_EQ(textScreenSwitch.windowsOnCopy, 0);
+  setMemoryBudget(files.memoryInUse + imageSize(88, 72, 560, 106));
   EXPECT_TRUE(openFramedWindow(88, 72, 560, 106).exists());
+}
+
+TEST_F(FramedWindow, WithoutMemoryAWindowOpenAcrossATextScreenDialogueIsClearedWhenItCloses) {
+  // The dialogue puts the copy to its own use: the window cannot get its pixels back from it,
+  // and must not draw itself again from there.
+  paintPattern();
+  setMemoryBudget(0);
+  SavedImage window = openFramedWindow(100, 50, 200, 90);
+  ASSERT_TRUE(window.unsavedWindow());
+  enterTextScreen();
+  leaveTextScreen();
+  closeFramedWindow(window, 100, 50);
+  EXPECT_EQ(litPixels(100, 50, 200, 90), 0);
 }
 
 TEST_F(FramedWindow, ClearsAndDrawsTwoFramesThenCloseRestoresEveryPixel) {

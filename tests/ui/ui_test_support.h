@@ -21,6 +21,7 @@
 #include "platform/keyboard.h"
 #include "platform/platform_test_support.h"
 #include "platform/speaker.h"
+#include "ui/error_report.h"
 #include "ui/graphics_start.h"
 #include "ui/menu_bar.h"
 #include "ui/message_file.h"
@@ -154,6 +155,7 @@ class ToolkitTest : public ::testing::Test {
     resetScreenState();
     resetPopups();
     resetTextScreenSwitch();
+    resetErrorBoxImages();
     resetMenuBar();
     resetRecoding();
     installTestPictures();
@@ -164,6 +166,7 @@ class ToolkitTest : public ::testing::Test {
   void TearDown() override {
     EXPECT_TRUE(keys.allUsed()) << "steps left: the dialogue ended before its checks ran";
     resetTextScreenSwitch();
+    resetErrorBoxImages();
     resetMenuBar();
     resetMessageFile();
     resetPictures();

@@ -78,7 +78,7 @@ void toggleSize(Plot& p) {
 bool responseWithWaitBox(const TransferFunction& w, int n, ResponseMode mode,
                          FrequencyResponse& out) {
   SavedImage box = openFramedWindow(270, 160, 470, 183);
-  if (box.exists()) drawText(276 + 55, 163 + 4, cp866(" Минутку..."));
+  if (windowOpen(box)) drawText(276 + 55, 163 + 4, cp866(" Минутку..."));
   const bool computed = frequencyResponseOverRange(programEngine(), w, n, mode, out);
   closeFramedWindow(box, 270, 160);
   return computed;

@@ -97,7 +97,7 @@ int firstBlockOfType(int type) {
 // them stop: with 0 or less the convergence tests can never pass.
 void toleranceDialog() {
   SavedImage window = openFramedWindow(160, 150, 480, 175);
-  if (!window.exists()) return;
+  if (!windowOpen(window)) return;
   drawText(170, 155, cp866(toleranceTitle));
   drawText(280, 164, formatNumber(programEngine().optimisationSettings.uncertaintyInterval));
   for (;;) {

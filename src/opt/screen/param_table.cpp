@@ -168,7 +168,7 @@ void blockTable(int b) {
   t.x = origin.x;
   t.y = origin.y;
   SavedImage box = openFramedWindow(t.x, t.y, int16_t(t.x + boxWidth), int16_t(t.y + height));
-  if (!box.exists()) return;
+  if (!windowOpen(box)) return;
   const BlockNode& block = getBlock(programEngine(), b);
   for (int m = 1; m <= t.count; ++m) {
     const size_t i = size_t(m - 1);
