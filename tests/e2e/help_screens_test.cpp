@@ -69,6 +69,16 @@ TEST(HelpScreens, TitleAndFootBarsFillTheFrame) {
   }
 }
 
+TEST(HelpScreens, MethodPageJoinsTheOrderAndItsRuleWithOneBlank) {
+  // Cell (3, 2) is the page of the methods; Right from Fehlberg shows Runge-Kutta.
+  Session s = runScript(troxProgram(), "Enter F1 Right Right Down Enter Right shot Esc");
+  ASSERT_FALSE(s.shots.empty());
+  std::string line;
+  for (const std::u32string& l : s.shots[0].lines)
+    if (toUtf8(l).find("Порядок 4:") != std::string::npos) line = toUtf8(l);
+  EXPECT_NE(line.find("Порядок 4: шаг вдвое"), std::string::npos) << line;
+}
+
 TEST(HelpScreens, NoticePagesNameTheKeyAndCloseTheirBracket) {
   // E (cell 3, 1) and F (cell 3, 4, Up wraps to it) end in a line leading to menu A.
   struct Case {

@@ -369,6 +369,7 @@ TEST(SettingsDialogue, TypedFieldsMethodSwitchAndEscape) {
   // Right twice from Fehlberg: Euler, the step in column 60.
   EXPECT_EQ(s.shots[2].text(10, 3, 4), "Шаг ");
   EXPECT_EQ(s.shots[2].text(10, 60, 12), " 0.010000000");
+  EXPECT_EQ(s.shots[2].text(18, 2, 21), "Порядок 2: шаг вдвое ") << "one blank between the two";
   EXPECT_EQ(s.shots[2].text(10, 30, 12), "            ");
   // Twice more: past Kutta-Merson back to Fehlberg, the tolerance in column 30.
   EXPECT_EQ(s.shots[3].text(10, 3, 12), "Погрешность=");

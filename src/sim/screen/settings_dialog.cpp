@@ -91,7 +91,7 @@ void showDescription() {
     for (int r : records) writeAt(1, row++, getMessage(r));
   };
   auto joined = [&row](int first, int second) {
-    writeAt(1, row++, getMessage(first) + getMessage(second));
+    writeAt(1, row++, getMessage(first) + " " + getMessage(second));
   };
   switch (programEngine().simSettings.integrationMethod) {
     case methodKuttaMerson:
