@@ -5,42 +5,23 @@
 #include "batch/batch_host.h"
 #include "batch/batch_output.h"
 #include "batch/commands.h"
+#include "batch/frequency_job.h"
 #include "batch/model_argument.h"
 #include "engine/engine.h"
-#include "freq/command_language.h"
-#include "freq/frequency_response.h"
-#include "freq/tf_labels.h"
-#include "model/numeric.h"
 
 namespace trox {
 namespace {
 
-// The angular frequencies of the response's grid, formed as the response
-// forms them: lg w from lg wmin by repeated 32-bit addition of the step.
-void gridOmegas(int n, float omegaMin, float omegaMax, float* omegas) {
-  const float span = toStored(std::log(double(omegaMax) / omegaMin) / std::log(10.0));
-  const float step = span / static_cast<float>(n - 1);
-  float lgOmega = log10(omegaMin);
-  for (int i = 0; i < n; ++i) {
-    omegas[i] = omegaOfLg(lgOmega);
-    lgOmega = lgOmega + step;
-  }
-}
-
-// Types the line key by key, as the screen takes it, and executes it. False
-// after printing the error the line ran into.
+// Types and executes the line; false after printing the error it ran into.
 bool executeTyped(Engine& engine, const std::string& typed, CommandOutcome& outcome,
                   std::ostream& err) {
-  std::string line;
-  for (char c : typed) {
-    if (!appendCommandChar(engine, line, c)) {
-      err << "error 29: line \"" << typed << "\" is longer than " << commandLineLimit
-          << " characters\n";
-      return false;
-    }
-  }
-  outcome = executeCommandLine(engine, line);
+  outcome = typeCommandLine(engine, typed);
   if (outcome.kind != commandError) return true;
+  if (outcome.errorCode == 29 && !outcome.marked) {
+    err << "error 29: line \"" << typed << "\" is longer than " << commandLineLimit
+        << " characters\n";
+    return false;
+  }
   err << "error " << outcome.errorCode << ": line \"" << typed << "\"";
   if (outcome.marked) {
     err << " at position " << outcome.errorPosition << " of \"" << outcome.text << "\"";
@@ -68,7 +49,7 @@ int runFreq(const FreqOptions& options, std::ostream& out, std::ostream& err) {
   }
   if (!loadModelArgument(engine, options.model, err)) return exitModel;
   // As the screen opens: names for the transfer-function blocks, or error 15.
-  if (buildTfLabels(engine) == 0) {
+  if (!openFrequencyAnalysis(engine)) {
     err << "error 15: the model has no block with a transfer function\n";
     return exitModel;
   }
@@ -88,16 +69,13 @@ int runFreq(const FreqOptions& options, std::ostream& out, std::ostream& err) {
   }
   if (outcome.kind != commandPlot) return usageError(err, "--plot needs an operand");
 
-  engine.frequencyRange.lgOmegaMin = options.lgMin;
-  engine.frequencyRange.lgOmegaMax = options.lgMax;
   const bool nyquist = options.mode == "nyquist";
   FrequencyResponse response;
-  if (!frequencyResponseOverRange(engine, outcome.function, options.points,
-                                  nyquist ? responseNyquist : responseLfc, response)) {
+  float omegas[maxResponsePoints];
+  if (!responseOnGrid(engine, outcome.function, options.lgMin, options.lgMax, options.points,
+                      nyquist ? responseNyquist : responseLfc, response, omegas)) {
     return usageError(err, "no frequency response over this range");
   }
-  float omegas[maxResponsePoints];
-  gridOmegas(options.points, omegaOfLg(options.lgMin), omegaOfLg(options.lgMax), omegas);
   out << (nyquist ? "omega,re,im\n" : "omega,amplitude_db,phase_deg\n");
   for (int i = 0; i < response.count; ++i) {
     out << csvNumber(omegas[i]) << "," << csvNumber(response.first[i]) << ","

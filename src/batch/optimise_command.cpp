@@ -1,6 +1,5 @@
 // optimise MODEL: the search of the optimisation screen's F3, its progress as
 // CSV lines, and the model with the best values written back.
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -10,13 +9,10 @@
 #include "batch/batch_output.h"
 #include "batch/commands.h"
 #include "batch/model_argument.h"
+#include "batch/optimisation_job.h"
 #include "batch/simulation_options.h"
 #include "engine/engine.h"
 #include "model/model_store.h"
-#include "opt/optimisation.h"
-#include "sim/derived_data.h"
-#include "sim/prepare.h"
-#include "sim/run.h"
 
 namespace trox {
 namespace {
@@ -25,6 +21,14 @@ bool parseNumber(const std::string& text, float& value) {
   char* end = nullptr;
   value = std::strtof(text.c_str(), &end);
   return !text.empty() && *end == '\0' && std::isfinite(value);
+}
+
+// A whole-text integer from 1 to 32767; 0 for anything else.
+int16_t positiveWord(const std::string& text) {
+  char* end = nullptr;
+  const long number = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || number < 1 || number > INT16_MAX) return 0;
+  return static_cast<int16_t>(number);
 }
 
 // "BLOCK:INDEX:MIN:MAX" naming a parameter the model has, with finite bounds
@@ -38,26 +42,12 @@ bool parseParam(Engine& engine, const std::string& text, OptParamEntry& entry, s
     why = "is not BLOCK:INDEX:MIN:MAX";
     return false;
   }
-  char* end = nullptr;
-  const long block = std::strtol(fields[0].c_str(), &end, 10);
-  if (fields[0].empty() || *end != '\0' || block < 1 || block > blockCount(engine)) {
-    why = "names no block of the model";
-    return false;
-  }
-  const long index = std::strtol(fields[1].c_str(), &end, 10);
-  if (fields[1].empty() || *end != '\0' || index < 1 ||
-      index > getBlock(engine, static_cast<int>(block)).paramCount()) {
-    why = "names no parameter of block " + fields[0];
-    return false;
-  }
-  if (!parseNumber(fields[2], entry.minimum) || !parseNumber(fields[3], entry.maximum) ||
-      !(entry.minimum <= entry.maximum)) {
-    why = "needs finite bounds MIN <= MAX";
-    return false;
-  }
-  entry.block = static_cast<int16_t>(block);
-  entry.paramIndex = static_cast<int16_t>(index);
-  return true;
+  entry.block = positiveWord(fields[0]);
+  entry.paramIndex = positiveWord(fields[1]);
+  const bool bounds = parseNumber(fields[2], entry.minimum) && parseNumber(fields[3], entry.maximum);
+  why = optParamProblem(engine, entry);
+  if (why.empty() && !bounds) why = "needs finite bounds MIN <= MAX";
+  return why.empty();
 }
 
 }  // namespace
@@ -80,31 +70,24 @@ int runOptimise(const OptimiseOptions& options, std::ostream& out, std::ostream&
     return usageError(err,
                       "--goal must be a block number 1.." + std::to_string(blockCount(engine)));
   }
-  resetOptimisationSettings(engine);
-  OptimisationSettings& settings = engine.optimisationSettings;
+  OptimisationJob job;
   for (const std::string& text : options.params) {
+    OptParamEntry entry;
     std::string why;
-    if (!parseParam(engine, text, settings.OptParamTable[settings.optParamCount], why)) {
-      return usageError(err, "--param " + text + " " + why);
-    }
-    ++settings.optParamCount;
+    if (!parseParam(engine, text, entry, why)) return usageError(err, "--param " + text + " " + why);
+    job.params.push_back(entry);
   }
-  settings.goalBlock = static_cast<int16_t>(options.goal);
-  settings.optMethod = static_cast<int16_t>(options.method);
-  if (options.interval) settings.uncertaintyInterval = *options.interval;
-
-  // The search prepares the model itself, silently on failure; preparing
-  // first gives the refusal its error line.
-  discardDerivedData(engine);
-  if (!prepareModel(engine)) {
+  job.goal = options.goal;
+  job.method = options.method;
+  job.interval = options.interval;
+  job.evalsAllowed = options.evals ? *options.evals : -1;
+  if (!setUpOptimisation(engine, job)) {
     printEngineError(err, session.host, "model refused by preparation");
     return exitModel;
   }
   session.host.evaluationRows = &out;
-  engine.optimisationRun.evaluationBudget =
-      options.evals ? int32_t(std::min<int64_t>(*options.evals, INT32_MAX)) : -1;
   out << "evaluation,goal,best\n";
-  runOptimisation(engine);
+  const SearchOutcome outcome = runOptimisationJob(engine);
   session.host.evaluationRows = nullptr;
 
   out << "best";
@@ -113,20 +96,20 @@ int runOptimise(const OptimiseOptions& options, std::ostream& out, std::ostream&
   out << "\n";
   if (!options.save.empty() && !writeModelArgument(engine, options.save, err)) return exitModel;
 
-  if (engine.runState.runError > 0) {
-    printEngineError(err, session.host, "block output overflow ended the search");
-    return exitRun;
+  switch (outcome) {
+    case SearchOutcome::overflow:
+      printEngineError(err, session.host, "block output overflow ended the search");
+      return exitRun;
+    case SearchOutcome::stepBudgetSpent:
+      err << "error 0: the search was stopped after " << options.simulation.maxSteps
+          << " integration steps (--max-steps)\n";
+      return exitRun;
+    case SearchOutcome::stepFailure:
+      printEngineError(err, session.host, "step size failure ended the search");
+      return exitRun;
+    default:
+      return exitSuccess;
   }
-  if (engine.runState.stepBudgetSpent) {
-    err << "error 0: the search was stopped after " << options.simulation.maxSteps
-        << " integration steps (--max-steps)\n";
-    return exitRun;
-  }
-  if (engine.runState.runError == -1) {
-    printEngineError(err, session.host, "step size failure ended the search");
-    return exitRun;
-  }
-  return exitSuccess;
 }
 
 }  // namespace trox

@@ -8,13 +8,12 @@
 #include "batch/commands.h"
 #include "batch/model_argument.h"
 #include "batch/model_json.h"
+#include "batch/simulation_job.h"
 #include "batch/simulation_options.h"
 #include "engine/engine.h"
 #include "model/model_store.h"
-#include "sim/prepare.h"
 #include "sim/recording.h"
 #include "sim/run.h"
-#include "sim/settings.h"
 
 namespace trox {
 namespace {
@@ -36,16 +35,12 @@ bool parseBlockList(Engine& engine, const std::string& text, std::vector<int>& b
   return !blocks.empty() && text.back() != ',';
 }
 
-float pointTime(Engine& engine, int i) {
-  return engine.simSettings.t0 + float(i) * engine.runState.recordInterval;
-}
-
 void writeCsv(Engine& engine, std::ostream& out, const std::vector<int>& blocks, int rows) {
   out << "t";
   for (int n : blocks) out << ",b" << n;
   out << "\n";
   for (int i = 0; i < rows; ++i) {
-    out << csvNumber(pointTime(engine, i));
+    out << csvNumber(recordedPointTime(engine, i));
     for (int n : blocks) {
       int count = 0;
       out << "," << csvNumber(resultColumn(engine, n, count)[i]);
@@ -57,7 +52,7 @@ void writeCsv(Engine& engine, std::ostream& out, const std::vector<int>& blocks,
 void writeJson(Engine& engine, std::ostream& out, const std::vector<int>& blocks, int rows) {
   out << "{\"t\":[";
   for (int i = 0; i < rows; ++i)
-    out << (i > 0 ? "," : "") << floatJson(pointTime(engine, i)).dump();
+    out << (i > 0 ? "," : "") << floatJson(recordedPointTime(engine, i)).dump();
   out << "],\"blocks\":{";
   for (std::size_t k = 0; k < blocks.size(); ++k) {
     int count = 0;
@@ -81,17 +76,15 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     return usageError(err, "--blocks must list block numbers 1.." +
                                std::to_string(blockCount(engine)) + ", separated by commas");
   }
-  engine.runState.graphLength = static_cast<int16_t>(options.points);
-  engine.runState.runStarted = false;
-  if (!prepareModel(engine)) {
+  const RunOutcome outcome = runFreshSimulation(engine, options.points);
+  if (outcome == RunOutcome::refused) {
     printEngineError(err, session.host, "model refused by preparation");
     return exitModel;
   }
-  if (!initRun(engine, true)) {
+  if (outcome == RunOutcome::notStarted) {
     printEngineError(err, session.host, "the run could not start");
     return exitRun;
   }
-  runSimulation(engine);
 
   int rows = 0;
   resultColumn(engine, 1, rows);
@@ -100,24 +93,21 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
   } else {
     writeCsv(engine, out, blocks, rows);
   }
-  if (engine.runState.runError > 0) {
-    printEngineError(
-        err, session.host,
-        "block output overflow, run stopped at t = " + csvNumber(engine.runState.simTime));
-    return exitRun;
-  }
-  if (engine.runState.runError < 0) {
-    if (engine.runState.stepBudgetSpent) {
+  const std::string stopTime = csvNumber(engine.runState.simTime);
+  switch (outcome) {
+    case RunOutcome::overflow:
+      printEngineError(err, session.host, "block output overflow, run stopped at t = " + stopTime);
+      return exitRun;
+    case RunOutcome::stepFailure:
+      printEngineError(err, session.host, "step size failure, run stopped at t = " + stopTime);
+      return exitRun;
+    case RunOutcome::stepBudgetSpent:
       err << "error 0: run stopped after " << options.simulation.maxSteps
           << " integration steps (--max-steps)\n";
-    } else {
-      printEngineError(
-          err, session.host,
-          "step size failure, run stopped at t = " + csvNumber(engine.runState.simTime));
-    }
-    return exitRun;
+      return exitRun;
+    default:
+      return exitSuccess;
   }
-  return exitSuccess;
 }
 
 }  // namespace trox
