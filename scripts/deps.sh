@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev
-          libpng-dev nlohmann-json3-dev libcli11-dev console-cyrillic hershey-fonts-data)
+          libpng-dev nlohmann-json3-dev libcli11-dev console-cyrillic hershey-fonts-data
+          pybind11-dev python3-pybind11 python3-numpy python3-matplotlib python3-pytest)
 
 missing=()
 for package in "${packages[@]}"; do
