@@ -23,8 +23,9 @@ BlockFault transferFunctionFault(const BlockNode& block) {
 BlockFault tableFault(const BlockNode& block) {
   const int count = block.paramCount();
   if (count < 2 || count % 2 != 0) return BlockFault::paramCount;
+  const float* x = block.params.data();
   for (int i = 1; i < count / 2; ++i) {
-    if (!(block.params[std::size_t(i) - 1] <= block.params[std::size_t(i)])) return BlockFault::params;
+    if (!(x[i - 1] <= x[i])) return BlockFault::params;
   }
   return BlockFault::none;
 }

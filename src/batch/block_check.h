@@ -7,13 +7,11 @@
 
 namespace trox {
 
-enum class BlockFault {
-  none,
-  type,        // not a type 1 to 52
-  input,       // an input naming no block, a second input on a one-input type, any input on a source
-  paramCount,  // a count the type cannot have
-  params,      // values the parameter entry refuses: a0 = 0 (type 1), decreasing x (type 52)
-};
+// type: not a type 1 to 52. input: an input naming no block, a second input
+// on a one-input type, any input on a source. paramCount: a count the type
+// cannot have. params: values the parameter entry refuses (a0 = 0 for type 1,
+// a decreasing x for type 52).
+enum class BlockFault { none, type, input, paramCount, params };
 
 // The first fault of block in a model of blockCount blocks (counting itself).
 // Parameter counts: types 40 and 41 exactly one value; type 1 exactly

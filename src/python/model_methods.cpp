@@ -57,7 +57,9 @@ Json jsonOf(const py::handle& value) {
     return static_cast<int64_t>(whole);
   }
   if (py::hasattr(value, "__float__")) {
-    return floatJson(static_cast<float>(py::cast<double>(py::float_(py::reinterpret_borrow<py::object>(value)))));
+    const double real = PyFloat_AsDouble(value.ptr());
+    if (real == -1.0 && PyErr_Occurred()) throw py::error_already_set();
+    return floatJson(static_cast<float>(real));
   }
   raiseValueError("a value of type " + std::string(py::str(value.get_type().attr("__name__"))) +
                   " has no place in a model");
@@ -76,8 +78,8 @@ void checkBlockNumber(PythonModel& model, int n) {
 }
 
 [[noreturn]] void raiseBlockFault(BlockFault fault, int n) {
-  raiseModelError("block " + std::to_string(n) + ": bad " + blockFaultName(fault), blockFaultName(fault),
-                  n);
+  raiseModelError("block " + std::to_string(n) + ": bad " + blockFaultName(fault),
+                  blockFaultName(fault), n);
 }
 
 }  // namespace
@@ -107,14 +109,16 @@ std::unique_ptr<PythonModel> modelFromDict(const py::handle& document) {
 }
 
 py::object modelToDict(PythonModel& model) {
-  const std::string text = withEngine(
-      model, [](Engine& engine, PythonHost&) { return modelJsonText(modelJson(engine.modelStore)); });
+  const std::string text = withEngine(model, [](Engine& engine, PythonHost&) {
+    return modelJsonText(modelJson(engine.modelStore));
+  });
   return py::module_::import("json").attr("loads")(text);
 }
 
 std::unique_ptr<PythonModel> copyModel(PythonModel& model) {
   auto copy = std::make_unique<PythonModel>();
-  ModelStore store = withEngine(model, [](Engine& engine, PythonHost&) { return engine.modelStore; });
+  ModelStore store =
+      withEngine(model, [](Engine& engine, PythonHost&) { return engine.modelStore; });
   withEngine(*copy, [&](Engine& engine, PythonHost&) { engine.modelStore = std::move(store); });
   return copy;
 }
@@ -163,15 +167,16 @@ void deleteModelBlock(PythonModel& model, int n) {
 
 void setModelParam(PythonModel& model, int n, int index, float value) {
   checkBlockNumber(model, n);
-  const auto fault = withEngine(model, [&](Engine& engine, PythonHost&) -> std::optional<BlockFault> {
-    BlockNode& block = getBlock(engine, n);
-    if (index < 1 || index > block.paramCount()) return std::nullopt;
-    BlockNode changed = block;
-    changed.params[std::size_t(index) - 1] = value;
-    const BlockFault found = blockFault(changed, blockCount(engine));
-    if (found == BlockFault::none) block.params[std::size_t(index) - 1] = value;
-    return found;
-  });
+  const auto fault =
+      withEngine(model, [&](Engine& engine, PythonHost&) -> std::optional<BlockFault> {
+        BlockNode& block = getBlock(engine, n);
+        if (index < 1 || index > block.paramCount()) return std::nullopt;
+        BlockNode changed = block;
+        changed.params[std::size_t(index) - 1] = value;
+        const BlockFault found = blockFault(changed, blockCount(engine));
+        if (found == BlockFault::none) block.params[std::size_t(index) - 1] = value;
+        return found;
+      });
   if (!fault) {
     throw py::index_error("block " + std::to_string(n) + " has no parameter " +
                           std::to_string(index));

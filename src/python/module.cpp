@@ -52,7 +52,9 @@ void bindBlock(py::module_& m) {
       .def_readwrite("y", &trox::BlockNode::y)
       .def_property(
           "params", [](const trox::BlockNode& block) { return block.params; },
-          [](trox::BlockNode& block, std::vector<float> params) { block.params = std::move(params); },
+          [](trox::BlockNode& block, std::vector<float> params) {
+            block.params = std::move(params);
+          },
           "the parameter values (a list copy: assign a whole new list to change them)")
       .def("__eq__",
            [](const trox::BlockNode& a, const trox::BlockNode& b) {
@@ -90,16 +92,15 @@ void bindModel(py::module_& m) {
       .def(py::init([] { return std::make_unique<PythonModel>(); }), "An empty model.")
       .def_static(
           "load", [](const std::filesystem::path& path) { return trox::loadModel(path.string()); },
-          "path"_a,
-                  "A model from a .TRX file or its JSON form (.json).")
+          "path"_a, "A model from a .TRX file or its JSON form (.json).")
       .def(
           "save",
           [](PythonModel& model, const std::filesystem::path& path) {
             trox::saveModel(model, path.string());
           },
           "path"_a,
-           "Writes the model as .TRX (the bytes the screens write, the old file kept as .BAK) "
-           "or as JSON (.json).")
+          "Writes the model as .TRX (the bytes the screens write, the old file kept as .BAK) "
+          "or as JSON (.json).")
       .def_static("from_dict", &trox::modelFromDict, "document"_a,
                   "A model from the JSON model form as Python values.")
       .def("to_dict", &trox::modelToDict, "The model in the JSON model form.")
@@ -109,8 +110,7 @@ void bindModel(py::module_& m) {
       .def("block", &trox::modelBlock, "n"_a, "A copy of block n (1-based).")
       .def("set_block", &trox::setModelBlock, "n"_a, "block"_a,
            "Replaces block n; a refused block raises ModelError and changes nothing.")
-      .def("add_block", &trox::addModelBlock, "block"_a,
-           "Appends a block and returns its number.")
+      .def("add_block", &trox::addModelBlock, "block"_a, "Appends a block and returns its number.")
       .def("delete_block", &trox::deleteModelBlock, "n"_a,
            "Removes block n with its lines; references to it become 0, higher numbers drop by one.")
       .def("set_param", &trox::setModelParam, "n"_a, "index"_a, "value"_a,
@@ -123,13 +123,11 @@ void bindModel(py::module_& m) {
            "A fresh run from t0 to tk: (t, y), t the recorded times and y one float32 row per "
            "block (all blocks, or those listed), the numbers of trox-batch simulate. Unset "
            "settings keep the defaults (tol 0.01, step 0.01, t0 0, tk 1).")
-      .def("frequency", &trox::modelFrequency, py::kw_only(), "lines"_a = py::tuple(),
-           "operand"_a, "lg_min"_a = -2.0f, "lg_max"_a = 3.0f, "points"_a = 551,
-           "mode"_a = "lfc",
+      .def("frequency", &trox::modelFrequency, py::kw_only(), "lines"_a = py::tuple(), "operand"_a,
+           "lg_min"_a = -2.0f, "lg_max"_a = 3.0f, "points"_a = 551, "mode"_a = "lfc",
            "Runs the command lines, then the response of operand on the log grid: (omega, "
            "amplitude_db, phase_deg) for mode \"lfc\", (omega, re, im) for \"nyquist\".")
-      .def("transfer_function", &trox::modelTransferFunction, "operand"_a,
-           "lines"_a = py::tuple(),
+      .def("transfer_function", &trox::modelTransferFunction, "operand"_a, "lines"_a = py::tuple(),
            "(num, den) of operand after the command lines, coefficients in ascending powers of s.")
       .def("optimise", &trox::optimiseModel, py::kw_only(), "goal"_a, "params"_a, "method"_a = 1,
            "interval"_a = py::none(), "evals"_a = py::none(), "sim_method"_a = 3,

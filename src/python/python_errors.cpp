@@ -32,8 +32,8 @@ void raiseRunError(const std::string& message, int error, int block, float time,
   raise("RunError", message, error, block, time, t, y, result);
 }
 
-void raiseLanguageError(const std::string& message, int code, int position,
-                        const std::string& line, const std::string& text) {
+void raiseLanguageError(const std::string& message, int code, int position, const std::string& line,
+                        const std::string& text) {
   raise("LanguageError", message, code, position, line, text);
 }
 

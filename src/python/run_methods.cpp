@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "batch/batch_output.h"
 #include "batch/commands.h"
 #include "batch/frequency_job.h"
 #include "batch/optimisation_job.h"
@@ -51,8 +52,11 @@ std::string applyOptions(Engine& engine, const SimulationOptions& options) {
   std::ostringstream err;
   if (applySimulationOptions(engine, options, err)) return "";
   std::string text = errorText(err.str());
-  for (const auto& [batch, python] : {std::pair{"--max-steps", "max_steps"}, {"--method", "method"},
-                                      {"--tol", "tol"}, {"--step", "step"}, {"--t0", "t0"},
+  for (const auto& [batch, python] : {std::pair{"--max-steps", "max_steps"},
+                                      {"--method", "method"},
+                                      {"--tol", "tol"},
+                                      {"--step", "step"},
+                                      {"--t0", "t0"},
                                       {"--tk", "tk"}}) {
     for (std::size_t at = text.find(batch); at != std::string::npos; at = text.find(batch)) {
       text.replace(at, std::string(batch).size(), python);
@@ -80,10 +84,10 @@ EngineReport engineReport(const Engine& engine, const PythonHost& host) {
 std::string stopText(RunOutcome outcome, const EngineReport& report) {
   switch (outcome) {
     case RunOutcome::overflow:
-      return "block " + std::to_string(report.block) + " output overflow, run stopped at t = " +
-             std::to_string(report.time);
+      return "block " + std::to_string(report.block) +
+             " output overflow, run stopped at t = " + csvNumber(report.time);
     case RunOutcome::stepFailure:
-      return "step size failure, run stopped at t = " + std::to_string(report.time);
+      return "step size failure, run stopped at t = " + csvNumber(report.time);
     case RunOutcome::stepBudgetSpent:
       return "run stopped after max_steps integration steps";
     case RunOutcome::notStarted:
@@ -140,8 +144,8 @@ void checkAnalysis(const Analysis& analysis, CommandKind wanted, const std::stri
     std::string message =
         "error " + std::to_string(outcome.errorCode) + ": line \"" + analysis.failedLine + "\"";
     if (outcome.marked) {
-      message += " at position " + std::to_string(outcome.errorPosition) + " of \"" +
-                 outcome.text + "\"";
+      message +=
+          " at position " + std::to_string(outcome.errorPosition) + " of \"" + outcome.text + "\"";
     }
     raiseLanguageError(message, outcome.errorCode, outcome.marked ? outcome.errorPosition : 0,
                        analysis.failedLine, outcome.text);
@@ -194,7 +198,8 @@ py::tuple simulateModel(PythonModel& model, int method, py::object tol, py::obje
     if (chosen) {
       r.numbers = *chosen;
       for (int n : r.numbers) {
-        if (n < 1 || n > count) r.usage = "blocks must be block numbers 1.." + std::to_string(count);
+        if (n < 1 || n > count)
+          r.usage = "blocks must be block numbers 1.." + std::to_string(count);
       }
       if (r.numbers.empty()) r.usage = "blocks must name at least one block";
       if (!r.usage.empty()) return r;
@@ -227,7 +232,8 @@ py::tuple simulateModel(PythonModel& model, int method, py::object tol, py::obje
 
 py::tuple modelFrequency(PythonModel& model, py::object lines, const std::string& operand,
                          float lgMin, float lgMax, int points, const std::string& mode) {
-  if (!std::isfinite(lgMin) || !std::isfinite(lgMax)) raiseValueError("lg_min and lg_max must be finite");
+  if (!std::isfinite(lgMin) || !std::isfinite(lgMax))
+    raiseValueError("lg_min and lg_max must be finite");
   if (points < 2 || points > maxResponsePoints) raiseValueError("points must be 2 to 551");
   const ResponseMode responseKind = responseMode(mode);
   const std::vector<std::string> typed = lineList(lines);
@@ -279,7 +285,8 @@ py::object optimiseModel(PythonModel& model, int goal, py::object params, int me
   job.interval = optionalReal(interval);
   job.evalsAllowed = evals.is_none() ? -1 : evals.cast<int64_t>();
   for (const py::handle item : params) job.params.push_back(optParam(item));
-  if (method < optCoordinateDescent || method > optMonteCarlo) raiseValueError("method must be 1, 2 or 3");
+  if (method < optCoordinateDescent || method > optMonteCarlo)
+    raiseValueError("method must be 1, 2 or 3");
   if (job.interval && !(std::isfinite(*job.interval) && *job.interval > 0)) {
     raiseValueError("interval must be a finite number above 0");
   }
@@ -336,10 +343,10 @@ py::object optimiseModel(PythonModel& model, int goal, py::object params, int me
   py::object result = py::cast(optimisationResult(search.rows, search.best, search.bestValue));
   switch (search.outcome) {
     case SearchOutcome::overflow:
-      raiseRunError("block " + std::to_string(search.report.block) +
-                        " output overflow ended the search",
-                    search.report.error, search.report.block, search.report.time, py::none(),
-                    py::none(), result);
+      raiseRunError(
+          "block " + std::to_string(search.report.block) + " output overflow ended the search",
+          search.report.error, search.report.block, search.report.time, py::none(), py::none(),
+          result);
     case SearchOutcome::stepFailure:
       raiseRunError("step size failure ended the search", search.report.error, 0,
                     search.report.time, py::none(), py::none(), result);
