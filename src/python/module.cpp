@@ -105,6 +105,8 @@ void bindModel(py::module_& m) {
                   "A model from the JSON model form as Python values.")
       .def("to_dict", &trox::modelToDict, "The model in the JSON model form.")
       .def("copy", &trox::copyModel, "An independent copy of the model.")
+      .def("__copy__", &trox::copyModel)
+      .def("__deepcopy__", [](PythonModel& model, py::dict) { return trox::copyModel(model); })
       .def_property_readonly("block_count", &trox::modelBlockCount)
       .def("__len__", &trox::modelBlockCount)
       .def("block", &trox::modelBlock, "n"_a, "A copy of block n (1-based).")

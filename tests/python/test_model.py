@@ -1,5 +1,6 @@
 """trox.Model: files, the JSON model form, blocks with their checks, info."""
 
+import copy
 import json
 
 import pytest
@@ -100,7 +101,9 @@ def test_block_edits_take_effect_and_renumber():
     lag.params = [1.0, 0.25, 0.0]
     model.set_block(3, lag)
     assert model.block(3) == lag
+    twin = copy.deepcopy(model)
     assert model.add_block(trox.Block(type=43, input1=3, params=[1])) == 5
+    assert len(twin) == 4
     model.delete_block(1)
     assert len(model) == 4
     assert model.block(1).input1 == 0  # the difference lost its first input

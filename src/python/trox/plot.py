@@ -79,7 +79,8 @@ def nyquist(model, operand, lines=(), lg_min=-2.0, lg_max=3.0, points=551):
     axes.plot(_finite(re), _finite(im), label=f"W = {operand}")
     angle = np.linspace(0.0, 2.0 * np.pi, 361)
     axes.plot(np.cos(angle), np.sin(angle), linestyle="--", linewidth=0.8, label="unit circle")
-    axes.plot([-1.0], [0.0], marker="+", markersize=12, linestyle="none", label="(-1, 0)")
+    axes.plot([-1.0], [0.0], marker="o", markersize=6, color="red", linestyle="none",
+              label="(-1, 0)", zorder=3)
     axes.axhline(0.0, linewidth=0.5, color="black")
     axes.axvline(0.0, linewidth=0.5, color="black")
     axes.set_xlabel("Re W(jω)")
