@@ -108,6 +108,10 @@ void bindModel(py::module_& m) {
       .def("__copy__", &trox::copyModel)
       .def("__deepcopy__", [](PythonModel& model, py::dict) { return trox::copyModel(model); })
       .def_property_readonly("block_count", &trox::modelBlockCount)
+      .def("__repr__",
+           [](PythonModel& model) {
+             return "<trox.Model of " + std::to_string(trox::modelBlockCount(model)) + " blocks>";
+           })
       .def("__len__", &trox::modelBlockCount)
       .def("block", &trox::modelBlock, "n"_a, "A copy of block n (1-based).")
       .def("set_block", &trox::setModelBlock, "n"_a, "block"_a,
