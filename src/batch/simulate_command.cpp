@@ -8,6 +8,7 @@
 #include "batch/commands.h"
 #include "batch/model_argument.h"
 #include "batch/model_json.h"
+#include "batch/progress_line.h"
 #include "batch/simulation_options.h"
 #include "engine/engine.h"
 #include "model/model_store.h"
@@ -76,6 +77,7 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
   Engine& engine = session.engine;
   if (!applySimulationOptions(engine, options.simulation, err)) return exitUsage;
   if (!loadModelArgument(engine, options.model, err)) return exitModel;
+  if (!setModelParams(engine, options.setParams, err)) return exitUsage;
   std::vector<int> blocks;
   if (!parseBlockList(engine, options.blocks, blocks)) {
     return usageError(err, "--blocks must list block numbers 1.." +
@@ -91,7 +93,14 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     printEngineError(err, session.host, "the run could not start");
     return exitRun;
   }
+  startProgress(options.progress);
+  if (options.progress) {
+    session.host.progress = BatchHost::Progress::simulatedTime;
+    session.host.progressEngine = &engine;
+  }
   runSimulation(engine);
+  session.host.progress = BatchHost::Progress::none;
+  endProgress();
 
   int rows = 0;
   resultColumn(engine, 1, rows);

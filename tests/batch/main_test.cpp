@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "run_batch.h"
+#include "version.h"
 
 namespace trox {
 namespace {
@@ -45,8 +46,23 @@ TEST(BatchMain, RepeatedOptionTakesOneValueEachTime) {
 TEST(BatchMain, HelpListsCommands) {
   const BatchResult result = runBatch({"--help"}, testDirectory());
   EXPECT_EQ(result.exitCode, 0);
-  for (const char* command : {"simulate", "freq", "optimise", "convert", "info"}) {
+  for (const char* command : {"simulate", "freq", "optimise", "sweep", "convert", "info"}) {
     EXPECT_NE(result.out.find(command), std::string::npos) << command;
+  }
+}
+
+TEST(BatchMain, VersionAndUsageAfterAnUnknownOption) {
+  const auto dir = testDirectory();
+  const BatchResult version = runBatch({"--version"}, dir);
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, std::string("trox-batch ") + troxVersion + "\n");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--bogus"}, {"simulate", "m.json", "--bogus"}}) {
+    const BatchResult unknown = runBatch(args, dir);
+    EXPECT_EQ(unknown.exitCode, 2) << args.back();
+    EXPECT_EQ(unknown.out, "") << args.back();
+    EXPECT_NE(unknown.err.find("\nusage: trox-batch simulate MODEL"), std::string::npos)
+        << unknown.err;
   }
 }
 
