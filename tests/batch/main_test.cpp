@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "run_batch.h"
 #include "version.h"
 
 namespace trox {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(BatchMain, UsageErrorsExit2WithoutOutput) {
   const std::vector<std::vector<std::string>> cases = {
@@ -63,6 +67,25 @@ TEST(BatchMain, VersionAndUsageAfterAnUnknownOption) {
     EXPECT_EQ(unknown.out, "") << args.back();
     EXPECT_NE(unknown.err.find("\nusage: trox-batch simulate MODEL"), std::string::npos)
         << unknown.err;
+  }
+}
+
+TEST(BatchMain, ManualPageNamesEveryOptionOfEveryCommand) {
+  const auto dir = testDirectory();
+  const std::vector<uint8_t> page = readFileBytes(fs::path(TROX_SOURCE_DIR) / "docs/man/trox-batch.1");
+  const std::string manual(page.begin(), page.end());
+  ASSERT_FALSE(manual.empty());
+  const std::regex optionName("--[a-z0-9-]+");
+  for (const char* command : {"simulate", "freq", "optimise", "sweep", "convert", "info"}) {
+    const BatchResult help = runBatch({command, "--help"}, dir);
+    ASSERT_EQ(help.exitCode, 0) << command;
+    for (std::sregex_iterator it(help.out.begin(), help.out.end(), optionName), end; it != end;
+         ++it) {
+      // In roff every hyphen of an option is written \-.
+      std::string roff;
+      for (char c : it->str()) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+      EXPECT_NE(manual.find(roff), std::string::npos) << command << " " << it->str();
+    }
   }
 }
 
