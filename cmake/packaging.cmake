@@ -17,9 +17,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME trox)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "TROX: ${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION "Block diagrams of control systems drawn and simulated at the \
-keyboard (trox), the same engine from the command line with parameter sweeps (trox-batch), and \
-polynomial division into a series (polydiv).")
+set(CPACK_PACKAGE_DESCRIPTION "Block diagrams of control systems drawn and simulated at the\n\
+keyboard (trox), the same engine from the command line with parameter sweeps\n\
+(trox-batch), and polynomial division into a series (polydiv).")
 set(CPACK_PACKAGE_CONTACT "TROX developers <trox@localhost>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

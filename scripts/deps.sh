@@ -2,8 +2,11 @@
 # Installs the Debian packages TROX needs to build and test, when any is missing.
 set -euo pipefail
 
+# The last line: the Debian package (dpkg-shlibdeps, file), the manual pages (man) and the
+# sweep test over GNU parallel.
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev
-          libpng-dev nlohmann-json3-dev libcli11-dev console-cyrillic hershey-fonts-data)
+          libpng-dev nlohmann-json3-dev libcli11-dev console-cyrillic hershey-fonts-data
+          dpkg-dev file man-db parallel)
 
 missing=()
 for package in "${packages[@]}"; do
