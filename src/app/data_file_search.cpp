@@ -7,7 +7,8 @@
 
 namespace trox {
 
-std::vector<std::string> dataFileCandidates(const std::string& programDir, const std::string& name) {
+std::vector<std::string> dataFileCandidates(const std::string& programDir,
+                                            const std::string& name) {
   const std::filesystem::path installed =
       std::filesystem::path(programDir + "../share/trox/" + name).lexically_normal();
   return {programDir + name, installed.string()};

@@ -59,7 +59,8 @@ void loadDataFiles() {
   const std::string hlpPath = findDataFile(dir, "trox.hlp");
   if (hlpPath.empty() || !openMessageFile(hlpPath)) missingFile("TROX.HLP ??", "trox.hlp", hlpPath);
   const std::string blcPath = findDataFile(dir, "trox.blc");
-  if (blcPath.empty() || !openBlockLibrary(blcPath)) missingFile("TROX-x.BLC ??", "trox.blc", blcPath);
+  if (blcPath.empty() || !openBlockLibrary(blcPath))
+    missingFile("TROX-x.BLC ??", "trox.blc", blcPath);
 }
 
 }  // namespace

@@ -69,11 +69,11 @@ struct SweepOptions {
   std::string model;
   std::vector<std::string> axes;  // "BLOCK:INDEX:V1,V2,..." or "BLOCK:INDEX:FROM:TO:COUNT"
   std::string outDir;
-  int jobs = 1;           // processes at once on this machine
-  bool list = false;      // print one command per point instead of running them
-  bool collect = false;   // write index.csv from the points' status files
-  int point = 0;          // run this point alone (1-based); 0 = the whole grid
-  bool optimise = false;  // each point is an optimise run (a goal was given)
+  int jobs = 1;              // processes at once on this machine
+  bool list = false;         // print one command per point instead of running them
+  bool collect = false;      // write index.csv from the points' status files
+  int point = 0;             // run this point alone (1-based); 0 = the whole grid
+  bool optimise = false;     // each point is an optimise run (a goal was given)
   SimulateOptions simulate;  // the run options of each point (the model is the sweep's)
   OptimiseOptions optimiseRun;
   std::string program;    // how the listed commands name trox-batch (argv[0])

@@ -134,8 +134,8 @@ int main(int argc, char** argv) {
       ->allow_extra_args(false);
   sweepCommand->add_option("--out", sweep.outDir, "folder of index.csv and the results")
       ->required();
-  CLI::Option* jobsOption =
-      sweepCommand->add_option("--jobs", sweep.jobs, "processes at once")->check(CLI::Range(1, 1024));
+  CLI::Option* jobsOption = sweepCommand->add_option("--jobs", sweep.jobs, "processes at once")
+                                ->check(CLI::Range(1, 1024));
   CLI::Option* listOption =
       sweepCommand->add_flag("--list", sweep.list, "print one command per point instead");
   CLI::Option* collectOption = sweepCommand->add_flag(
@@ -152,10 +152,11 @@ int main(int argc, char** argv) {
           ->check(CLI::Range(2, 500));
   CLI::Option* sweepBlocks =
       sweepCommand->add_option("--blocks", sweep.simulate.blocks, "block numbers to print");
-  CLI::Option* sweepFormat = sweepCommand->add_option("--format", sweep.simulate.format, "csv or json")
-                                 ->check(CLI::IsMember({"csv", "json"}));
-  CLI::Option* goalOption = sweepCommand->add_option(
-      "--goal", sweep.optimiseRun.goal, "goal block: each point is an optimise run");
+  CLI::Option* sweepFormat =
+      sweepCommand->add_option("--format", sweep.simulate.format, "csv or json")
+          ->check(CLI::IsMember({"csv", "json"}));
+  CLI::Option* goalOption = sweepCommand->add_option("--goal", sweep.optimiseRun.goal,
+                                                     "goal block: each point is an optimise run");
   CLI::Option* optParamOption =
       sweepCommand->add_option("--opt-param", sweep.optimiseRun.params, "BLOCK:INDEX:MIN:MAX")
           ->allow_extra_args(false);
@@ -167,8 +168,12 @@ int main(int argc, char** argv) {
   CLI::Option* sweepEvalsOption =
       sweepCommand->add_option("--evals", sweepEvals, "stop after N counted evaluations")
           ->check(CLI::Range(int64_t{0}, int64_t{1} << 40));
-  goalOption->needs(optParamOption)->excludes(sweepPoints)->excludes(sweepBlocks)->excludes(sweepFormat);
-  for (CLI::Option* optimiseOnly : {optParamOption, optMethodOption, sweepIntervalOption, sweepEvalsOption}) {
+  goalOption->needs(optParamOption)
+      ->excludes(sweepPoints)
+      ->excludes(sweepBlocks)
+      ->excludes(sweepFormat);
+  for (CLI::Option* optimiseOnly :
+       {optParamOption, optMethodOption, sweepIntervalOption, sweepEvalsOption}) {
     optimiseOnly->needs(goalOption);
   }
   sweepCommand->add_flag("--quiet", quiet, "no progress line on a terminal");

@@ -11,21 +11,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cmath>
-#include <cstdlib>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
-#include "batch/batch_host.h"
 #include "batch/batch_output.h"
 #include "batch/commands.h"
 #include "batch/model_argument.h"
 #include "batch/progress_line.h"
-#include "batch/simulation_options.h"
-#include "engine/engine.h"
-#include "model/model_store.h"
+#include "batch/sweep_grid.h"
 
 extern char** environ;
 
@@ -34,135 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int64_t maxPoints = 1000000;
-
-// One --param of the grid: a model parameter and the values it takes.
-struct Axis {
-  int block = 0;
-  int index = 0;
-  std::string text;  // as given, for the point commands
-  std::vector<float> values;
-};
-
-struct Grid {
-  std::vector<Axis> axes;  // the last one varies fastest
-  int64_t points = 1;
-  int nameWidth = 4;  // digits of the point numbers in the file names
-};
-
-bool parseFloat(const std::string& text, float& value) {
-  char* end = nullptr;
-  value = std::strtof(text.c_str(), &end);
-  return !text.empty() && *end == '\0' && std::isfinite(value);
-}
-
-bool parseInteger(const std::string& text, long& value) {
-  char* end = nullptr;
-  value = std::strtol(text.c_str(), &end, 10);
-  return !text.empty() && *end == '\0';
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> items;
-  std::stringstream in(text);
-  std::string item;
-  while (std::getline(in, item, separator)) items.push_back(item);
-  if (!text.empty() && text.back() == separator) items.emplace_back();
-  return items;
-}
-
-// "BLOCK:INDEX:V1,V2,..." or "BLOCK:INDEX:FROM:TO:COUNT" against the model in memory.
-bool parseAxis(Engine& engine, const std::string& text, Axis& axis, std::string& why) {
-  const std::vector<std::string> fields = split(text, ':');
-  if (fields.size() != 3 && fields.size() != 5) {
-    why = "is neither BLOCK:INDEX:V1,V2,... nor BLOCK:INDEX:FROM:TO:COUNT";
-    return false;
-  }
-  long block = 0, index = 0;
-  if (!parseInteger(fields[0], block) || block < 1 || block > blockCount(engine)) {
-    why = "names no block of the model";
-    return false;
-  }
-  if (!parseInteger(fields[1], index) || index < 1 ||
-      index > getBlock(engine, static_cast<int>(block)).paramCount()) {
-    why = "names no parameter of block " + fields[0];
-    return false;
-  }
-  axis.block = static_cast<int>(block);
-  axis.index = static_cast<int>(index);
-  axis.text = text;
-  if (fields.size() == 3) {
-    for (const std::string& item : split(fields[2], ',')) {
-      float value = 0;
-      if (!parseFloat(item, value)) {
-        why = "has a value that is not a finite number";
-        return false;
-      }
-      axis.values.push_back(value);
-    }
-    return true;
-  }
-  float from = 0, to = 0;
-  long count = 0;
-  if (!parseFloat(fields[2], from) || !parseFloat(fields[3], to)) {
-    why = "needs finite numbers FROM and TO";
-    return false;
-  }
-  if (!parseInteger(fields[4], count) || count < 1 || count > maxPoints) {
-    why = "needs a COUNT of 1 to " + std::to_string(maxPoints);
-    return false;
-  }
-  // Each value from its own index, the last one exactly TO: no error adds up along the axis.
-  for (long i = 0; i < count; ++i) {
-    const double share = count == 1 ? 0.0 : double(i) / double(count - 1);
-    axis.values.push_back(i == count - 1 && count > 1
-                              ? to
-                              : static_cast<float>(double(from) + (double(to) - double(from)) * share));
-  }
-  return true;
-}
-
-// Loads the model and reads the grid; the exit code of a refusal, else exitSuccess.
-int readGrid(const SweepOptions& options, Grid& grid, std::ostream& err) {
-  BatchSession session;
-  Engine& engine = session.engine;
-  if (!applySimulationOptions(engine, options.simulate.simulation, err)) return exitUsage;
-  if (!loadModelArgument(engine, options.model, err)) return exitModel;
-  for (const std::string& text : options.axes) {
-    Axis axis;
-    std::string why;
-    if (!parseAxis(engine, text, axis, why)) return usageError(err, "--param " + text + " " + why);
-    grid.points *= int64_t(axis.values.size());
-    if (grid.points > maxPoints) {
-      return usageError(err, "the grid has more than " + std::to_string(maxPoints) + " points");
-    }
-    grid.axes.push_back(std::move(axis));
-  }
-  grid.nameWidth = std::max<int>(4, int(std::to_string(grid.points).size()));
-  if (options.point > grid.points) {
-    return usageError(err, "--point must be 1.." + std::to_string(grid.points));
-  }
-  return exitSuccess;
-}
-
-std::vector<ParamValue> pointValues(const Grid& grid, int64_t point) {
-  std::vector<ParamValue> values(grid.axes.size());
-  int64_t rest = point - 1;
-  for (std::size_t a = grid.axes.size(); a-- > 0;) {
-    const Axis& axis = grid.axes[a];
-    const auto count = int64_t(axis.values.size());
-    values[a] = ParamValue{axis.block, axis.index, axis.values[std::size_t(rest % count)]};
-    rest /= count;
-  }
-  return values;
-}
-
-std::string pointStem(const Grid& grid, int64_t point) {
-  std::string number = std::to_string(point);
-  return "point-" + std::string(std::size_t(grid.nameWidth) - number.size(), '0') + number;
-}
-
-std::string resultName(const SweepOptions& options, const Grid& grid, int64_t point) {
+std::string resultName(const SweepOptions& options, const SweepGrid& grid, int64_t point) {
   const bool json = !options.optimise && options.simulate.format == "json";
   return pointStem(grid, point) + (json ? ".json" : ".csv");
 }
@@ -234,7 +102,7 @@ bool makeOutDir(const SweepOptions& options, std::ostream& err) {
 }
 
 // Runs one point here and writes its result and status files.
-int runPoint(const SweepOptions& options, const Grid& grid, std::ostream& err) {
+int runPoint(const SweepOptions& options, const SweepGrid& grid, std::ostream& err) {
   if (!makeOutDir(options, err)) return exitSweep;
   std::ostringstream result, runErr;
   int code = exitSuccess;
@@ -265,7 +133,7 @@ int runPoint(const SweepOptions& options, const Grid& grid, std::ostream& err) {
   return written ? exitSuccess : exitSweep;
 }
 
-void listPoints(const SweepOptions& options, const Grid& grid, std::ostream& out) {
+void listPoints(const SweepOptions& options, const SweepGrid& grid, std::ostream& out) {
   for (int64_t point = 1; point <= grid.points; ++point) {
     out << shellQuoted(options.program);
     for (const std::string& arg : pointArguments(options, point)) out << " " << shellQuoted(arg);
@@ -275,7 +143,7 @@ void listPoints(const SweepOptions& options, const Grid& grid, std::ostream& out
 
 // Every point in a process of its own, at most options.jobs at once. The first failing point
 // stops the start of further ones; its exit code is returned.
-int runPoints(const SweepOptions& options, const Grid& grid, std::ostream& err) {
+int runPoints(const SweepOptions& options, const SweepGrid& grid, std::ostream& err) {
   std::set<pid_t> running;
   int64_t next = 1, done = 0;
   int failure = exitSuccess;
@@ -326,10 +194,10 @@ std::string csvField(const std::string& text) {
 
 // index.csv from the status files, which are then removed. exitRun when a point's run ended
 // with an error.
-int writeIndex(const SweepOptions& options, const Grid& grid, std::ostream& err) {
+int writeIndex(const SweepOptions& options, const SweepGrid& grid, std::ostream& err) {
   const fs::path dir(options.outDir);
   std::string index = "point";
-  for (const Axis& axis : grid.axes) {
+  for (const SweepAxis& axis : grid.axes) {
     index += ",b" + std::to_string(axis.block) + "p" + std::to_string(axis.index);
   }
   index += ",exit,error,file\n";
@@ -358,8 +226,8 @@ int writeIndex(const SweepOptions& options, const Grid& grid, std::ostream& err)
 }  // namespace
 
 int runSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) {
-  Grid grid;
-  const int refused = readGrid(options, grid, err);
+  SweepGrid grid;
+  const int refused = readSweepGrid(options, grid, err);
   if (refused != exitSuccess) return refused;
   if (options.point > 0) return runPoint(options, grid, err);
   if (options.list) {

@@ -72,7 +72,8 @@ TEST(BatchMain, VersionAndUsageAfterAnUnknownOption) {
 
 TEST(BatchMain, ManualPageNamesEveryOptionOfEveryCommand) {
   const auto dir = testDirectory();
-  const std::vector<uint8_t> page = readFileBytes(fs::path(TROX_SOURCE_DIR) / "docs/man/trox-batch.1");
+  const std::vector<uint8_t> page =
+      readFileBytes(fs::path(TROX_SOURCE_DIR) / "docs/man/trox-batch.1");
   const std::string manual(page.begin(), page.end());
   ASSERT_FALSE(manual.empty());
   const std::regex optionName("--[a-z0-9-]+");

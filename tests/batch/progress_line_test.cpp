@@ -16,7 +16,7 @@ TEST(ProgressLine, ShownOnATerminalUnlessQuietAndClearedAtTheEnd) {
   writeFileText(dir / "ramp.json", rampModel);
   const std::vector<std::string> simulate{"simulate", "ramp.json", "--method", "4",
                                           "--step",   "0.001",     "--tk",     "5"};
-  const std::vector<std::string> optimise{"optimise", "ramp.json", "--goal", "2",
+  const std::vector<std::string> optimise{"optimise", "ramp.json", "--goal",  "2",
                                           "--param",  "1:1:0:3",   "--evals", "3"};
   const std::vector<std::string> sweep{"sweep", "ramp.json", "--param", "1:1:1,2", "--out", "s"};
   struct Case {

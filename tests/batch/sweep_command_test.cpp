@@ -16,8 +16,8 @@ constexpr const char* lagModel =
 
 std::vector<std::string> sweepArguments(const std::string& out,
                                         const std::vector<std::string>& more) {
-  std::vector<std::string> args{"sweep",   "lag.json", "--param",  "2:1:1,2,4", "--param",
-                                "3:2:0.25:1:4", "--points", "5", "--out",      out};
+  std::vector<std::string> args{"sweep",        "lag.json", "--param", "2:1:1,2,4", "--param",
+                                "3:2:0.25:1:4", "--points", "5",       "--out",     out};
   args.insert(args.end(), more.begin(), more.end());
   return args;
 }
@@ -46,9 +46,9 @@ TEST(SweepCommand, IndexNamesEveryPointLastParameterFastest) {
   EXPECT_EQ(index[4], "4,1,1,0,,point-0004.csv");
   EXPECT_EQ(index[12], "12,4,1,0,,point-0012.csv");
   // Each file is the simulate run of its point.
-  const BatchResult alone = runBatch(
-      {"sweep", "lag.json", "--param", "2:1:4", "--param", "3:2:1", "--points", "5", "--out", "one"},
-      dir);
+  const BatchResult alone = runBatch({"sweep", "lag.json", "--param", "2:1:4", "--param", "3:2:1",
+                                      "--points", "5", "--out", "one"},
+                                     dir);
   ASSERT_EQ(alone.exitCode, 0) << alone.err;
   EXPECT_EQ(readFileBytes(dir / "grid/point-0012.csv"), readFileBytes(dir / "one/point-0001.csv"));
   const std::vector<std::string> rows = linesOf(fileText(dir / "one/point-0001.csv"));
@@ -94,15 +94,14 @@ TEST(SweepCommand, OptimisePointsSearchFromTheirGridValues) {
   args.erase(args.begin() + 6, args.begin() + 8);
   ASSERT_EQ(runBatch(args, dir).exitCode, 0);
   EXPECT_EQ(folderFiles(dir / "one"), folderFiles(dir / "four"));
-  const BatchResult direct = runBatch({"optimise", "lag.json", "--goal", "3", "--param", "2:1:0:5",
-                                       "--evals", "4"},
-                                      dir);
+  const BatchResult direct =
+      runBatch({"optimise", "lag.json", "--goal", "3", "--param", "2:1:0:5", "--evals", "4"}, dir);
   // Point 8: gain 2 (as in the model) and T = 1.
   std::string t1Model = lagModel;
   t1Model.replace(t1Model.find("0.5"), 3, "1");
   writeFileText(dir / "t1.json", t1Model);
-  const BatchResult t1 = runBatch(
-      {"optimise", "t1.json", "--goal", "3", "--param", "2:1:0:5", "--evals", "4"}, dir);
+  const BatchResult t1 =
+      runBatch({"optimise", "t1.json", "--goal", "3", "--param", "2:1:0:5", "--evals", "4"}, dir);
   ASSERT_EQ(t1.exitCode, 0) << t1.err;
   EXPECT_EQ(fileText(dir / "one/point-0008.csv"), t1.out);
   EXPECT_NE(direct.out, t1.out) << "the grid value of T made a difference";

@@ -149,8 +149,8 @@ TEST(StartUp, AShortPictureFileStopsWithAnInputOutputError) {
 }
 
 // A fresh folder for a copy of the program with its data files laid out as named.
-fs::path programCopy(const std::string& name, const fs::path& programAt,
-                     const fs::path& dataAt, const std::vector<std::string>& dataFiles) {
+fs::path programCopy(const std::string& name, const fs::path& programAt, const fs::path& dataAt,
+                     const std::vector<std::string>& dataFiles) {
   const fs::path root = fs::path(::testing::TempDir()) / ("trox-layout-" + name);
   fs::remove_all(root);
   fs::create_directories((root / programAt).parent_path());
@@ -162,8 +162,8 @@ fs::path programCopy(const std::string& name, const fs::path& programAt,
 }
 
 TEST(StartUp, TheInstalledLayoutFindsTheDataFilesInShareTrox) {
-  const fs::path root =
-      programCopy("installed", "usr/bin/trox", "usr/share/trox", {"trox.pic", "trox.hlp", "trox.blc"});
+  const fs::path root = programCopy("installed", "usr/bin/trox", "usr/share/trox",
+                                    {"trox.pic", "trox.hlp", "trox.blc"});
   Session s = runSession((root / "usr/bin/trox").string(), "Esc", "installed-layout");
   EXPECT_EQ(s.exitCode, 0) << s.errors;
   ASSERT_FALSE(s.shots.empty());
