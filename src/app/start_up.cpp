@@ -1,6 +1,9 @@
 // Start-up and the start screen.
 #include "app/start_up.h"
 
+#include <cstdio>
+
+#include "app/data_file_search.h"
 #include "model/block_library.h"
 #include "model/picture_file.h"
 #include "platform/console.h"
@@ -30,24 +33,34 @@ namespace {
 constexpr uint8_t black = 0, blue = 1, red = 4, lightGrey = 7, yellow = 14, white = 15;
 constexpr uint8_t escChar = 27, f1Scan = 59;
 
-[[noreturn]] void missingFile(const char* text) {
+// The old one-line message on the screen; the paths on standard error, for whoever installed it.
+[[noreturn]] void missingFile(const char* text, const char* name, const std::string& foundPath) {
   writeLine(text);
+  if (foundPath.empty()) {
+    std::fprintf(stderr, "%s\n", dataFileNotFoundText(programDirectory(), name).c_str());
+  } else {
+    std::fprintf(stderr, "trox: cannot open %s\n", foundPath.c_str());
+  }
   endProgram(1);
 }
 
 void loadDataFiles() {
   const std::string& dir = programDirectory();
-  switch (loadPictures(dir + "trox.pic")) {
+  const std::string picPath = findDataFile(dir, "trox.pic");
+  switch (picPath.empty() ? PictureFileResult::missing : loadPictures(picPath)) {
     case PictureFileResult::ok:
       break;
     case PictureFileResult::missing:
-      missingFile("TROX.PIC ??");
+      missingFile("TROX.PIC ??", "trox.pic", picPath);
     default:
       writeLine(cp866("TROX.PIC: ошибка ввода-вывода"));
       endProgram(1);
   }
-  if (!openMessageFile(dir + "trox.hlp")) missingFile("TROX.HLP ??");
-  if (!openBlockLibrary(dir + "trox.blc")) missingFile("TROX-x.BLC ??");
+  const std::string hlpPath = findDataFile(dir, "trox.hlp");
+  if (hlpPath.empty() || !openMessageFile(hlpPath)) missingFile("TROX.HLP ??", "trox.hlp", hlpPath);
+  const std::string blcPath = findDataFile(dir, "trox.blc");
+  if (blcPath.empty() || !openBlockLibrary(blcPath))
+    missingFile("TROX-x.BLC ??", "trox.blc", blcPath);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ extern const int8_t startBanner[bannerLines][bannerRuns];
 // One banner line as CP866 characters.
 std::string bannerLine(int line);
 
-// Loads trox.pic, opens trox.hlp and trox.blc beside the program (or writes which one is
+// Loads trox.pic, opens trox.hlp and trox.blc (found by findDataFile; or writes which one is
 // missing and ends the program), then shows the start screen until the user goes on (any key),
 // asks for the display setup (F1) or leaves (ESC ends the program).
 void startUp();

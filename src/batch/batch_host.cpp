@@ -5,11 +5,17 @@
 #include <cstdlib>
 
 #include "batch/batch_output.h"
+#include "batch/progress_line.h"
 
 namespace trox {
 
 void BatchHost::reportError(int code) {
   if (code != 0 && code != -1) lastError = code;
+}
+
+bool BatchHost::stopRequested() {
+  refreshProgress();
+  return false;
 }
 
 void BatchHost::showBlock(int block) { shownBlock = block; }
@@ -20,9 +26,23 @@ void BatchHost::internalError(int code, int number) {
   std::_Exit(3);
 }
 
-void BatchHost::evaluationDone(int32_t evaluations, float f, float bestValue) {
+void BatchHost::evaluationDone(int32_t evaluationCount, float f, float best) {
+  evaluations = evaluationCount;
+  bestValue = best;
+  refreshProgress();
   if (evaluationRows == nullptr) return;
-  *evaluationRows << evaluations << "," << csvNumber(f) << "," << csvNumber(bestValue) << "\n";
+  *evaluationRows << evaluationCount << "," << csvNumber(f) << "," << csvNumber(best) << "\n";
+}
+
+void BatchHost::refreshProgress() {
+  if (progress == Progress::none || !progressDue()) return;
+  if (progress == Progress::simulatedTime) {
+    showProgress("simulate: t = " + csvNumber(progressEngine->runState.simTime) + " of " +
+                 csvNumber(progressEngine->simSettings.tK));
+  } else if (evaluations > 0) {
+    showProgress("optimise: " + std::to_string(evaluations) + " evaluations, best " +
+                 csvNumber(bestValue));
+  }
 }
 
 }  // namespace trox

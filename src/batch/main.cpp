@@ -6,11 +6,27 @@
 #include "batch/batch_host.h"
 #include "batch/batch_output.h"
 #include "batch/commands.h"
+#include "batch/progress_line.h"
 #include "engine/engine.h"
+#include "version.h"
 
 namespace {
 
 using trox::SimulationOptions;
+
+// Printed after a usage error; --help gives the whole list of options.
+constexpr const char* usageText =
+    "usage: trox-batch simulate MODEL [--method 1..4] [--tol X] [--step X] [--t0 X] [--tk X]\n"
+    "                           [--points N] [--blocks 1,3,...] [--format csv|json] [--quiet]\n"
+    "       trox-batch freq MODEL [--line TEXT]... (--plot OPERAND | --show OPERAND)\n"
+    "       trox-batch optimise MODEL --goal N --param BLOCK:INDEX:MIN:MAX... [--method 1..3]\n"
+    "                           [--interval X] [--evals N] [--sim-method 1..4] [--save OUT]\n"
+    "       trox-batch sweep MODEL --param BLOCK:INDEX:V1,V2,...|BLOCK:INDEX:FROM:TO:COUNT...\n"
+    "                           --out DIR [--jobs N | --list | --collect | --point K]\n"
+    "                           [simulate options | --goal N --opt-param B:I:MIN:MAX...]\n"
+    "       trox-batch convert IN OUT\n"
+    "       trox-batch info MODEL\n"
+    "       trox-batch --help | --version     (COMMAND --help for its options)\n";
 
 // Raw values of the simulation options; an option counts only when given.
 struct SimulationArguments {
@@ -53,6 +69,8 @@ struct SimulationArguments {
 int main(int argc, char** argv) {
   CLI::App app{"TROX engine from the command line"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", std::string("trox-batch ") + trox::troxVersion);
+  bool quiet = false;
 
   trox::SimulateOptions simulate;
   SimulationArguments simulateArguments;
@@ -65,6 +83,7 @@ int main(int argc, char** argv) {
   simulateCommand->add_option("--blocks", simulate.blocks, "block numbers to print, e.g. 1,3");
   simulateCommand->add_option("--format", simulate.format, "csv or json")
       ->check(CLI::IsMember({"csv", "json"}));
+  simulateCommand->add_flag("--quiet", quiet, "no progress line on a terminal");
 
   trox::FreqOptions freq;
   CLI::App* freqCommand =
@@ -100,6 +119,64 @@ int main(int argc, char** argv) {
           ->check(CLI::Range(int64_t{0}, int64_t{1} << 40));
   optimiseArguments.add(optimiseCommand, "--sim-method");
   optimiseCommand->add_option("--save", optimise.save, "write the model with the best values");
+  optimiseCommand->add_flag("--quiet", quiet, "no progress line on a terminal");
+
+  trox::SweepOptions sweep;
+  SimulationArguments sweepArguments;
+  float sweepInterval = 0;
+  int64_t sweepEvals = 0;
+  CLI::App* sweepCommand =
+      app.add_subcommand("sweep", "a grid of simulate or optimise runs in parallel processes");
+  sweepCommand->add_option("MODEL", sweep.model, "model file (.TRX or .json)")->required();
+  sweepCommand
+      ->add_option("--param", sweep.axes, "BLOCK:INDEX:V1,V2,... or BLOCK:INDEX:FROM:TO:COUNT")
+      ->required()
+      ->allow_extra_args(false);
+  sweepCommand->add_option("--out", sweep.outDir, "folder of index.csv and the results")
+      ->required();
+  CLI::Option* jobsOption = sweepCommand->add_option("--jobs", sweep.jobs, "processes at once")
+                                ->check(CLI::Range(1, 1024));
+  CLI::Option* listOption =
+      sweepCommand->add_flag("--list", sweep.list, "print one command per point instead");
+  CLI::Option* collectOption = sweepCommand->add_flag(
+      "--collect", sweep.collect, "write index.csv once the listed commands ran");
+  CLI::Option* pointOption =
+      sweepCommand->add_option("--point", sweep.point, "run this point alone (as listed)")
+          ->check(CLI::Range(1, 1000000));
+  listOption->excludes(collectOption)->excludes(pointOption)->excludes(jobsOption);
+  collectOption->excludes(pointOption)->excludes(jobsOption);
+  pointOption->excludes(jobsOption);
+  sweepArguments.add(sweepCommand, "--method");
+  CLI::Option* sweepPoints =
+      sweepCommand->add_option("--points", sweep.simulate.points, "recorded points 2..500")
+          ->check(CLI::Range(2, 500));
+  CLI::Option* sweepBlocks =
+      sweepCommand->add_option("--blocks", sweep.simulate.blocks, "block numbers to print");
+  CLI::Option* sweepFormat =
+      sweepCommand->add_option("--format", sweep.simulate.format, "csv or json")
+          ->check(CLI::IsMember({"csv", "json"}));
+  CLI::Option* goalOption = sweepCommand->add_option("--goal", sweep.optimiseRun.goal,
+                                                     "goal block: each point is an optimise run");
+  CLI::Option* optParamOption =
+      sweepCommand->add_option("--opt-param", sweep.optimiseRun.params, "BLOCK:INDEX:MIN:MAX")
+          ->allow_extra_args(false);
+  CLI::Option* optMethodOption =
+      sweepCommand->add_option("--opt-method", sweep.optimiseRun.method, "search method 1..3")
+          ->check(CLI::Range(1, 3));
+  CLI::Option* sweepIntervalOption =
+      sweepCommand->add_option("--interval", sweepInterval, "interval of uncertainty");
+  CLI::Option* sweepEvalsOption =
+      sweepCommand->add_option("--evals", sweepEvals, "stop after N counted evaluations")
+          ->check(CLI::Range(int64_t{0}, int64_t{1} << 40));
+  goalOption->needs(optParamOption)
+      ->excludes(sweepPoints)
+      ->excludes(sweepBlocks)
+      ->excludes(sweepFormat);
+  for (CLI::Option* optimiseOnly :
+       {optParamOption, optMethodOption, sweepIntervalOption, sweepEvalsOption}) {
+    optimiseOnly->needs(goalOption);
+  }
+  sweepCommand->add_flag("--quiet", quiet, "no progress line on a terminal");
 
   std::string convertIn, convertOut;
   CLI::App* convertCommand = app.add_subcommand("convert", ".TRX to JSON and back, by extension");
@@ -117,13 +194,17 @@ int main(int argc, char** argv) {
     return app.exit(help);
   } catch (const CLI::CallForAllHelp& help) {
     return app.exit(help);
+  } catch (const CLI::CallForVersion& version) {
+    return app.exit(version);
   } catch (const CLI::ParseError& error) {
-    std::cerr << "error: " << error.what() << "\nRun with --help for more information.\n";
+    std::cerr << "error: " << error.what() << "\n" << usageText;
     return trox::exitUsage;
   }
+  const bool progress = !quiet && trox::stderrIsTerminal();
 
   if (*simulateCommand) {
     simulate.simulation = simulateArguments.options();
+    simulate.progress = progress;
     return trox::runSimulate(simulate, std::cout, std::cerr);
   }
   if (*freqCommand) {
@@ -136,7 +217,17 @@ int main(int argc, char** argv) {
     optimise.simulation = optimiseArguments.options();
     if (intervalOption->count() > 0) optimise.interval = interval;
     if (evalsOption->count() > 0) optimise.evals = evals;
+    optimise.progress = progress;
     return trox::runOptimise(optimise, std::cout, std::cerr);
+  }
+  if (*sweepCommand) {
+    sweep.simulate.simulation = sweepArguments.options();
+    sweep.optimise = goalOption->count() > 0;
+    if (sweepIntervalOption->count() > 0) sweep.optimiseRun.interval = sweepInterval;
+    if (sweepEvalsOption->count() > 0) sweep.optimiseRun.evals = sweepEvals;
+    sweep.program = argv[0];
+    sweep.progress = progress;
+    return trox::runSweep(sweep, std::cout, std::cerr);
   }
   if (*convertCommand) return trox::runConvert(convertIn, convertOut, std::cerr);
   return trox::runInfo(infoModel, std::cout, std::cerr);

@@ -65,6 +65,19 @@ bool loadModelArgument(Engine& engine, const std::string& name, std::ostream& er
   return true;
 }
 
+bool setModelParams(Engine& engine, const std::vector<ParamValue>& values, std::ostream& err) {
+  for (const ParamValue& p : values) {
+    if (p.block < 1 || p.block > blockCount(engine) || p.index < 1 ||
+        p.index > getBlock(engine, p.block).paramCount()) {
+      err << "error: block " << p.block << " has no parameter " << p.index << "\n";
+      return false;
+    }
+    getBlock(engine, p.block).params[std::size_t(p.index - 1)] = p.value;
+  }
+  discardDerivedData(engine);
+  return true;
+}
+
 bool writeModelArgument(Engine& engine, const std::string& name, std::ostream& err) {
   if (!isJsonName(name)) {
     if (engine.modelStore.blocks.empty()) return fileError(err, name, "a model without blocks");

@@ -4,6 +4,9 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
+
+#include "batch/commands.h"
 
 namespace trox {
 
@@ -16,6 +19,10 @@ bool isJsonName(const std::string& name);
 // data. On failure writes "error 1 file <name>: <why>" to err and returns
 // false, the model unchanged.
 bool loadModelArgument(Engine& engine, const std::string& name, std::ostream& err);
+
+// Puts the values into the model's parameters. False with "error: ..." on err when a block or
+// parameter number names nothing in the model.
+bool setModelParams(Engine& engine, const std::vector<ParamValue>& values, std::ostream& err);
 
 // Writes the model in memory to the named file in the form its extension
 // says (a .TRX through Save, with its backup rule). On failure writes

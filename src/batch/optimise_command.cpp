@@ -10,6 +10,7 @@
 #include "batch/commands.h"
 #include "batch/model_argument.h"
 #include "batch/optimisation_job.h"
+#include "batch/progress_line.h"
 #include "batch/simulation_options.h"
 #include "engine/engine.h"
 #include "model/model_store.h"
@@ -66,6 +67,7 @@ int runOptimise(const OptimiseOptions& options, std::ostream& out, std::ostream&
     return usageError(err, "give 1 to 10 --param BLOCK:INDEX:MIN:MAX");
   }
   if (!loadModelArgument(engine, options.model, err)) return exitModel;
+  if (!setModelParams(engine, options.setParams, err)) return exitUsage;
   if (options.goal < 1 || options.goal > blockCount(engine)) {
     return usageError(err,
                       "--goal must be a block number 1.." + std::to_string(blockCount(engine)));
@@ -87,7 +89,11 @@ int runOptimise(const OptimiseOptions& options, std::ostream& out, std::ostream&
   }
   session.host.evaluationRows = &out;
   out << "evaluation,goal,best\n";
+  startProgress(options.progress);
+  if (options.progress) session.host.progress = BatchHost::Progress::evaluations;
   const SearchOutcome outcome = runOptimisationJob(engine);
+  session.host.progress = BatchHost::Progress::none;
+  endProgress();
   session.host.evaluationRows = nullptr;
 
   out << "best";

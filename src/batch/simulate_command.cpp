@@ -8,6 +8,7 @@
 #include "batch/commands.h"
 #include "batch/model_argument.h"
 #include "batch/model_json.h"
+#include "batch/progress_line.h"
 #include "batch/simulation_job.h"
 #include "batch/simulation_options.h"
 #include "engine/engine.h"
@@ -71,12 +72,20 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
   Engine& engine = session.engine;
   if (!applySimulationOptions(engine, options.simulation, err)) return exitUsage;
   if (!loadModelArgument(engine, options.model, err)) return exitModel;
+  if (!setModelParams(engine, options.setParams, err)) return exitUsage;
   std::vector<int> blocks;
   if (!parseBlockList(engine, options.blocks, blocks)) {
     return usageError(err, "--blocks must list block numbers 1.." +
                                std::to_string(blockCount(engine)) + ", separated by commas");
   }
+  startProgress(options.progress);
+  if (options.progress) {
+    session.host.progress = BatchHost::Progress::simulatedTime;
+    session.host.progressEngine = &engine;
+  }
   const RunOutcome outcome = runFreshSimulation(engine, options.points);
+  session.host.progress = BatchHost::Progress::none;
+  endProgress();
   if (outcome == RunOutcome::refused) {
     printEngineError(err, session.host, "model refused by preparation");
     return exitModel;

@@ -12,6 +12,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/speaker.h"
+#include "version.h"
 
 namespace trox {
 
@@ -24,6 +25,8 @@ struct PlatformOptions {
   bool memorySet = false;
   uint32_t memoryBytes = 0;
   SdlOptions sdlOptions;
+  bool help = false;     // print the usage and end
+  bool version = false;  // print the version and end
 };
 
 bool parseNumber(const char* text, uint32_t& value) {
@@ -32,11 +35,18 @@ bool parseNumber(const char* text, uint32_t& value) {
   return !s.empty() && ec == std::errc() && end == s.data() + s.size();
 }
 
-void printUsage() {
+void printUsage(std::FILE* to) {
   std::fputs(
       "usage: trox [--scale N]\n"
-      "       trox --headless [--keys FILE] [--shots PREFIX] [--sound-log FILE] [--memory BYTES]\n",
-      stderr);
+      "       trox --headless [--keys FILE] [--shots PREFIX] [--sound-log FILE] [--memory BYTES]\n"
+      "       trox --help | --version\n"
+      "  --scale N         window N times 640 x 400 (1..8)\n"
+      "  --headless        no window: keys from the --keys script, virtual clock\n"
+      "  --keys FILE       key script of the headless session\n"
+      "  --shots PREFIX    screens written as PREFIX-NNN.png (and .txt for the text screen)\n"
+      "  --sound-log FILE  every tone change as MS HZ\n"
+      "  --memory BYTES    the largest free memory block the program sees\n",
+      to);
 }
 
 bool parseOptions(int argc, char** argv, PlatformOptions& options) {
@@ -46,6 +56,10 @@ bool parseOptions(int argc, char** argv, PlatformOptions& options) {
     uint32_t number = 0;
     if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--help") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (arg == "--keys" && hasValue) {
       options.headlessOptions.keysPath = argv[++i];
     } else if (arg == "--shots" && hasValue) {
@@ -79,8 +93,16 @@ bool parseOptions(int argc, char** argv, PlatformOptions& options) {
 int runPlatform(int argc, char** argv, int (*programMain)()) {
   PlatformOptions options;
   if (!parseOptions(argc, argv, options)) {
-    printUsage();
+    printUsage(stderr);
     return 2;
+  }
+  if (options.help) {
+    printUsage(stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("trox %s\n", troxVersion);
+    return 0;
   }
   resetFiles();
   programDirectory();

@@ -20,6 +20,7 @@ enum PolyDivExit : int {
   exitDone = 0,
   exitNotANumber = 1,    // a line that is not a number (an integer where one is asked)
   exitZeroLeadingB = 2,  // b[1] = 0: nothing to divide by
+  exitUsage = 2,         // an argument other than --help or --version
   exitInputEnded = 3,    // input ended before every number was read
   exitFileFailed = 4,    // the file could not be created or written
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,15 @@ struct BatchResult {
 // trox-batch with these arguments, in the working directory dir.
 BatchResult runBatch(const std::vector<std::string>& arguments, const std::filesystem::path& dir);
 
+// The same with standard error on a terminal (a pseudo-terminal): err is what it showed.
+BatchResult runBatchOnTerminal(const std::vector<std::string>& arguments,
+                               const std::filesystem::path& dir);
+
+// Any program (looked up on PATH) with standard input from a file, in dir, trox-batch's folder
+// first on PATH; its exit code.
+int runProgram(const std::vector<std::string>& argv, const std::filesystem::path& dir,
+               const std::filesystem::path& input);
+
 // trox-batch refuses these arguments as a usage error: exit code 2, nothing on standard
 // output, a message beginning "error" on standard error (gtest expectations).
 void expectUsageError(const std::vector<std::string>& arguments, const std::filesystem::path& dir);
@@ -27,6 +37,9 @@ std::filesystem::path testDirectory();
 
 // The repository's examples/ directory.
 std::filesystem::path examplesDirectory();
+
+// Every file under a folder by its relative path, with its bytes.
+std::map<std::string, std::vector<uint8_t>> folderFiles(const std::filesystem::path& folder);
 
 std::vector<uint8_t> readFileBytes(const std::filesystem::path& path);
 void writeFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);

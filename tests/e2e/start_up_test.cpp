@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "e2e_support.h"
+#include "version.h"
 
 namespace trox {
 namespace {
@@ -143,6 +146,58 @@ TEST(StartUp, AShortPictureFileStopsWithAnInputOutputError) {
   ASSERT_FALSE(s.shots.empty());
   EXPECT_EQ(s.last().text(1, 1, 29), "TROX.PIC: ошибка ввода-вывода");
   EXPECT_EQ(s.last().text(2, 1, 10), std::string(10, ' ')) << "no start screen";
+}
+
+// A fresh folder for a copy of the program with its data files laid out as named.
+fs::path programCopy(const std::string& name, const fs::path& programAt, const fs::path& dataAt,
+                     const std::vector<std::string>& dataFiles) {
+  const fs::path root = fs::path(::testing::TempDir()) / ("trox-layout-" + name);
+  fs::remove_all(root);
+  fs::create_directories((root / programAt).parent_path());
+  fs::create_directories(root / dataAt);
+  fs::copy_file(troxProgram(), root / programAt);
+  const fs::path built = fs::path(troxProgram()).parent_path();
+  for (const std::string& file : dataFiles) fs::copy_file(built / file, root / dataAt / file);
+  return root;
+}
+
+TEST(StartUp, TheInstalledLayoutFindsTheDataFilesInShareTrox) {
+  const fs::path root = programCopy("installed", "usr/bin/trox", "usr/share/trox",
+                                    {"trox.pic", "trox.hlp", "trox.blc"});
+  Session s = runSession((root / "usr/bin/trox").string(), "Esc", "installed-layout");
+  EXPECT_EQ(s.exitCode, 0) << s.errors;
+  ASSERT_FALSE(s.shots.empty());
+  expectStartScreen(s.last(), true);
+}
+
+TEST(StartUp, AMissingDataFileNamesEveryPathTried) {
+  // trox.blc is in neither place: both are named, the installed one without "..".
+  const fs::path root = programCopy("missing", "bin/trox", "share/trox", {"trox.pic", "trox.hlp"});
+  Session s = runSession((root / "bin/trox").string(), "Esc", "missing-everywhere");
+  EXPECT_EQ(s.exitCode, 1);
+  EXPECT_EQ(s.errors, "trox: trox.blc not found; looked for " + (root / "bin/trox.blc").string() +
+                          ", " + (root / "share/trox/trox.blc").string() + "\n");
+}
+
+TEST(CommandLine, HelpVersionAndUnknownOptions) {
+  struct Case {
+    std::vector<std::string> options;
+    int exitCode;
+    std::string outStart, errStart;  // what standard output and error begin with
+  };
+  const Case cases[] = {
+      {{"--help"}, 0, "usage: trox [--scale N]", ""},
+      {{"--version"}, 0, std::string("trox ") + troxVersion + "\n", ""},
+      {{"--bogus"}, 2, "", "trox: unknown or incomplete option --bogus\nusage: trox"},
+      {{"--scale"}, 2, "", "trox: unknown or incomplete option --scale\nusage: trox"},
+  };
+  for (const Case& c : cases) {
+    Session s = runSession(troxProgram(), "Esc", "options" + c.options[0], c.options);
+    EXPECT_EQ(s.exitCode, c.exitCode) << c.options[0];
+    EXPECT_EQ(s.output.rfind(c.outStart, 0), 0u) << c.options[0] << ": " << s.output;
+    EXPECT_EQ(s.errors.rfind(c.errStart, 0), 0u) << c.options[0] << ": " << s.errors;
+    EXPECT_TRUE(s.shots.empty()) << "the program did not start: " << c.options[0];
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "test_support.h"
+#include "version.h"
 
 namespace trox {
 namespace {
@@ -19,7 +20,8 @@ struct ProgramRun {
   std::string out, err;
 };
 
-ProgramRun runProgram(const ScratchDir& dir, const std::string& input) {
+ProgramRun runProgram(const ScratchDir& dir, const std::string& input,
+                      const char* option = nullptr) {
   {
     std::ofstream(dir.file("input.txt"), std::ios::binary) << input;
   }
@@ -36,7 +38,7 @@ ProgramRun runProgram(const ScratchDir& dir, const std::string& input) {
     dup2(in, STDIN_FILENO);
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
-    execl(POLYDIV_EXECUTABLE, "polydiv", static_cast<char*>(nullptr));
+    execl(POLYDIV_EXECUTABLE, "polydiv", option, static_cast<char*>(nullptr));
     _exit(127);
   }
   ProgramRun run;
@@ -110,6 +112,31 @@ TEST(Program, FileThatCannotBeCreatedExitsNonZero) {
   const ProgramRun run = runProgram(dir, "1\n0\n1\n0\n1\n1\n");
   EXPECT_EQ(run.exitCode, 4);
   EXPECT_EQ(run.err, "Ошибка: не удалось записать файл polinom.dat.\n");
+}
+
+TEST(Program, OptionsAnswerWithoutTheDialogue) {
+  struct Case {
+    const char* option;
+    int exitCode;
+    std::string outStart, errStart;  // what standard output and error begin with
+  };
+  const Case cases[] = {
+      {"--version", 0, std::string("polydiv ") + troxVersion + "\n", ""},
+      {"--help", 0, "usage: polydiv", ""},
+      {"--bogus", 2, "", "polydiv: unknown option --bogus\nusage: polydiv"},
+      {"3", 2, "", "polydiv: unknown option 3\nusage: polydiv"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    const ProgramRun run = runProgram(dir, "1\n0\n1\n0\n1\n1\n", c.option);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.option;
+    EXPECT_EQ(run.out.rfind(c.outStart, 0), 0u) << c.option << ": " << run.out;
+    EXPECT_EQ(run.err.rfind(c.errStart, 0), 0u) << c.option << ": " << run.err;
+    if (c.exitCode != 0) {
+      EXPECT_EQ(run.out, "") << c.option;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("polinom.dat"))) << c.option;
+  }
 }
 
 }  // namespace
