@@ -2,6 +2,7 @@
 #include "sim/run.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "model/catalogue.h"
@@ -154,6 +155,9 @@ void runSimulation(Engine& engine) {
     float a = engine.runState.simTime + engine.runState.recordInterval;
     if (tK > t0 && a > tK) a = tK;
     if (tK < t0 && a < tK) a = tK;
+    // What the 32-bit sums of the intervals leave short of tK is rounding, not an
+    // interval: over 500 intervals it can reach a few thousandths of one.
+    if (std::fabs(tK - a) < std::fabs(engine.runState.recordInterval) / 10) a = tK;
     // An interval too short to move the time at this magnitude would never end the run.
     if (a == engine.runState.simTime) a = tK;
     integrate(engine, a);

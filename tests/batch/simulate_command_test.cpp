@@ -75,6 +75,30 @@ TEST(SimulateCommand, RampIsRecordedAtEveryPointByEachMethod) {
   }
 }
 
+TEST(SimulateCommand, LastRowIsAtEndTimeWhenIntervalsDoNotAddUpExactly) {
+  struct Case {
+    std::vector<std::string> options;
+    std::size_t rows;
+    float tK;
+  };
+  const Case cases[] = {
+      {{"--points", "101", "--tk", "2", "--method", "3", "--step", "0.0005"}, 101, 2},
+      {{"--points", "100", "--tk", "3"}, 100, 3}};
+  for (const Case& c : cases) {
+    const fs::path dir = testDirectory();
+    writeFileText(dir / "ramp.json", rampModel);
+    std::vector<std::string> args = {"simulate", "ramp.json"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const BatchResult result = runBatch(args, dir);
+    ASSERT_EQ(result.exitCode, 0) << c.tK << ": " << result.err;
+    std::string header;
+    const auto rows = csvRows(result.out, header);
+    ASSERT_EQ(rows.size(), c.rows) << "tK " << c.tK;
+    EXPECT_EQ(rows.back()[0], c.tK);
+    EXPECT_LT(rows[c.rows - 2][0], c.tK);
+  }
+}
+
 TEST(SimulateCommand, ValuesAreThoseOfResultScreenRunBitForBit) {
   // A model with noise (the program-wide generator) and memory blocks.
   const std::string model = R"({"blocks":[

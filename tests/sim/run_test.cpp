@@ -53,6 +53,33 @@ TEST_F(RunTest, PlainRunRecordsGraphLengthPoints) {
   EXPECT_EQ(testHost.view.calls, calls);
 }
 
+TEST_F(RunTest, PlainRunEndsAtEndTimeWhenIntervalsDoNotAddUpExactly) {
+  // Intervals whose 32-bit sums land a rounding remainder short of tK.
+  struct Case {
+    float t0, tK;
+    int16_t length;
+  };
+  const Case cases[] = {{0, 2, 101}, {0, 3, 100}, {3, 0, 100}, {0, 7, 61}, {0.1f, 5.3f, 500}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "t0 " << c.t0 << " tK " << c.tK << " length " << c.length);
+    resetSimulationForTest();
+    buildClock();
+    Engine& engine = programEngine();
+    engine.simSettings.t0 = c.t0;
+    engine.simSettings.tK = c.tK;
+    engine.runState.graphLength = c.length;
+    startRun(engine, true, false);
+    EXPECT_EQ(engine.runState.simTime, c.tK);
+    const std::vector<float> time = series(1);
+    EXPECT_EQ(time.size(), std::size_t(c.length));
+    if (time.size() != std::size_t(c.length)) continue;
+    EXPECT_EQ(time.back(), c.tK);
+    const float delta = engine.runState.recordInterval;
+    EXPECT_NEAR(time[c.length - 2], c.tK - delta, std::fabs(delta) / 100);
+    EXPECT_EQ(testHost.view.redraws, c.length - 1);
+  }
+}
+
 TEST_F(RunTest, ContinueAtEndDoublesEndTimeAndKeepsEvenPoints) {
   buildClock();
   startRun(programEngine(), true, false);
