@@ -12,11 +12,15 @@ namespace {
 
 using Point = std::array<float, maxOptParams>;
 
+bool outsideRange(const OptimisationRun& run, float value, int k) {
+  return value < run.lower[k] || value > run.upper[k];
+}
+
 // The goal at point p: infinite and uncounted outside the bounds.
 GoalAnswer scorePoint(Engine& engine, const Point& p) {
   OptimisationRun& run = engine.optimisationRun;
   for (int i = 0; i < run.n; ++i) {
-    if (p[i] < run.lower[i] || p[i] > run.upper[i]) return {infiniteValue, true};
+    if (outsideRange(run, p[i], i)) return {infiniteValue, true};
   }
   run.trial = p;
   return run.goal(engine);
@@ -32,10 +36,11 @@ struct Search {
 
 // Tries a step up and, failing that, a step down along each coordinate in
 // turn; a failed direction keeps its reversed sign. False on stop.
-// When neither step helps, the coordinate gets back its value from before the
-// steps: taking the step off again in 32-bit reals can miss it by a unit in
-// the last place, which pushes a parameter whose range is a single point out
-// of its bounds for the rest of the search.
+// When neither step helps, the step is taken off again, in 32-bit reals as the
+// search is defined. That can miss the old value by a unit in the last place;
+// where the miss would leave a range the coordinate was inside (a range of a
+// single point), it gets its old value instead, or every later point would be
+// out of bounds and the search would stall.
 bool explore(Engine& engine, Search& s, int n) {
   for (int k = 0; k < n; ++k) {
     const float before = s.next[k];
@@ -53,7 +58,9 @@ bool explore(Engine& engine, Search& s, int n) {
     if (answer.value < s.newf) {
       s.newf = answer.value;
     } else {
-      s.next[k] = before;
+      const float back = toStored(double(s.next[k]) - s.delta[k]);
+      const OptimisationRun& run = engine.optimisationRun;
+      s.next[k] = outsideRange(run, back, k) && !outsideRange(run, before, k) ? before : back;
     }
   }
   return true;

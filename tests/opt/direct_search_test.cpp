@@ -22,6 +22,85 @@ float valley(const float* x) {
   const float across = x[0] - x[1] - 3;
   return along * along + 10 * across * across;
 }
+float chase(const float* x) { return (x[0] - x[1]) * (x[0] - x[1]) + (x[1] + 5) * (x[1] + 5); }
+
+// The search written out step by step in 32-bit reals, as the algorithm reads;
+// it lists the points inside the bounds, the ones that are evaluated.
+std::vector<Point> referencePoints(float (*g)(const float*), const Point& lower,
+                                   const Point& upper, const Point& start, std::size_t limit) {
+  const std::size_t n = start.size();
+  std::vector<Point> points;
+  const auto score = [&](const Point& p, float& f) {
+    for (std::size_t i = 0; i < n; ++i) {
+      if (p[i] < lower[i] || p[i] > upper[i]) {
+        f = 1.0e37f;
+        return true;
+      }
+    }
+    points.push_back(p);
+    f = g(p.data());
+    return points.size() < limit;
+  };
+  float steplength = 0.2f;
+  Point delta(n), base = start, next = start;
+  for (std::size_t i = 0; i < n; ++i) {
+    delta[i] = 0.2f * std::fabs(start[i]);
+    if (delta[i] < searchEpsilon()) delta[i] = 0.2f;
+  }
+  float fbefore = 0, newf = 0, f = 0;
+  if (!score(base, fbefore)) return points;
+  for (;;) {
+    newf = fbefore;
+    next = base;
+    bool patternMade = false;
+    for (;;) {
+      for (std::size_t k = 0; k < n; ++k) {
+        next[k] += delta[k];
+        if (!score(next, f)) return points;
+        if (f < newf) {
+          newf = f;
+          continue;
+        }
+        delta[k] = -delta[k];
+        next[k] += 2 * delta[k];
+        if (!score(next, f)) return points;
+        if (f < newf) {
+          newf = f;
+        } else {
+          next[k] -= delta[k];
+        }
+      }
+      bool move = false;
+      if (patternMade) {
+        if (newf >= fbefore) break;
+        for (std::size_t i = 0; i < n; ++i) {
+          if (std::fabs(next[i] - base[i]) > 0.5f * std::fabs(delta[i])) move = true;
+        }
+        if (!move) {
+          patternMade = false;
+          break;
+        }
+      } else if (!(newf < fbefore)) {
+        break;
+      }
+      do {
+        for (std::size_t i = 0; i < n; ++i) {
+          if (next[i] <= base[i] && delta[i] >= 0) delta[i] = -delta[i];
+          const float d = next[i] - base[i];
+          base[i] = next[i];
+          next[i] = next[i] + d;
+        }
+        fbefore = newf;
+        if (!score(next, newf)) return points;
+        patternMade = true;
+      } while (newf < fbefore);
+    }
+    if (patternMade) continue;
+    if (steplength < programEngine().optimisationSettings.uncertaintyInterval) return points;
+    steplength = 0.5f * steplength;
+    for (std::size_t i = 0; i < n; ++i) delta[i] = 0.5f * delta[i];
+  }
+}
 
 TEST_F(DirectSearchTest, FirstStepIsAFifthOfTheStartingValueOr02) {
   struct Case {
@@ -81,6 +160,28 @@ TEST_F(DirectSearchTest, ParameterWithASinglePointRangeStaysOnIt) {
     directSearch(programEngine());
     for (const Point& p : plainGoal.points) EXPECT_EQ(p[1], fixed) << "fixed " << fixed;
     EXPECT_NEAR(programEngine().optimisationRun.best[0], 1.5f, 0.15f) << "fixed " << fixed;
+  }
+}
+
+TEST_F(DirectSearchTest, EvaluatesThePointsOfTheAlgorithmBitForBit) {
+  struct Case {
+    float (*g)(const float*);
+    Point lower, upper, start;
+  };
+  const Case cases[] = {{chase, {-10, -10}, {-1, -1}, {-2, -2}},
+                        {bowl, {-5, -5}, {5, 5}, {0.3f, 0.7f}},
+                        {valley, {-10, -10}, {10, 10}, {-4, 4}}};
+  for (const Case& c : cases) {
+    resetAll();
+    const std::size_t limit = 400;
+    const std::vector<Point> expected = referencePoints(c.g, c.lower, c.upper, c.start, limit);
+    usePlainGoal(c.g, c.lower, c.upper, c.start);
+    plainGoal.stopAfter = int(limit) - 1;
+    directSearch(programEngine());
+    ASSERT_EQ(plainGoal.points.size(), expected.size()) << "start " << c.start[0];
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      ASSERT_EQ(plainGoal.points[i], expected[i]) << "start " << c.start[0] << " row " << i + 1;
+    }
   }
 }
 
