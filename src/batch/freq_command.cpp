@@ -41,8 +41,11 @@ void writeCoefficients(std::ostream& out, const char* label, const float* c, int
 int runFreq(const FreqOptions& options, std::ostream& out, std::ostream& err) {
   BatchSession session;
   Engine& engine = session.engine;
-  if (!std::isfinite(options.lgMin) || !std::isfinite(options.lgMax)) {
-    return usageError(err, "--lg-min and --lg-max must be finite");
+  // The logarithms the range dialogue takes.
+  for (float lg : {options.lgMin, options.lgMax}) {
+    if (!(lg >= lowestLgOmega && lg <= highestLgOmega)) {
+      return usageError(err, "--lg-min and --lg-max must be -37 to 38");
+    }
   }
   if (options.points < 2 || options.points > maxResponsePoints) {
     return usageError(err, "--points must be 2 to 551");

@@ -23,6 +23,9 @@ struct FrequencyRange {
 // Puts back -2 and 3.
 void resetFrequencyRange(Engine& engine);
 
+// Logarithms the range takes: their frequencies are positive, finite 32-bit reals.
+constexpr float lowestLgOmega = -37, highestLgOmega = 38;
+
 constexpr int maxResponsePoints = 551;
 
 // Where N(jw) or D(jw) is exactly 0 the amplitude has no logarithm: a zero

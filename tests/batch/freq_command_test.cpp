@@ -174,6 +174,9 @@ TEST(FreqCommand, RefusesArgumentsWithoutMeaning) {
   const std::vector<std::vector<std::string>> cases = {
       {"--plot", "A", "--lg-min", "nan"},
       {"--plot", "A", "--lg-max", "inf"},
+      {"--plot", "A", "--lg-min", "40", "--lg-max", "50"},
+      {"--plot", "A", "--lg-min", "-37.5"},
+      {"--plot", "A", "--lg-max", "38.01"},
       {"--plot", "A", "--points", "1"},
       {"--plot", "A", "--points", "552"},
       {"--plot", "A", "--mode", "bode"},

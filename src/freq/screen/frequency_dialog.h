@@ -8,12 +8,9 @@
 
 namespace trox {
 
-// Logarithms the range takes: their frequencies are positive, finite 32-bit reals.
-constexpr float lowestLgOmega = -37, highestLgOmega = 38;
-
 // Applies a typed text to a field of the dialogue: row 1 the frequency, row 2 its logarithm;
 // column 1 the low end, column 2 the high end. False (range unchanged) for a text that is no
-// number, a frequency of 0 or less, or one whose logarithm is outside the limits above.
+// number, a frequency of 0 or less, or one whose logarithm is outside the range's limits.
 bool applyRangeText(int row, int column, std::string_view text, FrequencyRange& range);
 
 // The dialogue; the plot is redrawn by the caller afterwards.
