@@ -52,6 +52,13 @@ bool operandFunction(Engine& engine, const Operand& operand, TransferFunction& w
   return true;
 }
 
+bool isZeroPolynomial(const float* c, int count) {
+  for (int k = 0; k < count; ++k) {
+    if (c[k] != 0) return false;
+  }
+  return true;
+}
+
 // Fills the outcome of a failed line; every code but 37 is reported here,
 // 37 having been reported by the combination itself.
 void failLine(Engine& engine, CommandOutcome& out, int code, int position, bool marked,
@@ -219,11 +226,18 @@ CommandOutcome executeCommandLine(Engine& engine, std::string_view line) {
     return out;
   }
   const int slot = -target.reference - 1;
-  if (!combineTransferFunctions(engine, w1, static_cast<int>(opIndex) + 1, w2,
-                                engine.tfSlots.contents[slot])) {
+  TransferFunction result;
+  if (!combineTransferFunctions(engine, w1, static_cast<int>(opIndex) + 1, w2, result)) {
     failLine(engine, out, 37, 0, false);
     return out;
   }
+  // A divisor that is 0 (or coefficients that underflow) leaves a denominator of
+  // zeros, which is no transfer function: the second operand is marked.
+  if (isZeroPolynomial(result.den.data(), result.denCount)) {
+    failLine(engine, out, 33, opPos + 1, true);
+    return out;
+  }
+  engine.tfSlots.contents[slot] = result;
   engine.tfSlots.defined[slot] = true;
   out.storedSlot = slot;
   return out;
