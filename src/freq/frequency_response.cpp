@@ -110,9 +110,10 @@ bool pointValues(const TransferFunction& w, Real omega, ResponseMode mode, bool 
   return true;
 }
 
-// Adds 360 towards the previous angle while the two differ by more than 270.
+// Adds 360 towards the previous angle while the two differ by more than 180:
+// the nearest turn is the continuation, however steep the phase between points.
 float continued(float angle, float previous) {
-  while (std::fabs(angle - previous) > 270.0f) angle += signOf(360.0f, previous - angle);
+  while (std::fabs(angle - previous) > 180.0f) angle += signOf(360.0f, previous - angle);
   return angle;
 }
 
