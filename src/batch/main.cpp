@@ -94,8 +94,10 @@ int main(int argc, char** argv) {
   CLI::Option* plotOption = freqCommand->add_option("--plot", freq.plot, "operand to plot");
   CLI::Option* showOption = freqCommand->add_option("--show", freq.show, "operand to show");
   plotOption->excludes(showOption);
-  freqCommand->add_option("--lg-min", freq.lgMin, "decimal logarithm of the lowest frequency, -37 to 38");
-  freqCommand->add_option("--lg-max", freq.lgMax, "decimal logarithm of the highest frequency, -37 to 38");
+  freqCommand->add_option("--lg-min", freq.lgMin,
+                          "decimal logarithm of the lowest frequency, -37 to 38");
+  freqCommand->add_option("--lg-max", freq.lgMax,
+                          "decimal logarithm of the highest frequency, -37 to 38");
   freqCommand->add_option("--points", freq.points, "frequencies 2..551")->check(CLI::Range(2, 551));
   freqCommand->add_option("--mode", freq.mode, "lfc or nyquist")
       ->check(CLI::IsMember({"lfc", "nyquist"}));

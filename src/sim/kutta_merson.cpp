@@ -1,6 +1,7 @@
 // Kutta-Merson's method: five stages, the difference of the fourth- and
-// fifth-stage estimates against the tolerance, halving a refused step and
-// doubling after a step whose error was small everywhere.
+// fifth-stage estimates against the tolerance (times the state's magnitude
+// above 1), halving a refused step and doubling after a step whose error was
+// small everywhere.
 #include "sim/kutta_merson.h"
 
 #include <algorithm>
@@ -76,12 +77,15 @@ void integrateKuttaMerson(Engine& engine, float tEnd) {
       allSmall = true;
       bool refused = false;
       for (int i = 0; i < n; ++i) {
+        // Absolute up to 1, relative beyond: the rounding of a large state
+        // alone would exceed an absolute tolerance.
+        const float bound = tol * std::max(1.0f, std::fabs(x[i]));
         const float e = std::fabs(s[i] - s4[i]);
-        if (e > tol) {
+        if (e > bound) {
           refused = true;
           break;
         }
-        if (e > 0.2f * tol) allSmall = false;
+        if (e > 0.2f * bound) allSmall = false;
       }
       if (!refused) break;
       last = false;

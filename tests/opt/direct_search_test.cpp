@@ -26,8 +26,8 @@ float chase(const float* x) { return (x[0] - x[1]) * (x[0] - x[1]) + (x[1] + 5) 
 
 // The search written out step by step in 32-bit reals, as the algorithm reads;
 // it lists the points inside the bounds, the ones that are evaluated.
-std::vector<Point> referencePoints(float (*g)(const float*), const Point& lower,
-                                   const Point& upper, const Point& start, std::size_t limit) {
+std::vector<Point> referencePoints(float (*g)(const float*), const Point& lower, const Point& upper,
+                                   const Point& start, std::size_t limit) {
   const std::size_t n = start.size();
   std::vector<Point> points;
   const auto score = [&](const Point& p, float& f) {

@@ -52,6 +52,29 @@ TEST(KuttaMerson, FirstStepKeptOnceThenDoubles) {
   EXPECT_FLOAT_EQ(stateAt(1), 2.0f);
 }
 
+TEST(KuttaMerson, LargeStatesAreTestedAgainstTheirMagnitude) {
+  // Oscillations of amplitude 1e5 (type 4, K = 1e5, T = 0.1, from a constant
+  // 1): the rounding of states this large alone exceeds an absolute 1e-4, so
+  // only an error relative to the state lets the run reach its end.
+  for (float damping : {0.05f, 0.0f}) {
+    resetSimulationForTest();
+    const int link = addBlock(4, {1e5f, 0.1f, damping, 0, 0}, addBlock(13, {1}));
+    programEngine().simSettings.integrationMethod = methodKuttaMerson;
+    programEngine().simSettings.errorTolerance = 1e-4f;
+    ASSERT_TRUE(prepareForIntegration());
+    integrate(programEngine(), 10);
+    EXPECT_TRUE(testHost.errors.empty()) << "D " << damping;
+    EXPECT_EQ(programEngine().runState.runError, 0) << "D " << damping;
+    EXPECT_EQ(programEngine().runState.simTime, 10.0f) << "D " << damping;
+    // y = K (1 - e^(-D w t) (cos wd t + D / sqrt(1 - D^2) sin wd t)), w = 1 / T.
+    const double d = damping, w = 10, wd = w * std::sqrt(1 - d * d), t = 10;
+    const double exact =
+        1e5 * (1 - std::exp(-d * w * t) *
+                       (std::cos(wd * t) + d / std::sqrt(1 - d * d) * std::sin(wd * t)));
+    EXPECT_NEAR(outputOf(link), exact, 100) << "D " << damping;
+  }
+}
+
 TEST(KuttaMerson, StepTooSmallReportsErrorAndStops) {
   resetSimulationForTest();
   buildJump(methodKuttaMerson);
