@@ -74,6 +74,16 @@ TEST(OptimisationScreen, EscDuringTheRunStopsItAndTheSummaryCountsNothing) {
   EXPECT_GT(shot.litCount(330, 159, 630, 190), 300) << shot.pngPath << ": the summary";
 }
 
+TEST(OptimisationScreen, WaitDuringAMonteCarloRunElapsesSoTheScriptEnds) {
+  // Monte Carlo never ends by itself: only the run's own key polls can let the wait pass.
+  Session s = runScript(troxProgram(), constantModel + goalAndParameter +
+                                           "F2 Down Down Enter F3 wait:500 Esc shot");
+  EXPECT_EQ(s.exitCode, 0);
+  ASSERT_FALSE(s.shots.empty());
+  const Shot& shot = s.shots[0];
+  EXPECT_GT(shot.litCount(330, 159, 630, 190), 300) << shot.pngPath << ": the summary";
+}
+
 TEST(OptimisationScreen, EscPutsTheEditorScreenBack) {
   Session s =
       runScript(troxProgram(), constantModel + "shot " + goalAndParameter + "Alt-F2 Esc Esc shot");

@@ -49,6 +49,28 @@ TEST(HeadlessBackend, ReadKeyLetsVirtualTimePassUntilTheKeyIsDue) {
   EXPECT_GE(backend().nowMs() - start, 1000u);
 }
 
+TEST(HeadlessBackend, BusyPollingLetsVirtualTimePass) {
+  // A program at work (a run polling between its steps) never delays: its
+  // polls alone must bring the waiting key, and leave delayed polls as they were.
+  startSession("wait:100 Esc wait:100 Enter");
+  uint64_t start = backend().nowMs();
+  int polls = 0;
+  while (!keyPressed() && polls < 1000) ++polls;
+  ASSERT_LT(polls, 1000) << "the wait never elapsed";
+  EXPECT_EQ(readKey(), 27);
+  EXPECT_EQ(backend().nowMs() - start, 100u);
+  EXPECT_EQ(polls, 100);
+  start = backend().nowMs();
+  polls = 0;
+  while (!keyPressed()) {
+    delayMs(20);
+    ++polls;
+  }
+  EXPECT_EQ(polls, 5);
+  EXPECT_EQ(backend().nowMs() - start, 100u);
+  EXPECT_EQ(readKey(), 13);
+}
+
 TEST(HeadlessBackend, TrailingWaitLetsTheProgramRunBeforeTheEnd) {
   startSession("Esc wait:500");
   EXPECT_EQ(readKey(), 27);

@@ -14,6 +14,7 @@ namespace {
 
 // Virtual time starts at a fixed moment so that sessions repeat exactly: 1994-03-01 09:00.
 constexpr uint64_t sessionStartMs = 762512400000ull;
+constexpr uint64_t busyPollMs = 1;
 
 class HeadlessBackend final : public Backend {
  public:
@@ -24,9 +25,16 @@ class HeadlessBackend final : public Backend {
   std::string shotsPrefix;
   int shotCount = 0;
 
+  // A poll that follows a poll with no delay and no key between them is the program busy at
+  // work, a run polling between its steps: it costs a millisecond, or a wait would never
+  // elapse.
+  bool delayedSincePoll = true;
+
   void present(const Screen&) override {}
 
   void pumpEvents(KeyQueue& keys) override {
+    if (!delayedSincePoll) now += busyPollMs;
+    delayedSincePoll = false;
     if (keys.count > 0) return;
     while (next < tokens.size()) {
       if (now < keyDueMs) return;
@@ -40,6 +48,7 @@ class HeadlessBackend final : public Backend {
           break;
         case ScriptTokenKind::key:
           pushKey(keys, token.key);
+          delayedSincePoll = true;
           return;
       }
     }
@@ -47,7 +56,10 @@ class HeadlessBackend final : public Backend {
   }
 
   uint64_t nowMs() override { return now; }
-  void sleepMs(uint32_t ms) override { now += ms; }
+  void sleepMs(uint32_t ms) override {
+    now += ms;
+    delayedSincePoll = true;
+  }
   void tone(uint32_t) override {}
 
   [[noreturn]] void quit(int exitCode) override {
