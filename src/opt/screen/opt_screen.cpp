@@ -2,6 +2,7 @@
 // dialog, the goal-block choice and the key loop.
 #include "opt/screen/opt_screen.h"
 
+#include <cmath>
 #include <vector>
 
 #include "editor/block_edit.h"
@@ -13,6 +14,7 @@
 #include "editor/screen_visit.h"
 #include "model/key_code.h"
 #include "model/model_store.h"
+#include "model/numeric.h"
 #include "opt/optimisation.h"
 #include "opt/screen/opt_screen_texts.h"
 #include "opt/screen/param_table.h"
@@ -94,7 +96,12 @@ int firstBlockOfType(int type) {
 }
 
 // Only the methods that stop by themselves use a tolerance, and only a positive one lets
-// them stop: with 0 or less the convergence tests can never pass.
+// them stop: with 0 or less the convergence tests can never pass. The settings panel shows it
+// in percent, so its hundredfold must be a real as well.
+bool acceptableInterval(float value) {
+  return value > 0 && std::isfinite(toStored(100.0 * double(value)));
+}
+
 void toleranceDialog() {
   SavedImage window = openFramedWindow(160, 150, 480, 175);
   if (!windowOpen(window)) return;
@@ -110,7 +117,7 @@ void toleranceDialog() {
     }
     if (key == keyEnter && !text.empty()) {
       float value = 0;
-      if (parseTypedNumber(text, value) && value > 0)
+      if (parseTypedNumber(text, value) && acceptableInterval(value))
         programEngine().optimisationSettings.uncertaintyInterval = value;
       else
         reportError(33);
