@@ -85,7 +85,8 @@ int16_t centredLineX(int chars) {
 std::string progressRowText(int32_t evaluations, float f, float bestValue) {
   char count[16];
   std::snprintf(count, sizeof count, "%5d", int(evaluations));
-  return std::string(count) + "     " + formatNumber(f) + "     " + formatNumber(bestValue);
+  // The number text of 0 is shorter than the column; the table's zero text fills it.
+  return std::string(count) + "     " + tableNumberText(f) + "     " + tableNumberText(bestValue);
 }
 
 SummaryLines summaryLines(int32_t evaluations, int32_t improvements, float bestValue) {

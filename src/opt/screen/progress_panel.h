@@ -52,7 +52,8 @@ struct PanelRect {
 PanelRect progressPanel();
 // x of a line of `chars` characters centred in the panel.
 int16_t centredLineX(int chars);
-// A table row: the evaluation count right-aligned in 5, then f and the best value.
+// A table row: the evaluation count right-aligned in 5, then f and the best value, each as a
+// table number 12 characters wide (0 included).
 std::string progressRowText(int32_t evaluations, float f, float bestValue);
 // The four summary lines (CP866).
 struct SummaryLines {

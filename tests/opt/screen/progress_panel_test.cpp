@@ -55,6 +55,16 @@ TEST(ProgressText, RowsAndSummaryLines) {
   EXPECT_EQ(progressRowText(7, 1.5f, 0.25f),
             "    7     " + formatNumber(1.5f) + "     " + formatNumber(0.25f));
   EXPECT_EQ(progressRowText(12345, 1, 1).substr(0, 5), "12345");
+  // A goal value of 0 fills its column like any other, so the best value stays in its place.
+  for (float f : {0.0f, -0.0f}) {
+    for (float best : {0.0f, 2.0f}) {
+      const std::string row = progressRowText(3, f, best);
+      EXPECT_EQ(row.size(), 5u + 5 + 12 + 5 + 12) << f << " " << best;
+      EXPECT_EQ(row.substr(10, 12), " 0.000000000") << f;
+      EXPECT_EQ(row.substr(22, 5), "     ") << f << " " << best;
+    }
+  }
+  EXPECT_EQ(progressRowText(3, 2, 0).substr(27), " 0.000000000");
   const SummaryLines s = summaryLines(16, 7, 1.0e37f);
   EXPECT_EQ(s.lines[0], std::string(optSummaryEvaluated) + "16" + optSummaryImproved);
   EXPECT_EQ(s.lines[1], std::string("7") + optSummaryReached + formatNumber(1.0e37f) + ".");
