@@ -19,12 +19,14 @@ GoalAnswer evaluateGoal(Engine& engine) {
   runSimulation(engine);
   const int32_t end = engine.host.clockHundredths();
   // ESC, a Fehlberg failure or an overflow cleared the flag; a Kutta-Merson
-  // failure keeps it, and its evaluation counts with the outputs where it stopped.
+  // failure keeps it, and its evaluation counts as one that reached no goal
+  // value: the outputs where the run stopped are no result of the trial point.
   if (!engine.runState.optimiserRun) return {0, false};
 
   engine.host.evaluationTime(start, end);
   const std::vector<float>& outputs = engine.runState.blockOutputs;
-  const float f = run.goalBlock > 0 && size_t(run.goalBlock) < outputs.size()
+  const bool reachedEnd = engine.runState.runError != -2;
+  const float f = reachedEnd && run.goalBlock > 0 && size_t(run.goalBlock) < outputs.size()
                       ? outputs[run.goalBlock]
                       : infiniteValue;
   return recordEvaluation(engine, f);

@@ -88,6 +88,46 @@ TEST_F(EvaluateGoalTest, OverflowAnswersStop) {
   EXPECT_EQ(records.errors.back(), 26);
 }
 
+TEST_F(EvaluateGoalTest, KuttaMersonStepFailureScoresAsFailedEvaluation) {
+  // x' = sign(t - K) from x = 1 over [1, 2]: at a jump inside the run the step
+  // fails (error 24) with x near its minimum, a value below that of any
+  // complete run; it must not become the best point.
+  resetAll();
+  Engine& engine = programEngine();
+  engine.simSettings.integrationMethod = methodKuttaMerson;
+  engine.simSettings.errorTolerance = 1e-9f;
+  engine.simSettings.t0 = 1;
+  engine.simSettings.tK = 2;
+  const int time = addBlock(20, {});
+  const int jumpTime = addBlock(13, {1.5f});
+  const int sign = addBlock(47, {1, -1}, addBlock(23, {}, int16_t(time), int16_t(jumpTime)));
+  const int state = addBlock(2, {1, 1}, int16_t(sign));
+  ASSERT_TRUE(prepareModel(engine));
+  ASSERT_TRUE(initRun(engine, false));
+  OptimisationRun& run = engine.optimisationRun;
+  run.n = 1;
+  run.goalBlock = int16_t(state);
+  run.param[0] = &getBlock(engine, jumpTime).params[0];
+  run.best[0] = 9;
+  engine.runState.optimiserRun = true;
+  run.trial[0] = 1.5f;
+  const GoalAnswer failed = evaluateGoal(engine);
+  EXPECT_TRUE(failed.proceed);
+  EXPECT_EQ(failed.value, infiniteValue);
+  EXPECT_EQ(records.errors, std::vector<int>{24});
+  EXPECT_EQ(run.evaluations, 1);
+  EXPECT_EQ(records.evaluationRows, 1);
+  EXPECT_EQ(run.improvements, 0);
+  EXPECT_EQ(run.best[0], 9);
+  EXPECT_TRUE(engine.runState.optimiserRun);
+  // A jump beyond tK leaves a smooth run, which is scored as usual.
+  run.trial[0] = 2.5f;
+  const GoalAnswer complete = evaluateGoal(engine);
+  EXPECT_TRUE(complete.proceed);
+  EXPECT_NEAR(complete.value, 0, 1e-5f);
+  EXPECT_EQ(run.best[0], 2.5f);
+}
+
 TEST_F(EvaluateGoalTest, ParameterThatIsAlsoMemoryIsKeptAsTheRunLeftIt) {
   // The running minimum's memory (position 1) is reset by every run and then
   // follows the input: the best point holds the model's value after the run.
