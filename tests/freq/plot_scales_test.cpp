@@ -90,6 +90,31 @@ TEST(PlotScales, NyquistScalesShareARangeWhenEqual) {
   EXPECT_EQ(equal.imMax, 1);
 }
 
+TEST(PlotScales, NyquistScaleValuesAreTheRealsNearestTheirExactValues) {
+  // Ends of a scale whose span is far larger than one end: in 32-bit reals the
+  // bottom line of 1e6 .. 1e-9 read -0.0625, and steps between lines lose digits.
+  struct Case {
+    float max, min;
+  };
+  const Case cases[] = {{1e6f, 1e-9f},  {999999.9f, 1e-9f}, {1.0E5f * 9.99999f, -3e-7f},
+                        {123456.7f, 0}, {-1e-9f, -3e7f},    {3.0E38f, -3.0E38f},
+                        {0.25f, -2}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(nyquistScaleValue(c.max, c.min, 0), c.max) << c.max << " .. " << c.min;
+    EXPECT_EQ(nyquistScaleValue(c.max, c.min, 10), c.min) << c.max << " .. " << c.min;
+    for (int r = 1; r < 10; ++r) {
+      const long double exact = c.max + (static_cast<long double>(c.min) - c.max) * r / 10;
+      EXPECT_EQ(nyquistScaleValue(c.max, c.min, r), static_cast<float>(exact))
+          << c.max << " .. " << c.min << " line " << r;
+    }
+  }
+}
+
+TEST(PlotScales, NyquistRealStepIsFiniteForAnySpan) {
+  EXPECT_EQ(nyquistRealStep({-1, 3, 0, 1}), 0.01f);
+  EXPECT_EQ(nyquistRealStep({-3.0E38f, 3.0E38f, 0, 1}), 1.5E36f);
+}
+
 TEST(PlotScales, NyquistFlatAxisIsWidenedSoPointsStayInside) {
   // A pure gain: every point is (2, 0).
   const NyquistScales s = nyquistScales({2, 2}, {0, 0}, false);

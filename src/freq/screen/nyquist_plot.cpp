@@ -29,12 +29,11 @@ void drawGrid() {
 
 void drawScales(const NyquistScales& s) {
   for (int r = 0; r <= 10; ++r) {
-    const float im = s.imMax - (s.imMax - s.imMin) * float(r) / 10;
-    fontText(110, 26 + 15 * r, formatNumber(im));
+    fontText(110, 26 + 15 * r, formatNumber(nyquistScaleValue(s.imMax, s.imMin, r)));
   }
   const std::string realRange = "minX=" + formatNumber(s.reMin) +
                                 "  maxX=" + formatNumber(s.reMax) + cp866("  шагХ=") +
-                                formatNumber((s.reMax - s.reMin) / 400);
+                                formatNumber(nyquistRealStep(s));
   drawText(182, int16_t(screenState.maxY - 10), realRange);
 }
 

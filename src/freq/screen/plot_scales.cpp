@@ -79,6 +79,15 @@ NyquistScales nyquistScales(ValueRange re, ValueRange im, bool equalScales) {
   return s;
 }
 
+// Both ends weighted: each product is exact in double, so the ends come out exact.
+float nyquistScaleValue(float max, float min, int r) {
+  return float((double(max) * (10 - r) + double(min) * r) / 10);
+}
+
+float nyquistRealStep(const NyquistScales& s) {
+  return float(spanOf(s.reMin, s.reMax) / nyquistWidth);
+}
+
 int nyquistX(const NyquistScales& s, float re) {
   return nyquistLeft +
          nearestEven(nyquistWidth * (double(re) - s.reMin) / spanOf(s.reMin, s.reMax));

@@ -46,6 +46,11 @@ struct NyquistScales {
   float reMin = 0, reMax = 0, imMin = 0, imMax = 0;
 };
 NyquistScales nyquistScales(ValueRange re, ValueRange im, bool equalScales);
+// The value of grid line r (0 the top, 10 the bottom) of a Nyquist scale from max down to min,
+// in double so that the ends are exact and every line shows the real nearest its value.
+float nyquistScaleValue(float max, float min, int r);
+// The real part per pixel of the plotting area, in double: the span may exceed the 32-bit range.
+float nyquistRealStep(const NyquistScales& s);
 
 // Pixels of the Nyquist plot: the plotting area is 400 x 150 pixels with its corner at
 // (222, 30); the axes where Re = 0 and Im = 0 lie, at the area's edge when outside it.
