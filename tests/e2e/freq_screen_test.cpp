@@ -230,7 +230,7 @@ TEST_F(FreqScreen, PlotDrawsTheResponseSmallLargeAndNyquist) {
   EXPECT_TRUE(fontTextAt(s.shots[1], 205, 149, " 50.0"));
   EXPECT_TRUE(fontTextAt(s.shots[1], 553, 149, "-90.0"));
   EXPECT_TRUE(fontTextAt(s.shots[2], 5, 12 + 18 - 2, " 34.0"));
-  EXPECT_TRUE(fontTextAt(s.shots[2], 603, 12 + 18 - 2, "-99."));
+  EXPECT_TRUE(fontTextAt(s.shots[2], 598, 12 + 18 - 2, "-99.0"));
   // Large: the axis name above the first label, clear of it.
   EXPECT_TRUE(fontTextAt(s.shots[2], 1, 184, "lg(W):"));
   EXPECT_TRUE(fontTextAt(s.shots[2], 30, 192, "-2.0", 1));
@@ -394,6 +394,54 @@ TEST_F(FreqScreen, RangeDialogSetsBothUnitsAndAShortRangeBecomesOneDecade) {
   // Error 5, and the range stays 1 .. 10.
   EXPECT_TRUE(glyphTextAt(s.shots[2], 272, 72, cp866(" Ошибка N  5 "), true));
   EXPECT_TRUE(sameArea(decade, s.shots[3], 161, 148, 639, 199));
+}
+
+TEST_F(FreqScreen, RangeFieldTakesTwelveCharactersAndTheBoxLeavesNothingBehind) {
+  const std::string load = twoLinearBlocks("FREQ-FIELD.TRX");
+  // A thirteenth character is refused with error 29; ESC leaves the dialogue unapplied.
+  const Session s = runScript(troxProgram(), load +
+                                                 "F9 \"L=A\" Enter shot F2 \"1000000000005\" shot"
+                                                 " Esc shot Esc shot Esc Esc");
+  ASSERT_GE(s.shots.size(), 4u) << s.errors;
+  EXPECT_TRUE(glyphTextAt(s.shots[1], 272, 72, cp866(" Ошибка N 29 "), true));
+  const Shot& typed = s.shots[2];
+  EXPECT_TRUE(fontTextAt(typed, 156 + 44 + 2, 123 + 17 + 1, "100000000000"));
+  EXPECT_EQ(typed.litCount(156 + 44 + 98, 123 + 17, 156 + 196 - 1, 123 + 24), 0)
+      << typed.pngPath << ": nothing right of the field";
+  EXPECT_TRUE(sameArea(s.shots[0], s.shots[3], 0, 0, 639, 199));
+}
+
+TEST_F(FreqScreen, LargePlotShowsWholePhaseValuesAndWideRangesLabelEveryFewDecades) {
+  // A^30 with A = 2 / (0.5 s + 1): the phase scale runs from 0 to -2700.
+  const std::string load = twoLinearBlocks("FREQ-WIDE.TRX");
+  const Session s =
+      runScript(troxProgram(), load +
+                                   "F9 \"M1=A*A\" Enter \"M2=M1*M1\" Enter \"M3=M2*M2\" Enter"
+                                   " \"M4=M3*M3\" Enter \"M5=M4*M3\" Enter \"M6=M5*M2\" Enter"
+                                   " \"M7=M6*M1\" Enter \"L=M7\" Enter F3 shot"
+                                   " F2 Down \"-30\" Right \"30\" Enter shot F3 shot Esc Esc");
+  ASSERT_GE(s.shots.size(), 3u) << s.errors;
+  const Shot& large = s.shots[0];
+  for (int k = 1; k < 10; ++k) {
+    EXPECT_TRUE(fontTextAt(large, 598, 12 + 18 * k - 2, scaleLabelText(-270.0f * float(k))))
+        << "phase value " << k;
+  }
+  // lg -30 to 30: 60 decades of 9 pixels (large) or 5 (small), labelled every 5th or 10th.
+  struct Axis {
+    const Shot* shot;
+    int x0, dw, step;
+  };
+  const Axis axes[] = {{&s.shots[1], 50, 9, 5}, {&s.shots[2], 250, 5, 10}};
+  for (const Axis& a : axes) {
+    for (int k = 0; k <= 60; k += a.step) {
+      const int x = a.x0 + k * a.dw - 20;
+      EXPECT_TRUE(fontTextAt(*a.shot, x, 192, cutNumberText(float(k - 30), 4), 1)) << k;
+      if (k == 60) break;
+      EXPECT_EQ(a.shot->litCount(x + 32, 193, x + a.step * a.dw - 1, 198), 0)
+          << a.shot->pngPath << ": a blank between the labels of decades " << k << " and "
+          << k + a.step;
+    }
+  }
 }
 
 TEST_F(FreqScreen, BlockEditRenamesTheBlocksAndLeavesWhenNoneIsLeft) {

@@ -53,6 +53,21 @@ TEST(PlotScales, AxisDecadesResetARangeOfLessThanHalfADecade) {
   }
 }
 
+TEST(PlotScales, DecadeLabelsAreSpacedSoTheyNeverOverlap) {
+  // A label is 4 characters of 8 pixels; with a blank after it, labels need 40 pixels.
+  struct Case {
+    int decadeWidth, step;
+  };
+  const Case cases[] = {{110, 1}, {60, 1}, {40, 1}, {39, 2}, {20, 2}, {19, 5}, {9, 5},
+                        {8, 5},   {7, 10}, {5, 10}, {4, 10}, {3, 20}, {1, 50}, {0, 100}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(decadeLabelStep(c.decadeWidth), c.step) << c.decadeWidth;
+  }
+  for (int width = 1; width <= 120; ++width) {
+    EXPECT_GE(decadeLabelStep(width) * width, 40) << width;
+  }
+}
+
 TEST(PlotScales, LabelTextsAreCutNumberTexts) {
   struct Case {
     float value;

@@ -30,6 +30,8 @@ constexpr int insideX = 156, insideY = 123;
 constexpr int columnX[3] = {0, 44, 196};
 constexpr int rowY[3] = {0, 17, 41};
 constexpr int fieldWidth = 98, fieldHeight = 8;
+// Characters a field takes: its width, less the typed text's 2-pixel indent.
+constexpr size_t fieldChars = (fieldWidth - 2) / 8;
 
 struct Field {
   int row = 1, column = 1;
@@ -73,7 +75,12 @@ struct Typing {
   int cellY() const { return fieldTop(field) + 1; }
 };
 
+// A character beyond the field's width is refused as on a full line.
 void typeChar(Typing& t, char c) {
+  if (t.typed && t.text.size() >= fieldChars) {
+    reportError(29);
+    return;
+  }
   if (!t.typed) {
     clearField(t.field);
     clearField(Field{3 - t.field.row, t.field.column});

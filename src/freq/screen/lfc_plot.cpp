@@ -31,7 +31,8 @@ void drawFrequencyLabels(const LfcGeometry& g, PlotSize size, int e, int dw) {
   const int nameY = size == plotLarge ? maxY - 15 : maxY - 7;
   const int nameRight = size == plotLarge ? g.x0 - 1 : g.x0 - 20;
   fontText(g.frameLeft + 1, nameY, "lg(W):");
-  for (int k = 0; k <= e; ++k) {
+  // Decades narrower than a label get a label only every few of them; the grid keeps them all.
+  for (int k = 0; k <= e; k += decadeLabelStep(dw)) {
     const float lg = r.lgOmegaMin + (r.lgOmegaMax - r.lgOmegaMin) * float(k) / float(e);
     fontText(g.x0 + k * dw - 20, maxY - 7, cutNumberText(lg, 4));
   }
@@ -53,8 +54,9 @@ void drawFrequencyLabels(const LfcGeometry& g, PlotSize size, int e, int dw) {
 }
 
 // The scale values from the top line down; the large plot leaves out its top line's value,
-// where the scale names stand. A phase value keeps only the characters that fit inside the
-// frame (the large plot's column is narrower than the text).
+// where the scale names stand. The large plot's margin right of the grid is narrower than a
+// phase value: there the values stand right-aligned at the frame, over the grid's end, each in
+// a cleared box so that the grid's last line does not run through it.
 void drawScaleValues(const LfcGeometry& g, PlotSize size, const ScaleRange& amplitude,
                      const ScaleRange& phase) {
   const int rowStep = g.h / g.d;
@@ -63,8 +65,10 @@ void drawScaleValues(const LfcGeometry& g, PlotSize size, const ScaleRange& ampl
     const float a = amplitude.top - float(k) * (amplitude.top - amplitude.bottom) / float(g.d);
     const float p = phase.top - float(k) * (phase.top - phase.bottom) / float(g.d);
     fontText(g.x0 - 45, y, scaleLabelText(a));
-    const int phaseX = g.x0 + g.w + 2;
-    fontText(phaseX, y, scaleLabelText(p).substr(0, size_t((screenState.maxX - phaseX) / 8)));
+    const std::string phaseText = scaleLabelText(p);
+    const int width = 8 * int(phaseText.size());
+    const int phaseX = std::min(g.x0 + g.w + 2, screenState.maxX - width - 1);
+    fontTextInBox(phaseX, y, phaseX + width - 1, y + 7, phaseText);
   }
 }
 

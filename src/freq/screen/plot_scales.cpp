@@ -45,6 +45,14 @@ int axisDecades(FrequencyRange& range) {
   return std::min(e, maxDecades);
 }
 
+int decadeLabelStep(int decadeWidth) {
+  constexpr int labelPitch = 5 * 8;
+  for (int step : {1, 2, 5, 10, 20, 50}) {
+    if (step * decadeWidth >= labelPitch) return step;
+  }
+  return maxDecades;
+}
+
 ScaleRange lfcScaleRange(float min, float max, float step) {
   ScaleRange s;
   s.top = step * float(nearestEven(max / step));

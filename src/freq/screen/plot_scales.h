@@ -28,6 +28,10 @@ int nearestEven(double x);
 constexpr int maxDecades = 100;
 int axisDecades(FrequencyRange& range);
 
+// Every how many decades the frequency axis is labelled: the least of 1, 2, 5, 10, 20, 50 and
+// 100 that leaves room for a label and a blank (5 characters) between labels.
+int decadeLabelStep(int decadeWidth);
+
 // A scale from top to bottom in multiples of step that holds min..max (never empty).
 struct ScaleRange {
   float top = 0, bottom = 0;

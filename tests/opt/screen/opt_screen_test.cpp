@@ -156,7 +156,7 @@ TEST_F(OptScreen, MethodDialogSetsTheMethodAndTheTolerance) {
       {"Enter \"-0.5\" Enter Esc", 1, 0.1f},
       {"Enter \"3e38\" Enter Esc", 1, 0.1f},  // 100 x 3e38 % has no 32-bit real
       {"Enter \"3.5e36\" Enter Esc", 1, 0.1f},
-      {"Enter \"1e36\" Enter", 1, 1e36f},  // 1E+38 % still fits
+      {"Enter \"1e36\" Enter", 1, 1e36f},            // 1E+38 % still fits
       {"F1 Esc Down Enter \"0.5\" Enter", 2, 0.5f},  // help on a method, then the menu again
       {"Enter F1 Esc \"0.5\" Enter", 1, 0.5f},       // help on the tolerance, then the editor
   };
