@@ -21,8 +21,12 @@ RunOutcome runFreshSimulation(Engine& engine, int points) {
   return RunOutcome::completed;
 }
 
+// The last point of a run that reached its end was recorded at that end, which i x delta
+// can miss by a unit in the last place.
 float recordedPointTime(const Engine& engine, int i) {
-  return engine.simSettings.t0 + float(i) * engine.runState.recordInterval;
+  const RunState& run = engine.runState;
+  if (run.runError == 0 && i == run.pointCount - 1) return run.simTime;
+  return engine.simSettings.t0 + float(i) * run.recordInterval;
 }
 
 }  // namespace trox

@@ -20,7 +20,8 @@ enum class RunOutcome {
 // settings, recording points per block (2 to 500) into the result store.
 RunOutcome runFreshSimulation(Engine& engine, int points);
 
-// The time of recorded point i (0-based), formed as the readers form it.
+// The time of recorded point i (0-based), formed as the readers form it, t0 + i x delta,
+// except that the last point of a completed run carries the end time it was recorded at.
 float recordedPointTime(const Engine& engine, int i);
 
 }  // namespace trox

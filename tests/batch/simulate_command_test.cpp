@@ -83,7 +83,8 @@ TEST(SimulateCommand, LastRowIsAtEndTimeWhenIntervalsDoNotAddUpExactly) {
   };
   const Case cases[] = {
       {{"--points", "101", "--tk", "2", "--method", "3", "--step", "0.0005"}, 101, 2},
-      {{"--points", "100", "--tk", "3"}, 100, 3}};
+      {{"--points", "100", "--tk", "3"}, 100, 3},
+      {{"--points", "42", "--tk", "1"}, 42, 1}};  // 41 x (1 / 41) is 0.99999994
   for (const Case& c : cases) {
     const fs::path dir = testDirectory();
     writeFileText(dir / "ramp.json", rampModel);
