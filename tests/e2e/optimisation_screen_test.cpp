@@ -76,8 +76,8 @@ TEST(OptimisationScreen, EscDuringTheRunStopsItAndTheSummaryCountsNothing) {
 
 TEST(OptimisationScreen, WaitDuringAMonteCarloRunElapsesSoTheScriptEnds) {
   // Monte Carlo never ends by itself: only the run's own key polls can let the wait pass.
-  Session s = runScript(troxProgram(), constantModel + goalAndParameter +
-                                           "F2 Down Down Enter F3 wait:500 Esc shot");
+  Session s = runScript(
+      troxProgram(), constantModel + goalAndParameter + "F2 Down Down Enter F3 wait:500 Esc shot");
   EXPECT_EQ(s.exitCode, 0);
   ASSERT_FALSE(s.shots.empty());
   const Shot& shot = s.shots[0];

@@ -38,10 +38,10 @@ struct HeadlessOptions {
 //
 // Keys are handed over one at a time, when the program asks for a key (keyPressed, readKey)
 // and the queue is empty; a wait holds the next key back until the virtual clock has moved on
-// by its time (delays move it at once, and so does polling without a delay between polls,
-// one millisecond a poll, as a run at work polls); a shot is taken when the program next asks for a key.
-// When the script is used up and the program asks for a key, the session ends with exit code
-// 0; the last screen is written as a shot in every end.
+// by its time (delays move it at once, and so does polling with no delay and no key between
+// polls, a millisecond a poll, as a run at work polls); a shot is taken when the program next
+// asks for a key. When the script is used up and the program asks for a key, the session ends
+// with exit code 0; the last screen is written as a shot in every end.
 Backend* startHeadless(const HeadlessOptions& options, std::string& error);
 // Writes the current screen as the next shot: PREFIX-001.png, PREFIX-002.png, ..., and for
 // the text screen PREFIX-NNN.txt as well. Nothing without a prefix.
