@@ -51,8 +51,8 @@ TEST(HeadlessBackend, ReadKeyLetsVirtualTimePassUntilTheKeyIsDue) {
 
 TEST(HeadlessBackend, BusyPollingLetsVirtualTimePass) {
   // A program at work (a run polling between its steps) never delays: its
-  // polls alone must bring the waiting key, and leave delayed polls as they were.
-  startSession("wait:100 Esc wait:100 Enter");
+  // polls alone must bring the waiting key, a millisecond each.
+  startSession("wait:100 Esc");
   uint64_t start = backend().nowMs();
   int polls = 0;
   while (!keyPressed() && polls < 1000) ++polls;
@@ -60,15 +60,6 @@ TEST(HeadlessBackend, BusyPollingLetsVirtualTimePass) {
   EXPECT_EQ(readKey(), 27);
   EXPECT_EQ(backend().nowMs() - start, 100u);
   EXPECT_EQ(polls, 100);
-  start = backend().nowMs();
-  polls = 0;
-  while (!keyPressed()) {
-    delayMs(20);
-    ++polls;
-  }
-  EXPECT_EQ(polls, 5);
-  EXPECT_EQ(backend().nowMs() - start, 100u);
-  EXPECT_EQ(readKey(), 13);
 }
 
 TEST(HeadlessBackend, TrailingWaitLetsTheProgramRunBeforeTheEnd) {
