@@ -68,6 +68,16 @@ void setStartingStates(Engine& engine) {
   }
 }
 
+// Where the interval being run ends. A recorded interval ends at the time its
+// point is shown at, t0 + pointCount x interval, also when a continued run
+// resumes after an ESC or a halving; a sum of intervals from simTime would put
+// every later point off by the part of an interval run before. (The
+// recording count keeps the loop finite: the end grows with every point.)
+float intervalEnd(const RunState& run, float t0) {
+  if (run.optimiserRun) return run.simTime + run.recordInterval;
+  return t0 + float(run.pointCount) * run.recordInterval;
+}
+
 }  // namespace
 
 void startRun(Engine& engine, bool fresh, bool fast) {
@@ -152,14 +162,14 @@ void runSimulation(Engine& engine) {
   const float t0 = engine.simSettings.t0;
   for (;;) {
     const float tK = engine.simSettings.tK;
-    float a = engine.runState.simTime + engine.runState.recordInterval;
+    float a = intervalEnd(engine.runState, t0);
     if (tK > t0 && a > tK) a = tK;
     if (tK < t0 && a < tK) a = tK;
     // What the 32-bit sums of the intervals leave short of tK is rounding, not an
     // interval: over 500 intervals it can reach a few thousandths of one.
     if (std::fabs(tK - a) < std::fabs(engine.runState.recordInterval) / 10) a = tK;
     // An interval too short to move the time at this magnitude would never end the run.
-    if (a == engine.runState.simTime) a = tK;
+    if (a == engine.runState.simTime && engine.runState.optimiserRun) a = tK;
     integrate(engine, a);
     if (engine.runState.runError > 0) {
       engine.host.reportError(26);

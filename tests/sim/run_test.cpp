@@ -92,10 +92,37 @@ TEST_F(RunTest, ContinueAtEndDoublesEndTimeAndKeepsEvenPoints) {
   const std::vector<float> second = series(1);
   ASSERT_EQ(second.size(), 100u);
   for (int j = 0; j < 50; ++j) EXPECT_EQ(second[j], first[2 * j]) << "point " << j;
-  // The intervals go on from t = 1, whose point the halving dropped.
-  for (int i = 50; i < 99; ++i)
-    EXPECT_NEAR(second[i], 1 + (i - 49) * 2 / 99.0, 1e-5) << "point " << i;
+  // Every point holds the value of the time it is shown at, also those recorded after the
+  // halving dropped the point of t = 1 (the first continued interval is half a one).
+  for (int i = 50; i < 100; ++i) EXPECT_NEAR(second[i], i * 2 / 99.0, 1e-5) << "point " << i;
   EXPECT_EQ(second[99], 2.0f);
+}
+
+// A run continued to 2 tK gives the table of a plain run to 2 tK, point by point, for the
+// adaptive and the fixed-step methods alike.
+TEST_F(RunTest, ContinuedRunMatchesPlainRunToDoubledEnd) {
+  for (int method : {methodFehlberg, methodRungeKutta}) {
+    SCOPED_TRACE(method);
+    resetSimulationForTest();
+    programEngine().simSettings.integrationMethod = uint8_t(method);
+    programEngine().simSettings.errorTolerance = 1e-5f;
+    programEngine().simSettings.fixedStep = 0.005f;
+    addBlock(20, {});
+    const int lag = addBlock(3, {1, 0.3f, 0}, addBlock(13, {1}));  // 1 - exp(-t / 0.3)
+    programEngine().simSettings.tK = 2;
+    startRun(programEngine(), true, false);
+    const std::vector<float> plain = series(lag);
+    programEngine().simSettings.tK = 1;
+    startRun(programEngine(), true, false);
+    startRun(programEngine(), false, false);
+    ASSERT_EQ(programEngine().simSettings.tK, 2.0f);
+    const std::vector<float> time = series(1), continued = series(lag);
+    ASSERT_EQ(continued.size(), plain.size());
+    for (size_t i = 0; i < plain.size(); ++i) {
+      EXPECT_NEAR(time[i], i * programEngine().runState.recordInterval, 1e-5) << "point " << i;
+      EXPECT_NEAR(continued[i], plain[i], 1e-4) << "point " << i;
+    }
+  }
 }
 
 TEST_F(RunTest, EscapeThenContinueFinishesWithoutHalving) {
@@ -120,12 +147,35 @@ TEST_F(RunTest, EscapeThenContinueFinishesWithoutHalving) {
   EXPECT_EQ(programEngine().runState.recordInterval, 1.0f / 99);
   EXPECT_FALSE(programEngine().runState.graphsCompressed);
   EXPECT_EQ(programEngine().runState.simTime, 1.0f);
-  // The interval that ESC ended was not recorded: one point fewer than a plain run.
+  // The interval that ESC ended is recorded when the run goes on: the points are those of a
+  // plain run, each at its own time.
   const std::vector<float> time = series(1);
-  ASSERT_EQ(time.size(), 99u);
-  EXPECT_NEAR(time[pointsBefore], stoppedAt + 1.0f / 99, 1e-5);
+  ASSERT_EQ(time.size(), 100u);
+  for (int i = 0; i < 100; ++i) EXPECT_NEAR(time[i], i / 99.0, 1e-5) << "point " << i;
   EXPECT_EQ(time.back(), 1.0f);
   EXPECT_EQ(testHost.errors, std::vector<int>{-1});
+}
+
+// ESC inside an interval (here in the first one, of several steps): going on finishes that
+// interval at its own end, not one interval after the stop.
+TEST_F(RunTest, EscapeInsideIntervalThenContinueKeepsPointTimes) {
+  buildClock();
+  programEngine().simSettings.integrationMethod = methodRungeKutta;
+  programEngine().simSettings.fixedStep = 0.01f;  // ten steps per interval
+  programEngine().runState.graphLength = 11;
+  testHost.keys = {keyEsc};
+  testHost.keysAfterChecks = 5;
+  startRun(programEngine(), true, false);
+  ASSERT_EQ(programEngine().runState.runError, -1);
+  EXPECT_EQ(programEngine().runState.pointCount, 1);
+  EXPECT_NEAR(programEngine().runState.simTime, 0.06, 1e-6);
+  startRun(programEngine(), false, false);
+  const std::vector<float> time = series(1), ramp = series(3);
+  ASSERT_EQ(time.size(), 11u);
+  for (int i = 0; i < 11; ++i) {
+    EXPECT_NEAR(time[i], i / 10.0, 1e-5) << "point " << i;
+    EXPECT_NEAR(ramp[i], i / 10.0, 1e-5) << "point " << i;
+  }
 }
 
 TEST_F(RunTest, OverflowInFirstIntervalThenContinueStartsAnew) {
