@@ -90,15 +90,24 @@ const float* curvePoints(int block, int& rows) {
   return rows >= 2 ? points : nullptr;
 }
 
-void drawTimeCurves(const Plot& p, int x0, int step) {
+// The x of point i on a time scale of width pixels from x0: its time t0 + i x interval
+// against the labels' t0 .. tK, whatever the number of points.
+int timeX(int i, int x0, int width) {
+  const Engine& engine = programEngine();
+  const double span = double(engine.simSettings.tK) - engine.simSettings.t0;
+  if (span == 0) return x0;
+  return x0 + nearestInt(double(width) * i * double(engine.runState.recordInterval) / span);
+}
+
+void drawTimeCurves(const Plot& p, int x0, int width) {
   for (int j = 0; j < p.count; ++j) {
     int rows = 0;
     const float* points = curvePoints(p.blocks[j], rows);
     if (points == nullptr) continue;
     if (!colourMode()) setLineStyle(uint8_t(j), 0, normalWidth);
     for (int i = 0; i + 1 < rows; ++i) {
-      line(int16_t(x0 + i * step), int16_t(valueY(p, points[i])), int16_t(x0 + (i + 1) * step),
-           int16_t(valueY(p, points[i + 1])));
+      line(int16_t(timeX(i, x0, width)), int16_t(valueY(p, points[i])),
+           int16_t(timeX(i + 1, x0, width)), int16_t(valueY(p, points[i + 1])));
       pause();
     }
     setLineStyle(solidLine, 0, normalWidth);
@@ -161,7 +170,7 @@ void drawBlackAndWhite(const Plot& p) {
   if (p.phase) {
     drawPhaseCurve(p, x0, 400, 5);
   } else {
-    drawTimeCurves(p, x0, 500 / std::max(storeLength(), 1));
+    drawTimeCurves(p, x0, 500);
   }
 }
 
@@ -209,7 +218,7 @@ void drawColour(const Plot& p) {
   if (p.phase) {
     drawPhaseCurve(p, 80, 200, 3);
   } else {
-    drawTimeCurves(p, 80, 200 / std::max(storeLength(), 1));
+    drawTimeCurves(p, 80, 200);
   }
 }
 

@@ -149,7 +149,7 @@ TEST(ResultScreen, TypicalRequestDrawsBothWindowsAndKeepsTheTimeBoxKey) {
   const int yEnd = panelBoxTop + 6 + nearest(40.0 * (1.5 - series[3].back()) / 2.0);
   EXPECT_TRUE(lit(box, 395 + 235, yEnd));
 
-  // The viewer's time plot of block 3: x0 122, 5 pixels a point, the series' own range.
+  // The viewer's time plot of block 3: x0 122, each point at its time, the series' own range.
   const Shot& plot = s.shots[2];
   float low = 1e38f, high = -1e38f;
   for (float v : series[2]) {
@@ -157,7 +157,7 @@ TEST(ResultScreen, TypicalRequestDrawsBothWindowsAndKeepsTheTimeBoxKey) {
     high = std::max(high, v);
   }
   for (int i = 0; i < 100; ++i) {
-    const int x = 122 + 5 * i;
+    const int x = 122 + nearest(500.0 * i / 99);
     const int y = 12 + nearest(150.0 * (high - series[2][std::size_t(i)]) / (high - low));
     EXPECT_TRUE(lit(plot, x, y)) << "plot point " << i << " at " << x << "," << y;
   }
@@ -280,18 +280,38 @@ TEST(ResultsMenu, FifthChosenColumnShowsTheTableAtOnce) {
             " 0.0          1.000000000  0.0          0.0          0.0          0.0        ");
 }
 
-TEST(GraphViewer, ColourTimePlotStepsTwoPixelsAPoint) {
-  const auto series = expectedSeries();
-  const Session s = runWithModel("Enter F7 F3 wait:100 F8 F6 Right Right Enter F5 shot Esc Esc");
-  ASSERT_FALSE(s.shots.empty()) << s.errors;
-  const Shot& plot = s.shots[0];
-  const float low = *std::min_element(series[2].begin(), series[2].end());
-  const float high = *std::max_element(series[2].begin(), series[2].end());
-  const int scale = plot.width / 320, sy = plot.height / 200;
-  for (int i = 0; i < 100; ++i) {
-    const int x = 80 + 2 * i;
-    const int y = 14 + nearest(150.0 * (high - series[2][std::size_t(i)]) / (high - low));
-    EXPECT_NE(plot.pixel(x * scale, y * sy), 0u) << "colour point " << i << " at " << x << "," << y;
+// The time plot places every point at its time on the scale t0 .. tK, in both modes and for
+// any graph length: with 300 points the curve still ends at tK (not at the 0.6 tick), and the
+// colour plot does not put all points into one column.
+TEST(GraphViewer, TimePlotPlacesPointsByTheirTime) {
+  struct Case {
+    int length;
+    bool colour;
+  } cases[] = {{100, false}, {100, true}, {300, false}, {300, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.length) + (c.colour ? " colour" : " black and white"));
+    const std::string keys = "Enter F7 F7 Up Enter \"" + std::to_string(c.length) +
+                             "\" Enter F3 wait:100 F8 F6 Right Right Enter " +
+                             (c.colour ? "F5 " : "") + "shot Esc Esc";
+    const Session s = runWithModel(keys);
+    buildFeedbackModel();
+    programEngine().runState.graphLength = int16_t(c.length);
+    startRun(programEngine(), true, false);
+    int rows = 0;
+    const float* points = resultColumn(programEngine(), 3, rows);
+    ASSERT_EQ(rows, c.length);
+    const std::vector<float> series(points, points + rows);
+    ASSERT_FALSE(s.shots.empty()) << s.errors;
+    const Shot& plot = s.shots[0];
+    const float low = *std::min_element(series.begin(), series.end());
+    const float high = *std::max_element(series.begin(), series.end());
+    const int x0 = c.colour ? 80 : 122, width = c.colour ? 200 : 500, y0 = c.colour ? 14 : 12;
+    const int sx = plot.width / (c.colour ? 320 : 640), sy = plot.height / 200;
+    for (int i = 0; i < rows; ++i) {
+      const int x = x0 + nearest(double(width) * i / (rows - 1));
+      const int y = y0 + nearest(150.0 * (high - series[std::size_t(i)]) / (high - low));
+      EXPECT_NE(plot.pixel(x * sx, y * sy), 0u) << "point " << i << " at " << x << "," << y;
+    }
   }
 }
 
