@@ -269,22 +269,25 @@ void placeBlock(int type) {
 }
 
 void blockSelection() {
-  if (!palette.shown && screenState.cursorY > screenState.diagramBottom) {
-    // The palette would cover the cursor: it moves up to the window's new bottom first.
-    toggleCursor();
+  // The cursor is drawn by exclusive-or and its picture reaches into the panel and the top
+  // line: it is off whenever they are drawn, or its pixels would stay behind.
+  toggleCursor();
+  // The palette would cover the cursor: it moves up to the window's new bottom first.
+  if (!palette.shown && screenState.cursorY > screenState.diagramBottom)
     screenState.cursorY = screenState.diagramBottom;
-    toggleCursor();
-  }
   if (!palette.palettePinned) showPalette();
   drawPaletteRows();
+  toggleCursor();
   if (!pen.penActive && !penStartAtSegment()) {
     pen.penStartX = pen.penEndX = screenState.cursorX;
     pen.penStartY = pen.penEndY = screenState.cursorY;
     pen.penSource = 0;
     penOn();
   }
+  toggleCursor();
   drawStatusLine();
   drawHighlight(true);
+  toggleCursor();
   for (;;) {
     const KeyCode key = readKeyCode();
     if (key == keyF1) {
@@ -298,8 +301,10 @@ void blockSelection() {
     }
     if (key == keyEsc) {
       drawHighlight(false);
+      toggleCursor();
       if (!palette.palettePinned) hidePalette();
       drawMenuBar();
+      toggleCursor();
       break;
     }
     const uint8_t firstRow = palette.paletteFirstRow;
@@ -322,7 +327,9 @@ void togglePalettePin() {
     reportError(11);
     return;
   }
+  toggleCursor();
   showPalette();
+  toggleCursor();
   palette.palettePinned = true;
 }
 

@@ -153,20 +153,21 @@ void storePendingSegment() {
   pen.penStartY = pen.penEndY = screenState.cursorY;
 }
 
+// The label is put while the cursor is off: a cursor near the top reaches into the menu bar.
 void penOn() {
   toggleCursor();
   pen.penActive = true;
   screenState.cursorKind = pen.penDirection;
-  toggleCursor();
   showPenLabel(true);
+  toggleCursor();
 }
 
 void penOff() {
   toggleCursor();
   pen.penActive = false;
   screenState.cursorKind = 0;
-  toggleCursor();
   showPenLabel(false);
+  toggleCursor();
 }
 
 void penEnd() {

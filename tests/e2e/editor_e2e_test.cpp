@@ -246,5 +246,41 @@ TEST_F(EditorSession, SavingAgainKeepsTheOldFileAsBackup) {
   fs::remove(backup);
 }
 
+// The cursor is drawn by exclusive-or, and its picture reaches below the diagram's bottom
+// into the palette's top line: the palette drawn over a cursor that is on keeps its pixels
+// after the cursor moves away. Each case ends with the cursor 30 pixels higher, and the panel
+// band must then be what the same screen shows without the cursor ever being there.
+TEST_F(EditorSession, CursorLeavesNothingInThePaletteBand) {
+  const auto downs = [](int n) {
+    std::string keys;
+    for (int i = 0; i < n; ++i) keys += " Down";
+    return keys;
+  };
+  const std::string up = " Up Up Up Up Up Up Up Up Up Up shot";
+  struct Case {
+    const char* name;
+    std::string keys, reference;
+  } cases[] = {
+      // Below the palette line; block selection moves the pen arrow up to y 147, and ESC
+      // hides the palette again.
+      {"selection", "Enter F6 F6" + downs(40) + " F2 Esc" + up, "Enter F6 F6 shot"},
+      // The plain cursor at y 147 when F6 pins the palette.
+      {"pin", "Enter F6 F6" + downs(38) + " F6" + up, "Enter shot"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Session s = runSession(troxProgram(), c.keys, std::string("CursorBand-") + c.name);
+    const Session r = runSession(troxProgram(), c.reference, std::string("CursorBandRef-") + c.name);
+    ASSERT_FALSE(s.shots.empty()) << s.errors;
+    ASSERT_FALSE(r.shots.empty()) << r.errors;
+    const Shot &shot = s.last(), &clean = r.last();
+    const int sx = shot.width / 640, sy = shot.height / 200;
+    for (int y = 144; y <= 152; ++y)
+      for (int x = 2; x < 638; ++x)
+        EXPECT_EQ(shot.lit(x * sx, y * sy), clean.lit(x * sx, y * sy))
+            << "pixel " << x << "," << y << ", dumps in " << s.folder;
+  }
+}
+
 }  // namespace
 }  // namespace trox
