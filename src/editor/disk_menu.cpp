@@ -158,6 +158,8 @@ void exitCommandWithSaveOffer() {
     if (choice == 2) endSession();
     if (choice == 1) {
       closeChoiceMenu(menu, 200, 80);
+      // The pen's pending segment (a placed block's output stub) belongs to the model saved.
+      if (pen.penActive) penEnd();
       // Only a model that is safely on disk is left behind; a cancelled name or a failed
       // write brings the user back to the editor with the model.
       if (saveCommand()) endSession();

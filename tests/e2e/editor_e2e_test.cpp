@@ -223,7 +223,22 @@ TEST_F(EditorSession, EscWithAnUnsavedModelOffersToSave) {
   EXPECT_EQ(saved.exitCode, 0);
   EXPECT_TRUE(fs::exists(file));
   EXPECT_EQ(saved.shots.size(), 1u) << "ended after the save";
+  // The block's output stub, still the pen's pending segment at the exit, is saved with it,
+  // as the disk menu's Save keeps it.
+  const std::string menuFile = sharedFile("EDITOR-EXIT-MENU.TRX");
+  fs::remove(menuFile);
+  runSession(troxProgram(),
+             "Enter F2 Right Right Enter Enter Esc F5 Enter \"../EDITOR-EXIT-MENU.TRX\" Enter Esc"
+             " Enter",
+             "EditorExitMenuSave");
+  std::vector<BlockNode> blocks;
+  std::vector<LinkSegment> links;
+  ASSERT_TRUE(decodeModel(fileBytes(file), blocks, links)) << "dumps in " << saved.folder;
+  EXPECT_EQ(blocks.size(), 1u);
+  EXPECT_EQ(links.size(), 1u) << "the output stub";
+  EXPECT_EQ(fileBytes(file), fileBytes(menuFile));
   fs::remove(file);
+  fs::remove(menuFile);
 }
 
 TEST_F(EditorSession, SavingAgainKeepsTheOldFileAsBackup) {
