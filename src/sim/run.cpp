@@ -148,8 +148,9 @@ bool initRun(Engine& engine, bool graphMode) {
 
   if (graphMode) {
     if (!setUpRecording(engine)) return false;
+    // A switched-off window (-n) stays off until the user switches it on again.
     for (int16_t& block : engine.modelStore.resultBlock) {
-      if (block < 0 || block > blockCount(engine)) block = 0;
+      if (block > blockCount(engine)) block = 0;
     }
     engine.host.drawEmptyWindows();
   }

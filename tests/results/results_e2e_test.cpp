@@ -556,6 +556,20 @@ TEST(ResultScreen, WindowSwitchedOffAfterARunAndBackOn) {
   expectFullCurve(s.shots[2], 1, series[2], 1.0f, 1.0f / 99);
 }
 
+// A window switched off stays off through the next run (which does not draw it), and can be
+// switched on again afterwards, then showing the new run's curve.
+TEST(ResultScreen, SwitchedOffWindowStaysOffAfterTheNextRun) {
+  const auto series = expectedSeries();
+  const Session s = runWithModel(
+      "Enter F7 F5 Right Right Enter Enter F3 wait:100 F8 Alt-F5 Enter F3 wait:100 F8 shot "
+      "Alt-F5 Enter shot Esc");
+  ASSERT_GE(s.shots.size(), 2u) << s.errors;
+  const int sy = s.shots[0].height / 200;
+  EXPECT_LT(s.shots[0].litCount(151 + 211, 191 * sy, 151 + 234, 191 * sy), 12) << "still off";
+  EXPECT_GT(s.shots[1].litCount(151 + 211, 191 * sy, 151 + 234, 191 * sy), 20) << "on again";
+  expectFullCurve(s.shots[1], 1, series[2], 1.0f, 1.0f / 99);
+}
+
 TEST(GraphViewer, PhasePlotOfTwoBlocks) {
   const auto series = expectedSeries();
   const std::vector<float>& xs = series[2];

@@ -394,8 +394,8 @@ TEST_F(RunTest, StartSetsStatesMemoriesAndWindows) {
   EXPECT_EQ(stateAt(tfStates.firstState + 1), 6);
   EXPECT_EQ(outputOf(minimum), 1);  // memories start from the extremes
   EXPECT_EQ(outputOf(maximum), 1);
-  EXPECT_EQ(programEngine().modelStore.resultBlock[0], 0);
-  EXPECT_EQ(programEngine().modelStore.resultBlock[1], 0);
+  EXPECT_EQ(programEngine().modelStore.resultBlock[0], 0);   // beyond the blocks: no block
+  EXPECT_EQ(programEngine().modelStore.resultBlock[1], -2);  // switched off: stays off
 }
 
 TEST_F(RunTest, MethodChangedBeforeContinueStillFinishes) {
