@@ -35,9 +35,13 @@ std::size_t realWrite(const void* data, std::size_t size, std::FILE* file) {
   return std::fwrite(data, 1, size, file);
 }
 int realClose(std::FILE* file) { return std::fclose(file); }
+bool realSameFile(const char* a, const char* b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error);
+}
 
 constexpr ModelFileOps realFileOps{realFileExists, realRemove, realRename, realOpen,
-                                   realRead,       realWrite,  realClose};
+                                   realRead,       realWrite,  realClose,  realSameFile};
 
 constexpr std::size_t blockWords = 6;
 constexpr std::size_t linkWords = 6;
@@ -222,9 +226,11 @@ bool saveModelFile(Engine& engine, const std::string& name) {
     modelFileOps.removeFile(temporary.c_str());
     return false;
   }
-  // A name that is its own backup name (X.BAK) is replaced without a backup:
-  // deleting "the old backup" would delete the file itself.
-  const bool hadFile = backup != name && modelFileOps.fileExists(name.c_str());
+  // A file that is its own backup (X.BAK, or a name linked to its backup) is
+  // replaced without a backup: deleting "the old backup" would delete the file
+  // itself, and with it the model saved there.
+  const bool ownBackup = backup == name || modelFileOps.sameFile(name.c_str(), backup.c_str());
+  const bool hadFile = !ownBackup && modelFileOps.fileExists(name.c_str());
   if (hadFile) {
     const bool oldBackupGone =
         !modelFileOps.fileExists(backup.c_str()) || modelFileOps.removeFile(backup.c_str()) == 0;

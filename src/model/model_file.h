@@ -26,6 +26,8 @@ struct ModelFileOps {
   std::size_t (*readFile)(void* data, std::size_t size, std::FILE* file);
   std::size_t (*writeFile)(const void* data, std::size_t size, std::FILE* file);
   int (*closeFile)(std::FILE* file);
+  // Both names reach one existing file (the same name, a link, a name of another case).
+  bool (*sameFile)(const char* a, const char* b);
 };
 
 extern ModelFileOps modelFileOps;

@@ -351,6 +351,32 @@ TEST_F(ModelFileTest, SavingTwiceKeepsFirstFileAsBackup) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
 
+// A file that is its own backup is never deleted to make room for "the old backup": saved
+// under the backup name itself, or under a name that is a link to its backup file.
+TEST_F(ModelFileTest, SavingAFileThatIsItsOwnBackupKeepsIt) {
+  struct Case {
+    const char* label;
+    const char* saved;
+    const char* linkTo;                // the saved name is a symbolic link to this file, or null
+    std::vector<uint8_t> backupAfter;  // what PLANT.BAK then holds; empty: the new model
+  } cases[] = {
+      {"the backup name", "PLANT.BAK", nullptr, {}},
+      {"a link to the backup", "PLANT.TRX", "PLANT.BAK", {9, 9, 9, 9}},
+  };
+  for (const Case& c : cases) {
+    resetModel(programEngine());
+    buildExampleModel();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    writeBytes(at("PLANT.BAK"), {9, 9, 9, 9});
+    if (c.linkTo != nullptr) fs::create_symlink(c.linkTo, at(c.saved));
+    ASSERT_TRUE(saveModelFile(programEngine(), at(c.saved))) << c.label;
+    EXPECT_EQ(readBytes(at(c.saved)), encodeModel(programEngine())) << c.label;
+    EXPECT_EQ(readBytes(at("PLANT.BAK")), c.backupAfter.empty() ? encodeModel(programEngine()) : c.backupAfter)
+        << c.label;
+  }
+}
+
 TEST_F(ModelFileTest, SavingEmptyModelWritesNothing) {
   EXPECT_FALSE(saveModelFile(programEngine(), at("EMPTY.TRX")));
   EXPECT_TRUE(fs::is_empty(dir));
