@@ -27,6 +27,11 @@
 #include "ui/key_reader.h"
 
 namespace trox {
+namespace {
+
+constexpr const char* recoveryFileName = "TROX-RECOVERY.TRX";
+
+}  // namespace
 
 void ProgramHost::reportError(int code) { trox::reportError(code); }
 
@@ -96,11 +101,21 @@ ProgramHost& programHost() {
   return host;
 }
 
+void wireModelFiles() {
+  modelFileOps.fileExists = [](const char* name) { return fileExists(name); };
+  modelFileOps.removeFile = [](const char* name) { return removeFile(name) ? 0 : -1; };
+  modelFileOps.renameFile = [](const char* from, const char* to) {
+    return renameFile(from, to) ? 0 : -1;
+  };
+  modelFileOps.openFile = [](const char* name, const char* mode) { return openFile(name, mode); };
+  modelFileOps.sameFile = [](const char* a, const char* b) { return sameFile(a, b); };
+}
+
 std::string recoveryFilePath() {
   std::error_code error;
   std::filesystem::path dir = std::filesystem::current_path(error);
-  if (error) return "TROX-RECOVERY.TRX";
-  return (dir / "TROX-RECOVERY.TRX").string();
+  if (error) return recoveryFileName;
+  return (dir / recoveryFileName).string();
 }
 
 void closeWithRecovery() {
@@ -109,7 +124,8 @@ void closeWithRecovery() {
     std::vector<uint8_t> image = encodeModel(programEngine());
     std::string path = recoveryFilePath();
     RecordFile file;
-    bool written = openRecordFile(file, path, 1, FileMode::create) &&
+    // By its name: the host's path of the folder is no name of the program's file layer.
+    bool written = openRecordFile(file, recoveryFileName, 1, FileMode::create) &&
                    writeBytes(file, image.data(), uint32_t(image.size()));
     if (isOpen(file)) written = closeRecordFile(file) && written;
     std::fprintf(stderr,

@@ -47,6 +47,10 @@ class ProgramHost : public EngineHost {
 // The program's one host.
 ProgramHost& programHost();
 
+// Model files through the platform's file layer, which maps the program's CP866 names to the
+// host's UTF-8 ones.
+void wireModelFiles();
+
 // The file the close handler writes the model into: TROX-RECOVERY.TRX in the current folder.
 std::string recoveryFilePath();
 // Close handler: an unsaved model with blocks goes to the recovery file first, and the console

@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+
+#include "platform/cp866.h"
 
 namespace trox {
 
@@ -85,7 +88,7 @@ bool openRecordFile(RecordFile& file, const std::string& path, uint32_t recordSi
                     : mode == FileMode::update ? "r+b"
                     : mode == FileMode::create ? "w+b"
                                                : "ab";
-  file.handle = std::fopen(path.c_str(), how);
+  file.handle = std::fopen(hostFileName(path).c_str(), how);
   file.recordSize = recordSize;
   return file.handle != nullptr;
 }
@@ -162,23 +165,47 @@ bool readLine(RecordFile& file, std::string& line) {
   return true;
 }
 
-bool fileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+std::string hostFileName(std::string_view name) {
+  std::string host;
+  for (char ch : name) {
+    const uint8_t byte = static_cast<uint8_t>(ch);
+    if (byte < 0x80) {
+      host += ch;
+    } else {
+      host += cp866ToUtf8(std::string_view(&ch, 1));
+    }
+  }
+  return host;
+}
+
+std::FILE* openFile(const std::string& name, const char* mode) {
+  if (shouldFail(FileOp::open)) return nullptr;
+  return std::fopen(hostFileName(name).c_str(), mode);
+}
+
+bool fileExists(const std::string& path) {
+  return access(hostFileName(path).c_str(), F_OK) == 0;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(hostFileName(a), hostFileName(b), error);
+}
 
 bool createFile(const std::string& path) {
-  if (shouldFail(FileOp::open)) return false;
-  std::FILE* f = std::fopen(path.c_str(), "wb");
+  std::FILE* f = openFile(path, "wb");
   if (f == nullptr) return false;
   return std::fclose(f) == 0;
 }
 
 bool renameFile(const std::string& from, const std::string& to) {
   if (shouldFail(FileOp::rename)) return false;
-  return std::rename(from.c_str(), to.c_str()) == 0;
+  return std::rename(hostFileName(from).c_str(), hostFileName(to).c_str()) == 0;
 }
 
 bool removeFile(const std::string& path) {
   if (shouldFail(FileOp::remove)) return false;
-  return std::remove(path.c_str()) == 0;
+  return std::remove(hostFileName(path).c_str()) == 0;
 }
 
 bool printText(std::string_view text) {

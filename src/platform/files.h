@@ -72,7 +72,19 @@ bool writeText(RecordFile& file, std::string_view text);
 // Reads a line without its CR/LF; false at the end of the file.
 bool readLine(RecordFile& file, std::string& line);
 
+// File names. The program's names are CP866, as typed on its screens; the host's are UTF-8.
+// Every file operation of this layer takes the program's name and opens, creates, renames or
+// removes the host's file of that name, so "схема.TRX" is that name to every other program.
+// ASCII stays as it is, so paths the host gave in ASCII pass unchanged.
+std::string hostFileName(std::string_view name);
+
+// The C library's fopen on the host's file of a program name; null on failure (also when the
+// open operation is made to fail).
+std::FILE* openFile(const std::string& name, const char* mode);
 bool fileExists(const std::string& path);
+// Both names reach one existing file (a link, or a name of another case where the host
+// ignores case).
+bool sameFile(const std::string& a, const std::string& b);
 // Creates an empty file (or empties an existing one).
 bool createFile(const std::string& path);
 bool renameFile(const std::string& from, const std::string& to);

@@ -261,6 +261,30 @@ TEST_F(EditorSession, SavingAgainKeepsTheOldFileAsBackup) {
   fs::remove(backup);
 }
 
+// A name typed in Cyrillic is the host's UTF-8 name on disk, and loads back by that name.
+TEST_F(EditorSession, CyrillicFileNameIsTheHostsNameOnDisk) {
+  const std::string file = sharedFile("схема.TRX");
+  fs::remove(file);
+  const Session saved = runScript(
+      troxProgram(), "Enter F2 Right Right Enter Enter Esc F5 Enter \"../схема.TRX\" Enter Esc Enter");
+  ASSERT_TRUE(fs::exists(file)) << "dumps in " << saved.folder;
+  std::vector<BlockNode> blocks;
+  std::vector<LinkSegment> links;
+  ASSERT_TRUE(decodeModel(fileBytes(file), blocks, links));
+  EXPECT_EQ(blocks.size(), 1u);
+  // Loaded in a new session: the block is drawn at its place.
+  const Session loaded =
+      runSession(troxProgram(), "Enter F5 Enter \"../схема.TRX\" Enter shot", "EditorCyrillicLoad");
+  ASSERT_FALSE(loaded.shots.empty()) << loaded.errors;
+  const Shot& shot = loaded.shots[0];
+  const int sx = shot.width / 640, sy = shot.height / 200;
+  EXPECT_GT(shot.litCount(blocks[0].x * sx, blocks[0].y * sy, (blocks[0].x + w(blocks[0].type)) * sx,
+                          (blocks[0].y + h(blocks[0].type)) * sy),
+            20 * sx * sy)
+      << "dumps in " << loaded.folder;
+  fs::remove(file);
+}
+
 // The cursor is drawn by exclusive-or, and its picture reaches below the diagram's bottom
 // into the palette's top line: the palette drawn over a cursor that is on keeps its pixels
 // after the cursor moves away. Each case ends with the cursor 30 pixels higher, and the panel

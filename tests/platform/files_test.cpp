@@ -102,6 +102,48 @@ TEST(Files, FailureSeamFailsAfterGivenSuccesses) {
   EXPECT_TRUE(removeFile(path + ".bak"));
 }
 
+// The program's names are CP866; on the host every operation reaches the UTF-8 name, so a
+// file saved as "схема" is "схема.TRX" to every other program and opens again by its name.
+TEST(Files, NamesAreMappedBetweenCp866AndTheHostsUtf8) {
+  struct Case {
+    const char* cp866;
+    const char* host;
+  } cases[] = {
+      {"PLANT.TRX", "PLANT.TRX"},
+      {"\xe1\xe5\xa5\xac\xa0.TRX", "схема.TRX"},
+      {"\xac\xae\xa4\xa5\xab\xec.TXT", "модель.TXT"},
+      {"../\x8f\x8b\x80\x8d/A.BAK", "../ПЛАН/A.BAK"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(hostFileName(c.cp866), c.host) << c.host;
+
+  resetPlatformForTest();
+  const std::string folder = tempPath("");
+  const std::string scheme = folder + "\xe1\xe5\xa5\xac\xa0.TRX";
+  const std::string model = folder + "\xac\xae\xa4\xa5\xab\xec.TRX";
+  const std::string hostScheme = folder + "схема.TRX", hostModel = folder + "модель.TRX";
+  RecordFile file;
+  ASSERT_TRUE(openRecordFile(file, scheme, 1, FileMode::create));
+  ASSERT_TRUE(writeText(file, "abc"));
+  ASSERT_TRUE(closeRecordFile(file));
+  EXPECT_EQ(readWhole(hostScheme), "abc") << "created under the host's name";
+  EXPECT_TRUE(fileExists(scheme));
+  EXPECT_TRUE(sameFile(scheme, scheme));
+  ASSERT_TRUE(renameFile(scheme, model));
+  EXPECT_FALSE(fileExists(scheme));
+  EXPECT_EQ(readWhole(hostModel), "abc") << "renamed to the host's name";
+  std::FILE* opened = openFile(model, "rb");
+  ASSERT_NE(opened, nullptr);
+  std::fclose(opened);
+  ASSERT_TRUE(createFile(scheme));
+  EXPECT_EQ(readWhole(hostScheme), "");
+  EXPECT_FALSE(sameFile(scheme, model));
+  EXPECT_TRUE(removeFile(scheme));
+  EXPECT_TRUE(removeFile(model));
+  EXPECT_FALSE(fileExists(model));
+  std::ifstream gone(hostModel);
+  EXPECT_FALSE(gone.is_open()) << "removed under the host's name";
+}
+
 TEST(Files, MemoryBudgetIsTheLargestFreeBlock) {
   resetPlatformForTest();
   EXPECT_GT(largestFreeBlock(), 0u);
