@@ -1,13 +1,21 @@
 // Record files, file operations with their failure seam, own directory, free memory, printer.
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/cp866.h"
+
+extern char** environ;
 
 namespace trox {
 
@@ -23,11 +31,47 @@ bool shouldFail(FileOp op) {
   return false;
 }
 
-std::string findPrintCommand() {
+std::vector<std::string> findPrintCommand() {
   // Fixed commands only: no text of the user ever reaches the command line.
-  if (access("/usr/bin/lp", X_OK) == 0) return "/usr/bin/lp -s";
-  if (access("/usr/bin/lpr", X_OK) == 0) return "/usr/bin/lpr";
+  if (access("/usr/bin/lp", X_OK) == 0) return {"/usr/bin/lp", "-s"};
+  if (access("/usr/bin/lpr", X_OK) == 0) return {"/usr/bin/lpr"};
   return {};
+}
+
+// Runs the print command with the page on its standard input; its own output is dropped, so
+// that it never writes over the screen. True when it took the page and ended with success.
+bool runPrintCommand(std::string_view text) {
+  int pipeEnds[2];
+  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> argv;
+  for (std::string& argument : files.printCommand) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const bool started =
+      posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[0]);
+  bool written = started;
+  // A command that ends early must not end this program with SIGPIPE.
+  void (*previous)(int) = std::signal(SIGPIPE, SIG_IGN);
+  for (size_t done = 0; written && done < text.size();) {
+    const ssize_t n = write(pipeEnds[1], text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    written = n > 0;
+    if (written) done += size_t(n);
+  }
+  close(pipeEnds[1]);
+  std::signal(SIGPIPE, previous);
+  if (!started) return false;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return written && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 uint32_t machineFreeMemory() {
@@ -178,6 +222,15 @@ std::string hostFileName(std::string_view name) {
   return host;
 }
 
+std::string programFileName(std::string_view hostName) {
+  std::string name;
+  for (size_t i = 0; i < hostName.size();) {
+    const int ch = nextUtf8ToCp866(hostName, i);
+    name += ch < 0 ? '?' : char(ch);
+  }
+  return name;
+}
+
 std::FILE* openFile(const std::string& name, const char* mode) {
   if (shouldFail(FileOp::open)) return nullptr;
   return std::fopen(hostFileName(name).c_str(), mode);
@@ -210,16 +263,18 @@ bool removeFile(const std::string& path) {
 
 bool printText(std::string_view text) {
   if (shouldFail(FileOp::print)) return false;
-  if (!files.printCommand.empty()) {
-    std::FILE* pipe = popen(files.printCommand.c_str(), "w");
-    if (pipe == nullptr) return false;
-    bool written = std::fwrite(text.data(), 1, text.size(), pipe) == text.size();
-    return pclose(pipe) == 0 && written;
-  }
+  if (!files.printCommand.empty()) return runPrintCommand(text);
   std::FILE* out = std::fopen(files.printerFile.c_str(), "ab");
   if (out == nullptr) return false;
   bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
   return std::fclose(out) == 0 && written;
+}
+
+std::string printSpoolPath() {
+  if (!files.printCommand.empty()) return {};
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::absolute(files.printerFile, error);
+  return error ? files.printerFile : path.string();
 }
 
 }  // namespace trox

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trox {
 
@@ -19,8 +20,9 @@ struct FilesState {
   uint32_t memoryInUse = 0;   // taken by useMemory, given back by releaseMemory
   // Per operation: successes left before it starts failing; -1 never fails.
   int failAfter[static_cast<int>(FileOp::count)] = {-1, -1, -1, -1, -1, -1};
-  // The printer: a fixed command fed on its standard input when installed, else a file.
-  std::string printCommand;  // empty: no print command
+  // The printer: the host's print command when one is installed, started without a shell
+  // from this argument vector and fed the page on its standard input; else the spool file.
+  std::vector<std::string> printCommand;  // empty: no print command
   std::string printerFile = "lpt1.txt";
 };
 extern FilesState files;
@@ -77,6 +79,9 @@ bool readLine(RecordFile& file, std::string& line);
 // removes the host's file of that name, so "схема.TRX" is that name to every other program.
 // ASCII stays as it is, so paths the host gave in ASCII pass unchanged.
 std::string hostFileName(std::string_view name);
+// The other way: the program's CP866 name of a host's name (a path the host gave), with "?"
+// for each character CP866 lacks.
+std::string programFileName(std::string_view hostName);
 
 // The C library's fopen on the host's file of a program name; null on failure (also when the
 // open operation is made to fail).
@@ -90,8 +95,11 @@ bool createFile(const std::string& path);
 bool renameFile(const std::string& from, const std::string& to);
 bool removeFile(const std::string& path);
 
-// Prints a page: pipes it to the print command when one is installed, else appends it to
+// Prints a page: feeds it to the print command when one is installed, else appends it to
 // printerFile in the current folder. False when either fails.
 bool printText(std::string_view text);
+// Where printText puts the pages: empty when the print command takes them, else the host's
+// full path of the spool file, for the screen to say.
+std::string printSpoolPath();
 
 }  // namespace trox

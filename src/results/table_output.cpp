@@ -25,6 +25,8 @@
 namespace trox {
 namespace {
 
+constexpr int spoolFileRecord = 1121;
+
 std::string numberField(float value) {
   std::string text = formatNumber(value);
   if (text.size() < 12) text.append(12 - text.size(), ' ');
@@ -65,6 +67,21 @@ void toFile(int n, const int16_t* blocks) {
   if (!written || !closed) diskErrorReport();
 }
 
+// Without a print command the pages went to the spool file: the box says where, with as
+// much of the path's end as the line holds, until a key.
+void spoolFileReport(const std::string& path) {
+  constexpr size_t width = 57;
+  std::string shown = programFileName(path);
+  if (shown.size() > width) shown = "..." + shown.substr(shown.size() - (width - 3));
+  textFrameWindow(10, 16, 70, 21, 15, 1, true, 0);
+  writeAt(2, 1, getMessage(spoolFileRecord));
+  writeAt(2, 2, recodeForDisplay(shown));
+  writeAt(18, 4, recodeForDisplay(cp866("Нажмите любую клавишу...")));
+  hideTextCursor();
+  readKey();
+  while (keyPressed()) readKey();
+}
+
 void toPrinter(int n, const int16_t* blocks) {
   textFrameWindow(16, 6, 65, 10, 15, 1, true, 0);
   setTextColour(14);
@@ -77,6 +94,8 @@ void toPrinter(int n, const int16_t* blocks) {
   setTextColour(15);
   writeText(getMessage(164));
   const int rows = tableRows();
+  const std::string spool = printSpoolPath();
+  bool printed = false;
   int page = 1;
   int firstRow = 0;
   for (;;) {
@@ -85,20 +104,22 @@ void toPrinter(int n, const int16_t* blocks) {
     writeAt(7, 9,
             getMessage(165) + rightAligned(printedPageCount(rows), 2) + getMessage(166) +
                 rightAligned(page, 2) + getMessage(167));
-    if (readKeyCode() == keyEsc) return;
+    if (readKeyCode() == keyEsc) break;
     textFrameWindow(10, 17, 70, 22, 14, 1, false, 0);
     if (!printText(printedPage(page, firstRow, n, blocks, today()))) {
       diskErrorReport();
       return;
     }
+    printed = true;
     firstRow += printedRowsPerPage;
-    if (firstRow >= rows) return;
+    if (firstRow >= rows) break;
     textFrameWindow(10, 17, 70, 20, 15, 4, true, 0);
     writeAt(12, 1, getMessage(168));
     writeAt(19, 2, getMessage(169));
     ++page;
     alarmSound();
   }
+  if (printed && !spool.empty()) spoolFileReport(spool);
 }
 
 }  // namespace

@@ -114,7 +114,11 @@ TEST(Files, NamesAreMappedBetweenCp866AndTheHostsUtf8) {
       {"\xac\xae\xa4\xa5\xab\xec.TXT", "модель.TXT"},
       {"../\x8f\x8b\x80\x8d/A.BAK", "../ПЛАН/A.BAK"},
   };
-  for (const Case& c : cases) EXPECT_EQ(hostFileName(c.cp866), c.host) << c.host;
+  for (const Case& c : cases) {
+    EXPECT_EQ(hostFileName(c.cp866), c.host) << c.host;
+    EXPECT_EQ(programFileName(c.host), c.cp866) << c.host;
+  }
+  EXPECT_EQ(programFileName("/home/李/a.txt"), "/home/?/a.txt") << "a character CP866 lacks";
 
   resetPlatformForTest();
   const std::string folder = tempPath("");
@@ -166,8 +170,28 @@ TEST(Files, PrinterWithoutCommandAppendsToFile) {
   EXPECT_TRUE(printText("page 1\r\n"));
   EXPECT_TRUE(printText("page 2\r\n"));
   EXPECT_EQ(readWhole(files.printerFile), "page 1\r\npage 2\r\n");
+  EXPECT_EQ(printSpoolPath(), files.printerFile) << "an absolute path stays as it is";
   failFileOp(FileOp::print);
   EXPECT_FALSE(printText("lost"));
+}
+
+// The print command is started from its argument vector, without a shell: a file name full
+// of shell signs reaches it as it stands. The page arrives on its standard input; a command
+// that fails, or cannot be started, fails the print.
+TEST(Files, PrintCommandGetsThePageWithoutAShell) {
+  resetPlatformForTest();
+  const std::string target = tempPath("printed; rm -rf $HOME `x` | y.txt");
+  std::remove(target.c_str());
+  files.printCommand = {"/bin/cp", "/dev/stdin", target};
+  EXPECT_EQ(printSpoolPath(), "") << "the command takes the pages";
+  const std::string page = "page 1\r\n" + std::string(100000, 'x') + "\f";
+  EXPECT_TRUE(printText(page));
+  EXPECT_EQ(readWhole(target), page);
+  std::remove(target.c_str());
+  files.printCommand = {"/bin/false"};
+  EXPECT_FALSE(printText("refused"));
+  files.printCommand = {"/nonexistent/lp"};
+  EXPECT_FALSE(printText("not started"));
 }
 
 TEST(Files, ProgramDirectoryEndsWithSlash) {

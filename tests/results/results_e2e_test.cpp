@@ -215,6 +215,29 @@ TEST(ResultScreen, TableFileThatCannotBeCreatedShowsTheDiskErrorReport) {
   EXPECT_EQ(s.exitCode, 0);
 }
 
+// Without a print command (as in every automated session) the printed pages go to the spool
+// file in the current folder, and the screen says where they went.
+TEST(ResultScreen, PrintedTableWithoutPrintCommandGoesToTheSpoolFileAndSaysSo) {
+  const Session s = runWithModel(
+      "Enter F7 F3 wait:100 F8 F7 Down Enter Right Right Enter Enter Enter Enter shot Enter Esc "
+      "Esc");
+  ASSERT_FALSE(s.shots.empty()) << s.errors;
+  const std::string spool = readFile(s.folder + "/lpt1.txt");
+  EXPECT_EQ(std::count(spool.begin(), spool.end(), '\f'), 2) << "two pages of 100 rows";
+  const Shot& report = s.shots[0];
+  EXPECT_EQ(report.text(17, 12, 51), "Команда печати не найдена, таблица записана в файл:");
+  // The path, or as much of its end as the line holds.
+  const std::string path = fs::canonical(s.folder).string() + "/lpt1.txt";
+  std::string shown = report.text(18, 12, 57);
+  shown.erase(shown.find_last_not_of(' ') + 1);
+  if (shown.size() < path.size()) {
+    ASSERT_EQ(shown.substr(0, 3), "...");
+    shown = shown.substr(3);
+  }
+  EXPECT_EQ(path.substr(path.size() - shown.size()), shown);
+  EXPECT_GE(shown.size(), 40u);
+}
+
 TEST(ResultScreen, DiskModeOfferedWhenTheStoreDoesNotFitAndTablesReadTheFile) {
   // 200 series of 101 reals (80800 bytes) do not fit into the 70000 bytes of the budget, less
   // what the screens hold; the work area of a few kilobytes does. The first key answers.
