@@ -11,6 +11,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "temp_folder.h"
+
 namespace trox {
 
 namespace fs = std::filesystem;
@@ -118,11 +120,8 @@ std::map<std::string, std::vector<uint8_t>> folderFiles(const fs::path& folder) 
 
 namespace {
 
-// Every test directory of this process lies in one folder, named with the
-// process id so that builds testing at the same time keep apart.
-fs::path processDirectory() {
-  return fs::path(::testing::TempDir()) / ("batch_tests_" + std::to_string(getpid()));
-}
+// Every test directory of this process lies in one folder, in the process's own.
+fs::path processDirectory() { return fs::path(testFolder()) / "batch_tests"; }
 
 struct RemoveTestDirectories : ::testing::Environment {
   void TearDown() override { fs::remove_all(processDirectory()); }

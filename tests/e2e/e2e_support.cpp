@@ -74,7 +74,7 @@ Session runSession(const std::string& program, const std::string& script, const 
   std::string folderName = name;
   for (char& ch : folderName)
     if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '.' && ch != '-') ch = '_';
-  session.folder = ::testing::TempDir() + "trox-e2e-" + folderName;
+  session.folder = testFolder() + "trox-e2e-" + folderName;
   fs::remove_all(session.folder);
   fs::create_directories(session.folder);
   std::string keys = session.folder + "/script.keys";

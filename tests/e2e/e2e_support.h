@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "temp_folder.h"
+
 namespace trox {
 
 // A screen dump: the PNG's pixels (0xRRGGBB) and, for the text screen, its 25 lines of text.

@@ -22,10 +22,10 @@ std::vector<uint8_t> fileBytes(const std::string& path) {
   return std::vector<uint8_t>(text.begin(), text.end());
 }
 
-// Sessions run in sibling folders of the temporary folder, so a name "../X" is shared by the
+// Sessions run side by side in the process's own folder, so a name "../X" is shared by the
 // session that saves and the one that loads.
 std::string sharedFile(const std::string& name) {
-  return (fs::path(::testing::TempDir()) / name).string();
+  return (fs::path(testFolder()) / name).string();
 }
 
 class EditorSession : public ::testing::Test {

@@ -28,10 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sessions run in sibling folders of the temporary folder; "../NAME" reaches a file beside
+// Sessions run side by side in the process's own folder; "../NAME" reaches a file beside
 // them. Returns the keys that load it from the editor.
 std::string writeModel(const std::string& name) {
-  const fs::path path = fs::path(::testing::TempDir()) / name;
+  const fs::path path = fs::path(testFolder()) / name;
   const std::vector<uint8_t> image = encodeModel(programEngine());
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));

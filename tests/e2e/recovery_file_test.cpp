@@ -22,7 +22,7 @@ class RecoveryFile : public ::testing::Test {
   void SetUp() override {
     previous = fs::current_path();
     // One folder per test, so that tests run side by side do not share it.
-    folder = fs::path(::testing::TempDir()) /
+    folder = fs::path(testFolder()) /
              (std::string("trox-recovery-") +
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);

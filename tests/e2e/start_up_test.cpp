@@ -114,7 +114,7 @@ TEST(StartUp, AMissingDataFileIsNamedAndEndsTheProgram) {
   };
   fs::path installed = fs::path(troxProgram()).parent_path();
   for (const Case& c : cases) {
-    fs::path dir = fs::path(::testing::TempDir()) / (std::string("trox-without-") + c.missing);
+    fs::path dir = fs::path(testFolder()) / (std::string("trox-without-") + c.missing);
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::copy_file(troxProgram(), dir / "trox");
@@ -134,7 +134,7 @@ TEST(StartUp, AMissingDataFileIsNamedAndEndsTheProgram) {
 
 TEST(StartUp, AShortPictureFileStopsWithAnInputOutputError) {
   fs::path installed = fs::path(troxProgram()).parent_path();
-  fs::path dir = fs::path(::testing::TempDir()) / "trox-short-pic";
+  fs::path dir = fs::path(testFolder()) / "trox-short-pic";
   fs::remove_all(dir);
   fs::create_directories(dir);
   fs::copy_file(troxProgram(), dir / "trox");

@@ -6,6 +6,7 @@
 
 #include "editor_test_support.h"
 #include "session/program_engine.h"
+#include "temp_folder.h"
 
 namespace trox {
 namespace {
@@ -19,7 +20,7 @@ class DiskMenuTest : public ::testing::Test {
   void SetUp() override {
     startEditorForTest();
     previous = fs::current_path();
-    folder = fs::path(::testing::TempDir()) / ("trox-disk-" + std::to_string(getpid()));
+    folder = fs::path(testFolder()) / "trox-disk";
     fs::remove_all(folder);
     fs::create_directories(folder);
     fs::current_path(folder);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +28,7 @@
 #include "platform/keyboard.h"
 #include "session/program_engine.h"
 #include "sim/run.h"
+#include "temp_folder.h"
 #include "ui/cursor.h"
 #include "ui/key_reader.h"
 #include "ui/menu_bar.h"
@@ -163,11 +163,10 @@ inline LibraryEntry libraryEntry(int type) {
   }
 }
 
-// Writes a block library of all 52 types into the temporary folder and opens it.
+// Writes a block library of all 52 types into the process's own folder and opens it.
 inline void installLibrary() {
-  // One file per test process: ctest runs the cases of this binary side by side.
-  const std::string path =
-      ::testing::TempDir() + "editor_test_" + std::to_string(getpid()) + ".blc";
+  // ctest runs the cases of this binary side by side, each in its own process and folder.
+  const std::string path = testFolder() + "editor_test.blc";
   std::FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
   for (int t = 1; t <= 52; ++t) {

@@ -1,7 +1,6 @@
 #include "model/model_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
@@ -17,6 +16,7 @@
 
 #include "model/model_store.h"
 #include "session/program_engine.h"
+#include "temp_folder.h"
 
 // Counts the bytes allocated while a decode runs, so tests can show that a bad
 // image is refused before anything is reserved for it.
@@ -107,9 +107,7 @@ class ModelFileTest : public ::testing::Test {
     resetModel(programEngine());
     resetModelFileOps();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // The process id keeps builds that test at the same time apart.
-    dir = fs::path(::testing::TempDir()) /
-          ("model_file_" + std::to_string(getpid()) + "_" + info->name());
+    dir = fs::path(testFolder()) / ("model_file_" + std::string(info->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

@@ -11,6 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
+#include "temp_folder.h"
 
 namespace trox {
 
@@ -42,6 +43,6 @@ inline std::string textRow(int row, int col1 = 1, int col2 = consoleColumns, int
   return text;
 }
 
-inline std::string tempPath(const std::string& name) { return ::testing::TempDir() + name; }
+inline std::string tempPath(const std::string& name) { return testFolder() + name; }
 
 }  // namespace trox

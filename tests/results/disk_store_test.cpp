@@ -12,6 +12,7 @@
 #include "session/program_engine.h"
 #include "sim/run.h"
 #include "sim/sim_test_support.h"
+#include "temp_folder.h"
 
 namespace trox {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 class DiskStore : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::path(::testing::TempDir()) /
+    folder = std::filesystem::path(testFolder()) /
              ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);

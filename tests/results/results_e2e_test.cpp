@@ -86,7 +86,7 @@ std::string modelFile(void (*build)() = buildFeedbackModel) {
   // One file per test: ctest runs the tests side by side.
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
   const fs::path path =
-      fs::path(::testing::TempDir()) /
+      fs::path(testFolder()) /
       (std::string("trox-results-") + test->test_suite_name() + "-" + test->name() + ".TRX");
   build();
   const std::vector<uint8_t> image = encodeModel(programEngine());

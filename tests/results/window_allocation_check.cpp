@@ -17,6 +17,7 @@
 #include "sim/counting_new.h"
 #include "sim/run.h"
 #include "sim/sim_test_support.h"
+#include "temp_folder.h"
 
 namespace trox {
 namespace {
@@ -47,7 +48,7 @@ class CountingHost : public EngineHost {
 
 TEST(WindowDrawing, AllocatesNothingOverARecordedRun) {
   const std::filesystem::path folder =
-      std::filesystem::path(::testing::TempDir()) / "trox-window-allocation";
+      std::filesystem::path(testFolder()) / "trox-window-allocation";
   std::filesystem::create_directories(folder);
   for (bool disk : {false, true}) {
     resetResultsForTest();
