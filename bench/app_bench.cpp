@@ -1,6 +1,7 @@
 // From the start of trox to its main menu in the headless backend: the data files loaded, the
 // start screen, graphics, the editor screen with menu bar and palette drawn. Target: < 50 ms.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,8 +41,9 @@ void resetProgram() {
 
 void StartToMainMenu(benchmark::State& state) {
   // Enter leaves the start screen; the session ends when the main menu waits for a key.
-  std::string keys =
-      std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/trox-app-bench.keys";
+  // Named after the process: a second run at the same time must not remove this one's keys.
+  std::string keys = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+                     "/trox-app-bench-" + std::to_string(getpid()) + ".keys";
   if (std::FILE* file = std::fopen(keys.c_str(), "w")) {
     std::fputs("Enter\n", file);
     std::fclose(file);
