@@ -69,13 +69,12 @@ int16_t windowLeft(int k) { return k == 1 ? 151 : 395; }
 
 int nearestInt(double a) { return int(std::lround(a)); }
 
-std::string scaleLabelText(float value, int k) {
-  std::string text = formatNumber(value);
-  const float magnitude = std::fabs(value);
-  if (magnitude > 0.1f && magnitude < 1000) return text.substr(0, 4);
-  if (text.size() > 4 && k != 0 && k != 4) return " ";
-  return text;
+std::string windowLabelText(float value) {
+  const std::string text = compactNumber(value, 4);
+  return text.empty() ? " " : text;
 }
+
+int16_t windowLabelY(int k) { return int16_t(screenState.panelBoxTop + 1 + 10 * k); }
 
 int16_t windowValueY(int k, float value) {
   const double low = results.windowMin[k - 1], high = results.windowMax[k - 1];
@@ -108,7 +107,7 @@ void drawResultWindow(int k) {
   const float low = results.windowMin[k - 1], high = results.windowMax[k - 1];
   for (int label = 0; label <= 4; ++label) {
     const float value = high - (high - low) * float(label) / 4;
-    drawText(int16_t(xw + 3), int16_t(top + 10 * label), scaleLabelText(value, label));
+    drawText(int16_t(xw + 3), windowLabelY(label), windowLabelText(value));
   }
   drawWindowNumber(k, programEngine().modelStore.resultBlock[k - 1] >= 0);
 }

@@ -9,8 +9,12 @@ namespace trox {
 
 // Left edge of window k (1 or 2).
 int16_t windowLeft(int k);
-// The text of scale label k (0 top .. 4 bottom) for a value.
-std::string scaleLabelText(float value, int k);
+// The text of a scale label: at most four characters, the room left of the plot; a blank
+// when the value cannot be written in four.
+std::string windowLabelText(float value);
+// Screen y of the top of scale label k (0 top .. 4 bottom): inside the window, under the
+// panel's top line.
+int16_t windowLabelY(int k);
 // nearest(a): the integer nearest to a (halves away from zero).
 int nearestInt(double a);
 // Screen y of a value in window k with its current scale, limited to the panel.

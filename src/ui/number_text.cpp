@@ -18,6 +18,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -91,6 +92,34 @@ std::string formatNumber(float x) {
   }
   text.resize(textLength, '0');
   return text;
+}
+
+std::string compactNumber(float x, int width) {
+  const std::string full = formatNumber(x);
+  const size_t size = size_t(width);
+  if (full.size() <= size || !std::isfinite(x)) return full.substr(0, size);
+  const size_t point = full.find('.');
+  if (full.find('E') == std::string::npos && point != std::string::npos && point <= size) {
+    int significant = 0;
+    for (size_t i = 0; i < size; ++i) {
+      if (std::isdigit(static_cast<unsigned char>(full[i])) && (significant > 0 || full[i] != '0'))
+        ++significant;
+    }
+    if (significant >= (width >= 6 ? 2 : 1)) return full.substr(0, size);
+  }
+  const std::string sign = x < 0 ? "-" : " ";
+  char text[32];
+  // " d.ddE+XX" takes seven characters besides its decimals.
+  if (width - 7 >= 1) {
+    std::snprintf(text, sizeof text, "%.*E", width - 7, std::fabs(double(x)));
+    const std::string exponentForm = sign + text;
+    if (exponentForm.size() <= size) return exponentForm;
+  }
+  std::snprintf(text, sizeof text, "%.0E", std::fabs(double(x)));
+  std::string shortest = (x < 0 ? "-" : "") + std::string(1, text[0]) + "E" +
+                         std::to_string(std::atoi(text + 2));
+  if (shortest.size() > size) return {};
+  return std::string(size - shortest.size(), ' ') + shortest;
 }
 
 bool parseTypedNumber(std::string text, float& value) {

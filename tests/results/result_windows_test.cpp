@@ -25,22 +25,23 @@ int litInColumn(int x, int y1, int y2) {
   return lit;
 }
 
-TEST_F(ResultWindows, ScaleLabelsAreCutOrBlanked) {
+// Every label fits the 32 pixels left of the plot (x0 = xw + 35) and the window under the
+// panel's top line: four characters at most, the top one below the line.
+TEST_F(ResultWindows, ScaleLabelsFitLeftOfThePlot) {
   struct Case {
     float value;
-    int k;
     const char* text;
   } cases[] = {
-      {123.456f, 2, " 123"},          // within 0.1 .. 1000: the first four characters
-      {12345.6f, 2, " "},             // long text on a middle line: a blank
-      {12345.6f, 0, " 12345.60000"},  // on the top or bottom line in full
-      {12345.6f, 4, " 12345.60000"},
-      {0.0f, 2, " 0.0"},  // zero's text is short enough to stay
-      {-0.05f, 1, " "},
-      {-0.5f, 3, "-0.5"},
+      {123.456f, " 123"},  // within 0.1 .. 1000: the first four characters
+      {12345.6f, " 1E4"},  // a large value as its power of ten, also on the top and bottom lines
+      {0.0f, " 0.0"},      {0.05f, "5E-2"},
+      {-0.05f, " "},  // no four characters for it: a blank
+      {-0.5f, "-0.5"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(scaleLabelText(c.value, c.k), c.text) << c.value << " " << c.k;
+  for (const Case& c : cases) EXPECT_EQ(windowLabelText(c.value), c.text) << c.value;
+  const int top = screenState.panelBoxTop;
+  EXPECT_GT(windowLabelY(0), top) << "the top label leaves the panel's line alone";
+  EXPECT_LE(windowLabelY(4) + 7, screenState.maxY - 1) << "the bottom label inside the window";
 }
 
 TEST_F(ResultWindows, ValueAboveTheScaleIsLimitedToTheWindowTop) {

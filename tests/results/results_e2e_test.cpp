@@ -82,6 +82,25 @@ void buildGrowingModel() {
   appendLink(programEngine(), {70, 67, 200, 67, 1, directionRight});
 }
 
+// A constant 12345 and a gain of 1 on it: scale labels of five-digit values.
+void buildLargeConstantModel() {
+  resetSimulationForTest();
+  BlockNode source;
+  source.type = 13;
+  source.x = 40;
+  source.y = 60;
+  source.params = {12345};
+  appendBlock(programEngine(), source);
+  BlockNode gain;
+  gain.type = 43;
+  gain.input1 = 1;
+  gain.x = 200;
+  gain.y = 60;
+  gain.params = {1};
+  appendBlock(programEngine(), gain);
+  appendLink(programEngine(), {70, 67, 200, 67, 1, directionRight});
+}
+
 std::string modelFile(void (*build)() = buildFeedbackModel) {
   // One file per test: ctest runs the tests side by side.
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -581,6 +600,33 @@ TEST(ResultScreen, WindowSwitchedOffAfterARunAndBackOn) {
 
 // A window switched off stays off through the next run (which does not draw it), and can be
 // switched on again afterwards, then showing the new run's curve.
+// After F8 every scale label stays left of the plot and under the panel's top line, also for
+// values whose number text is long (12345 +- 1.2: " 1E4").
+TEST(ResultScreen, ScaleLabelsStayLeftOfThePlotAndUnderTheLine) {
+  const Session s = runWithModel("Enter F7 F5 Enter Enter F3 wait:100 F8 F8 shot Esc", {},
+                                 buildLargeConstantModel);
+  ASSERT_FALSE(s.shots.empty()) << s.errors;
+  const Shot& shot = s.shots[0];
+  const int sx = shot.width / 640, sy = shot.height / 200;
+  for (int xw : {151, 395}) {
+    int litInPlot = 0;
+    for (int k : {0, 1, 3, 4}) {
+      for (int y = panelBoxTop + 1 + 10 * k; y <= panelBoxTop + 8 + 10 * k; ++y) {
+        if (y == panelBoxTop + 6 + 10 * k) continue;  // a grid row
+        for (int x = xw + 36; x < xw + 85; ++x) litInPlot += shot.lit(x * sx, y * sy);
+      }
+    }
+    EXPECT_EQ(litInPlot, 0) << "labels drawn over the plot of the window at " << xw;
+    int lineLit = 0;
+    for (int x = xw; x <= xw + 243; ++x) lineLit += shot.lit(x * sx, panelBoxTop * sy);
+    EXPECT_EQ(lineLit, 244) << "the panel's line over the window at " << xw;
+    EXPECT_GT(shot.litCount((xw + 3) * sx, (panelBoxTop + 1) * sy, (xw + 34) * sx,
+                            (panelBoxTop + 8) * sy),
+              10)
+        << "the top label is drawn";
+  }
+}
+
 TEST(ResultScreen, SwitchedOffWindowStaysOffAfterTheNextRun) {
   const auto series = expectedSeries();
   const Session s = runWithModel(

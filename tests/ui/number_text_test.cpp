@@ -94,6 +94,29 @@ TEST(NumberText, EveryNonZeroTextHasTwelveCharacters) {
   }
 }
 
+// Labels in narrow areas: the number text cut where that keeps its value readable, else the
+// exponent form, else the shortest power-of-ten form, else nothing.
+TEST(NumberText, CompactTextFitsTheWidth) {
+  struct Compact {
+    float x;
+    int width;
+    const char* text;
+  } cases[] = {
+      {0.0f, 4, " 0.0"},           {123.456f, 4, " 123"},       {-0.5f, 4, "-0.5"},
+      {0.15f, 4, " 0.1"},          {-123.4f, 4, "-123"},        {12345.6f, 4, " 1E4"},
+      {-1234.0f, 4, "-1E3"},       {0.05f, 4, "5E-2"},          {1.0e20f, 4, "1E20"},
+      {-0.05f, 4, ""},             {1.0e-12f, 4, ""},           {96000.0f, 4, " 1E5"},
+      {0.816060f, 9, " 0.816060"}, {12345.6f, 9, " 12345.60"}, {0.00123f, 9, " 0.001230"},
+      {1.5e-6f, 9, " 1.50E-06"},   {-12345678.0f, 9, "-1.23E+07"}, {1.0e30f, 6, "  1E30"},
+      {-2.5f, 12, "-2.500000000"},
+  };
+  for (const Compact& c : cases) {
+    const std::string text = compactNumber(c.x, c.width);
+    EXPECT_EQ(text, c.text) << c.x << " in " << c.width;
+    EXPECT_LE(text.size(), size_t(c.width)) << c.x << " in " << c.width;
+  }
+}
+
 TEST(NumberText, TypedTextsConvertOnlyWhenWhollyANumber) {
   struct TypedCase {
     const char* text;
