@@ -75,13 +75,27 @@ void verticalLabel(int x, int y, const std::string& text) {
   setTextStyle(defaultFont, horizDir, 1);
 }
 
-void valueLabels(const Plot& p, int x, int y0) {
+// The 11 labels of the value scale, each in at most `width` characters of the default font.
+void valueLabels(const Plot& p, int x, int y0, int width) {
   setTextStyle(defaultFont, horizDir, 1);
   setTextJustify(leftText, topText);
   for (int k = 0; k <= 10; ++k) {
     const float value = scaleLabelValue(p.ymax, p.ymin, k, 10);
-    outTextXY(int16_t(x), int16_t(y0 + 15 * k), formatNumber(value));
+    outTextXY(int16_t(x), int16_t(y0 + 15 * k), compactNumber(value, width));
   }
+}
+
+// The colour of time curve j in colour mode: the line colour first, then the colour that is
+// neither line nor grid, then the grid colour; with the four line styles every curve differs.
+uint8_t curveColour(int j) {
+  uint8_t colours[3] = {uint8_t(results.viewerLineColour), 0, 0};
+  int count = 1;
+  for (int c = 1; c <= 3; ++c) {
+    if (c != results.viewerLineColour && c != results.viewerAxisColour) colours[count++] = uint8_t(c);
+  }
+  if (results.viewerAxisColour != results.viewerLineColour)
+    colours[count++] = uint8_t(results.viewerAxisColour);
+  return colours[j % count];
 }
 
 // The series points of the plot's curve j, or null when it has fewer than 2 points.
@@ -104,7 +118,8 @@ void drawTimeCurves(const Plot& p, int x0, int width) {
     int rows = 0;
     const float* points = curvePoints(p.blocks[j], rows);
     if (points == nullptr) continue;
-    if (!colourMode()) setLineStyle(uint8_t(j), 0, normalWidth);
+    setLineStyle(uint8_t(j), 0, normalWidth);
+    if (colourMode()) setColor(curveColour(j));
     for (int i = 0; i + 1 < rows; ++i) {
       line(int16_t(timeX(i, x0, width)), int16_t(valueY(p, points[i])),
            int16_t(timeX(i + 1, x0, width)), int16_t(valueY(p, points[i + 1])));
@@ -112,6 +127,7 @@ void drawTimeCurves(const Plot& p, int x0, int width) {
     }
     setLineStyle(solidLine, 0, normalWidth);
   }
+  if (colourMode()) setColor(uint8_t(results.viewerLineColour));
 }
 
 void drawPhaseCurve(const Plot& p, int x0, int width, int radius) {
@@ -144,7 +160,7 @@ void drawBlackAndWhite(const Plot& p) {
   const int rowStep = p.phase ? 4 : 5, columnStep = p.phase ? 40 : 50;
   for (int k = 0; k <= 10; ++k) dottedRow(12 + 15 * k, x0, rowStep);
   for (int k = 0; k <= 10; ++k) dottedColumn(x0 + columnStep * k);
-  valueLabels(p, p.phase ? 110 : 10, 8);
+  valueLabels(p, p.phase ? 110 : 10, 8, 12);
   for (int k = 0; k <= 10; ++k) {
     if (p.phase) {
       const float value = scaleLabelValue(p.xmin, p.xmax, k, 10);
@@ -199,13 +215,17 @@ void drawColour(const Plot& p) {
     line(int16_t(x), 10, int16_t(x - 3), 13);
     line(int16_t(x), 10, int16_t(x + 3), 13);
   }
+  // The 320-pixel screen holds 40 characters: the key line ends before F5, which stands with
+  // ESC, the other way out, in the box at the bottom left. The box ends before the first time
+  // label (x 85), and the value labels before the grid (x 80).
   setTextStyle(defaultFont, horizDir, 1);
   outTextXY(0, 0,
-            p.phase ? "F1-Back   F2-Axis   F3-Line   F4-Palette   F5-B & W"
-                    : "F1-Back  F2-Axis  F3-Line  F4-Palette  F5-B & W");
-  rectangle(0, int16_t(maxY - 20), textWidth(" ESC-Return "), maxY);
-  outTextXY(7, int16_t(maxY - 15), "ESC-Return");
-  valueLabels(p, 5, 10);
+            p.phase ? "F1-Back   F2-Axis   F3-Line   F4-Palette"
+                    : "F1-Back  F2-Axis  F3-Line  F4-Palette");
+  rectangle(0, int16_t(maxY - 20), 82, maxY);
+  outTextXY(1, int16_t(maxY - 18), "F5-B & W");
+  outTextXY(1, int16_t(maxY - 9), "ESC-Return");
+  valueLabels(p, 5, 10, 9);
   for (int k = 0; k <= 5; ++k) {
     if (p.phase) {
       verticalLabel(85 + 40 * k, maxY,

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <vector>
 
 #include "e2e_support.h"
@@ -355,6 +356,41 @@ TEST(GraphViewer, TimePlotPlacesPointsByTheirTime) {
       EXPECT_NE(plot.pixel(x * sx, y * sy), 0u) << "point " << i << " at " << x << "," << y;
     }
   }
+}
+
+// The colour mode's 320 pixels: the key line ends before F5, which stands in the box at the
+// bottom left with ESC on a line of its own; the box ends before the first time label, and the
+// value labels before the grid; each of four curves has a colour of its own.
+TEST(GraphViewer, ColourPlotFitsItsTextsAndColoursEachCurve) {
+  const Session one = runWithModel("Enter F7 F3 wait:100 F8 F6 Right Right Enter F5 shot Esc Esc");
+  ASSERT_FALSE(one.shots.empty()) << one.errors;
+  const Shot& plot = one.shots[0];
+  const auto lit = [](const Shot& shot, int x, int y) {
+    return shot.lit(x * shot.width / 320, y * shot.height / 200);
+  };
+  const auto litIn = [&](const Shot& shot, int x1, int y1, int x2, int y2) {
+    int count = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) count += lit(shot, x, y);
+    return count;
+  };
+  // The rising curve of block 3 ends at the top right: the top left of the grid holds only the
+  // grid row at y 14, no label.
+  EXPECT_EQ(litIn(plot, 81, 10, 100, 13) + litIn(plot, 81, 15, 100, 17), 0) << "label on the grid";
+  EXPECT_GT(litIn(plot, 5, 10, 77, 17), 20) << "the top value label";
+  // The box: two lines of text with a dark row between them, its right side at x 82.
+  EXPECT_GT(litIn(plot, 1, 181, 64, 188), 30) << "F5-B & W";
+  EXPECT_GT(litIn(plot, 1, 190, 80, 197), 30) << "ESC-Return";
+  EXPECT_EQ(litIn(plot, 1, 189, 80, 189), 0);
+  EXPECT_EQ(litIn(plot, 93, 179, 96, 179), 0) << "the box reaches into the first time label";
+  EXPECT_GT(litIn(plot, 83, 170, 92, 199), 10) << "the first time label";
+
+  // Ins on blocks 1 to 4: the time plot of four curves opens at once.
+  const Session four = runWithModel("Enter F7 F3 wait:100 F8 F6 Ins Ins Ins Ins F5 shot Esc Esc Esc");
+  ASSERT_FALSE(four.shots.empty()) << four.errors;
+  std::set<uint32_t> colours;
+  for (uint32_t rgb : four.shots[0].rgb) colours.insert(rgb);
+  EXPECT_EQ(colours.size(), 4u) << "background, grid, line colour and a curve colour of its own";
 }
 
 TEST(GraphViewer, ColourKeysChangeGridLineAndPalette) {
