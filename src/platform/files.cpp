@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <csignal>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -51,8 +50,7 @@ bool runPrintCommand(std::string_view text) {
   for (std::string& argument : files.printCommand) argv.push_back(argument.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  const bool started =
-      posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[0]);
   bool written = started;
@@ -236,9 +234,7 @@ std::FILE* openFile(const std::string& name, const char* mode) {
   return std::fopen(hostFileName(name).c_str(), mode);
 }
 
-bool fileExists(const std::string& path) {
-  return access(hostFileName(path).c_str(), F_OK) == 0;
-}
+bool fileExists(const std::string& path) { return access(hostFileName(path).c_str(), F_OK) == 0; }
 
 bool sameFile(const std::string& a, const std::string& b) {
   std::error_code error;

@@ -91,7 +91,8 @@ uint8_t curveColour(int j) {
   uint8_t colours[3] = {uint8_t(results.viewerLineColour), 0, 0};
   int count = 1;
   for (int c = 1; c <= 3; ++c) {
-    if (c != results.viewerLineColour && c != results.viewerAxisColour) colours[count++] = uint8_t(c);
+    if (c != results.viewerLineColour && c != results.viewerAxisColour)
+      colours[count++] = uint8_t(c);
   }
   if (results.viewerAxisColour != results.viewerLineColour)
     colours[count++] = uint8_t(results.viewerAxisColour);

@@ -116,8 +116,8 @@ std::string compactNumber(float x, int width) {
     if (exponentForm.size() <= size) return exponentForm;
   }
   std::snprintf(text, sizeof text, "%.0E", std::fabs(double(x)));
-  std::string shortest = (x < 0 ? "-" : "") + std::string(1, text[0]) + "E" +
-                         std::to_string(std::atoi(text + 2));
+  std::string shortest =
+      (x < 0 ? "-" : "") + std::string(1, text[0]) + "E" + std::to_string(std::atoi(text + 2));
   if (shortest.size() > size) return {};
   return std::string(size - shortest.size(), ' ') + shortest;
 }

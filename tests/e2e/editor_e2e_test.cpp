@@ -24,9 +24,7 @@ std::vector<uint8_t> fileBytes(const std::string& path) {
 
 // Sessions run side by side in the process's own folder, so a name "../X" is shared by the
 // session that saves and the one that loads.
-std::string sharedFile(const std::string& name) {
-  return (fs::path(testFolder()) / name).string();
-}
+std::string sharedFile(const std::string& name) { return (fs::path(testFolder()) / name).string(); }
 
 class EditorSession : public ::testing::Test {
  protected:
@@ -265,8 +263,9 @@ TEST_F(EditorSession, SavingAgainKeepsTheOldFileAsBackup) {
 TEST_F(EditorSession, CyrillicFileNameIsTheHostsNameOnDisk) {
   const std::string file = sharedFile("схема.TRX");
   fs::remove(file);
-  const Session saved = runScript(
-      troxProgram(), "Enter F2 Right Right Enter Enter Esc F5 Enter \"../схема.TRX\" Enter Esc Enter");
+  const Session saved =
+      runScript(troxProgram(),
+                "Enter F2 Right Right Enter Enter Esc F5 Enter \"../схема.TRX\" Enter Esc Enter");
   ASSERT_TRUE(fs::exists(file)) << "dumps in " << saved.folder;
   std::vector<BlockNode> blocks;
   std::vector<LinkSegment> links;
@@ -278,9 +277,10 @@ TEST_F(EditorSession, CyrillicFileNameIsTheHostsNameOnDisk) {
   ASSERT_FALSE(loaded.shots.empty()) << loaded.errors;
   const Shot& shot = loaded.shots[0];
   const int sx = shot.width / 640, sy = shot.height / 200;
-  EXPECT_GT(shot.litCount(blocks[0].x * sx, blocks[0].y * sy, (blocks[0].x + w(blocks[0].type)) * sx,
-                          (blocks[0].y + h(blocks[0].type)) * sy),
-            20 * sx * sy)
+  EXPECT_GT(
+      shot.litCount(blocks[0].x * sx, blocks[0].y * sy, (blocks[0].x + w(blocks[0].type)) * sx,
+                    (blocks[0].y + h(blocks[0].type)) * sy),
+      20 * sx * sy)
       << "dumps in " << loaded.folder;
   fs::remove(file);
 }
@@ -309,7 +309,8 @@ TEST_F(EditorSession, CursorLeavesNothingInThePaletteBand) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Session s = runSession(troxProgram(), c.keys, std::string("CursorBand-") + c.name);
-    const Session r = runSession(troxProgram(), c.reference, std::string("CursorBandRef-") + c.name);
+    const Session r =
+        runSession(troxProgram(), c.reference, std::string("CursorBandRef-") + c.name);
     ASSERT_FALSE(s.shots.empty()) << s.errors;
     ASSERT_FALSE(r.shots.empty()) << r.errors;
     const Shot &shot = s.last(), &clean = r.last();

@@ -22,9 +22,9 @@ class RecoveryFile : public ::testing::Test {
   void SetUp() override {
     previous = fs::current_path();
     // One folder per test, so that tests run side by side do not share it.
-    folder = fs::path(testFolder()) /
-             (std::string("trox-recovery-") +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder =
+        fs::path(testFolder()) / (std::string("trox-recovery-") +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
     fs::current_path(folder);

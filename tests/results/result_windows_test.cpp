@@ -34,8 +34,7 @@ TEST_F(ResultWindows, ScaleLabelsFitLeftOfThePlot) {
   } cases[] = {
       {123.456f, " 123"},  // within 0.1 .. 1000: the first four characters
       {12345.6f, " 1E4"},  // a large value as its power of ten, also on the top and bottom lines
-      {0.0f, " 0.0"},      {0.05f, "5E-2"},
-      {-0.05f, " "},  // no four characters for it: a blank
+      {0.0f, " 0.0"},     {0.05f, "5E-2"}, {-0.05f, " "},  // no four characters for it: a blank
       {-0.5f, "-0.5"},
   };
   for (const Case& c : cases) EXPECT_EQ(windowLabelText(c.value), c.text) << c.value;

@@ -386,7 +386,8 @@ TEST(GraphViewer, ColourPlotFitsItsTextsAndColoursEachCurve) {
   EXPECT_GT(litIn(plot, 83, 170, 92, 199), 10) << "the first time label";
 
   // Ins on blocks 1 to 4: the time plot of four curves opens at once.
-  const Session four = runWithModel("Enter F7 F3 wait:100 F8 F6 Ins Ins Ins Ins F5 shot Esc Esc Esc");
+  const Session four =
+      runWithModel("Enter F7 F3 wait:100 F8 F6 Ins Ins Ins Ins F5 shot Esc Esc Esc");
   ASSERT_FALSE(four.shots.empty()) << four.errors;
   std::set<uint32_t> colours;
   for (uint32_t rgb : four.shots[0].rgb) colours.insert(rgb);
