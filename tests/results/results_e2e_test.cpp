@@ -64,43 +64,30 @@ void buildChainModel() {
   }
 }
 
-// 1e19 integrated: the output passes 1e20 at t = 10.
-void buildGrowingModel() {
+// A constant source of the value at (40, 60) feeding one block of the type at (200, 60).
+void buildSourceInto(float value, int type, std::vector<float> params) {
   resetSimulationForTest();
   BlockNode source;
   source.type = 13;
   source.x = 40;
   source.y = 60;
-  source.params = {1e19f};
+  source.params = {value};
   appendBlock(programEngine(), source);
-  BlockNode integrator;
-  integrator.type = 2;
-  integrator.input1 = 1;
-  integrator.x = 200;
-  integrator.y = 60;
-  integrator.params = {1, 0};
-  appendBlock(programEngine(), integrator);
+  BlockNode block;
+  block.type = int16_t(type);
+  block.input1 = 1;
+  block.x = 200;
+  block.y = 60;
+  block.params = std::move(params);
+  appendBlock(programEngine(), block);
   appendLink(programEngine(), {70, 67, 200, 67, 1, directionRight});
 }
 
+// 1e19 integrated: the output passes 1e20 at t = 10.
+void buildGrowingModel() { buildSourceInto(1e19f, 2, {1, 0}); }
+
 // A constant 12345 and a gain of 1 on it: scale labels of five-digit values.
-void buildLargeConstantModel() {
-  resetSimulationForTest();
-  BlockNode source;
-  source.type = 13;
-  source.x = 40;
-  source.y = 60;
-  source.params = {12345};
-  appendBlock(programEngine(), source);
-  BlockNode gain;
-  gain.type = 43;
-  gain.input1 = 1;
-  gain.x = 200;
-  gain.y = 60;
-  gain.params = {1};
-  appendBlock(programEngine(), gain);
-  appendLink(programEngine(), {70, 67, 200, 67, 1, directionRight});
-}
+void buildLargeConstantModel() { buildSourceInto(12345, 43, {1}); }
 
 std::string modelFile(void (*build)() = buildFeedbackModel) {
   // One file per test: ctest runs the tests side by side.
@@ -607,6 +594,12 @@ TEST(ResultScreen, WindowOfADeletedBlockComesBackEmpty) {
   EXPECT_GT(here.shots[0].litCount(396, (panelBoxTop + 1) * sy, 637, 198 * sy), 300);
 }
 
+// The lit pixels of a row through window 1's number: many while it is shown inverted (on).
+int windowOneNumberLit(const Shot& shot) {
+  const int sy = shot.height / 200;
+  return shot.litCount(151 + 211, 191 * sy, 151 + 234, 191 * sy);
+}
+
 TEST(ResultScreen, SwitchedOffWindowIsNotDrawnByTheRun) {
   const auto series = expectedSeries();
   // Window 1 off (Alt-F5 Enter), a run of the other model settings, window 1 back on.
@@ -615,8 +608,7 @@ TEST(ResultScreen, SwitchedOffWindowIsNotDrawnByTheRun) {
       "Esc");
   ASSERT_GE(s.shots.size(), 3u) << s.errors;
   // Before a run Alt-F5 does nothing: the number stays inverted (lit background).
-  const int sy = s.shots[0].height / 200;
-  EXPECT_GT(s.shots[0].litCount(151 + 211, 191 * sy, 151 + 234, 191 * sy), 20);
+  EXPECT_GT(windowOneNumberLit(s.shots[0]), 20);
 }
 
 TEST(ResultScreen, WindowSwitchedOffAfterARunAndBackOn) {
@@ -626,17 +618,14 @@ TEST(ResultScreen, WindowSwitchedOffAfterARunAndBackOn) {
       "Enter F7 F5 Right Right Enter Enter F3 wait:100 F8 Alt-F5 Enter shot Alt-F5 F8 shot "
       "Alt-F5 Enter shot Esc");
   ASSERT_GE(s.shots.size(), 3u) << s.errors;
-  const int sy = s.shots[0].height / 200;
   // Off: the window number is shown normally (dark background), the curve stays.
-  EXPECT_LT(s.shots[0].litCount(151 + 211, 191 * sy, 151 + 234, 191 * sy), 12);
-  EXPECT_LT(s.shots[1].litCount(151 + 211, 191 * sy, 151 + 234, 191 * sy), 12);
+  EXPECT_LT(windowOneNumberLit(s.shots[0]), 12);
+  EXPECT_LT(windowOneNumberLit(s.shots[1]), 12);
   // On again: the window is drawn in full with its number inverted.
-  EXPECT_GT(s.shots[2].litCount(151 + 211, 191 * sy, 151 + 234, 191 * sy), 20);
+  EXPECT_GT(windowOneNumberLit(s.shots[2]), 20);
   expectFullCurve(s.shots[2], 1, series[2], 1.0f, 1.0f / 99);
 }
 
-// A window switched off stays off through the next run (which does not draw it), and can be
-// switched on again afterwards, then showing the new run's curve.
 // After F8 every scale label stays left of the plot and under the panel's top line, also for
 // values whose number text is long (12345 +- 1.2: " 1E4").
 TEST(ResultScreen, ScaleLabelsStayLeftOfThePlotAndUnderTheLine) {
@@ -664,15 +653,16 @@ TEST(ResultScreen, ScaleLabelsStayLeftOfThePlotAndUnderTheLine) {
   }
 }
 
+// A window switched off stays off through the next run (which does not draw it), and can be
+// switched on again afterwards, then showing the new run's curve.
 TEST(ResultScreen, SwitchedOffWindowStaysOffAfterTheNextRun) {
   const auto series = expectedSeries();
   const Session s = runWithModel(
       "Enter F7 F5 Right Right Enter Enter F3 wait:100 F8 Alt-F5 Enter F3 wait:100 F8 shot "
       "Alt-F5 Enter shot Esc");
   ASSERT_GE(s.shots.size(), 2u) << s.errors;
-  const int sy = s.shots[0].height / 200;
-  EXPECT_LT(s.shots[0].litCount(151 + 211, 191 * sy, 151 + 234, 191 * sy), 12) << "still off";
-  EXPECT_GT(s.shots[1].litCount(151 + 211, 191 * sy, 151 + 234, 191 * sy), 20) << "on again";
+  EXPECT_LT(windowOneNumberLit(s.shots[0]), 12) << "still off";
+  EXPECT_GT(windowOneNumberLit(s.shots[1]), 20) << "on again";
   expectFullCurve(s.shots[1], 1, series[2], 1.0f, 1.0f / 99);
 }
 
