@@ -151,7 +151,7 @@ TEST(StartUp, AShortPictureFileStopsWithAnInputOutputError) {
 // A fresh folder for a copy of the program with its data files laid out as named.
 fs::path programCopy(const std::string& name, const fs::path& programAt, const fs::path& dataAt,
                      const std::vector<std::string>& dataFiles) {
-  const fs::path root = fs::path(::testing::TempDir()) / ("trox-layout-" + name);
+  const fs::path root = fs::path(testFolder()) / ("trox-layout-" + name);
   fs::remove_all(root);
   fs::create_directories((root / programAt).parent_path());
   fs::create_directories(root / dataAt);
