@@ -321,7 +321,7 @@ TEST(GraphViewer, TimePlotPlacesPointsByTheirTime) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.length) + (c.colour ? " colour" : " black and white"));
     const std::string keys = "Enter F7 F7 Up Enter \"" + std::to_string(c.length) +
-                             "\" Enter F3 wait:100 F8 F6 Right Right Enter " +
+                             "\" Enter F3 wait:2000 F8 F6 Right Right Enter " +
                              (c.colour ? "F5 " : "") + "shot Esc Esc";
     const Session s = runWithModel(keys);
     buildFeedbackModel();
