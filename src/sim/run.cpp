@@ -166,8 +166,8 @@ void runSimulation(Engine& engine) {
     float a = intervalEnd(engine.runState, t0);
     if (tK > t0 && a > tK) a = tK;
     if (tK < t0 && a < tK) a = tK;
-    // What the 32-bit sums of the intervals leave short of tK is rounding, not an
-    // interval: over 500 intervals it can reach a few thousandths of one.
+    // What the 32-bit arithmetic of the interval ends leaves short of tK is rounding,
+    // not an interval: over 500 intervals it can reach a few thousandths of one.
     if (std::fabs(tK - a) < std::fabs(engine.runState.recordInterval) / 10) a = tK;
     // An interval too short to move the time at this magnitude would never end the run.
     if (a == engine.runState.simTime && engine.runState.optimiserRun) a = tK;
