@@ -6,6 +6,7 @@
 #include "app/data_file_search.h"
 #include "model/block_library.h"
 #include "model/picture_file.h"
+#include "platform/bios_keys.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -31,7 +32,6 @@ const int8_t startBanner[bannerLines][bannerRuns] = {
 namespace {
 
 constexpr uint8_t black = 0, blue = 1, red = 4, lightGrey = 7, yellow = 14, white = 15;
-constexpr uint8_t escChar = 27, f1Scan = 59;
 
 // The old one-line message on the screen; the paths on standard error, for whoever installed it.
 [[noreturn]] void missingFile(const char* text, const char* name, const std::string& foundPath) {
@@ -122,8 +122,8 @@ void startUp() {
     hideTextCursor();
     uint8_t code = readKey();
     if (code == 0) code = readKey();
-    if (code == escChar) endProgram(0);
-    if (code != f1Scan) break;
+    if (code == biosKey("Esc").ch) endProgram(0);
+    if (code != biosKey("F1").scan) break;
     displaySetup();
   }
   textColor(white);

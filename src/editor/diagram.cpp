@@ -10,6 +10,7 @@
 #include "engine/model_edits.h"
 #include "model/model_store.h"
 #include "model/picture_file.h"
+#include "platform/bios_keys.h"
 #include "platform/graphics.h"
 #include "session/program_engine.h"
 #include "sim/derived_data.h"
@@ -214,7 +215,7 @@ void confirmDeleteUnderCursor() {
   closeFramedWindow(box, 174, 175);
   drawBlock(n, false);
   toggleCursor();
-  if (key == 'N' || key == 27) return;
+  if (key == 'N' || key == biosKey("Esc").ch) return;
   deleteBlockAndRedraw(n);
 }
 

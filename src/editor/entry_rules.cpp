@@ -4,34 +4,36 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/bios_keys.h"
+
 namespace trox {
 
 EntryKey entryKeyOf(uint8_t ch, uint8_t scan) {
   if (ch == 0) {
     switch (scan) {
-      case 72:
+      case biosKey("Up").scan:
         return entryUp;
-      case 80:
+      case biosKey("Down").scan:
         return entryDown;
-      case 75:
+      case biosKey("Left").scan:
         return entryLeft;
-      case 77:
+      case biosKey("Right").scan:
         return entryRight;
-      case 83:
+      case biosKey("Del").scan:
         return entryDel;
-      case 68:
+      case biosKey("F10").scan:
         return entryF10;
       default:
         return entryOther;
     }
   }
   switch (ch) {
-    case 13:
+    case biosKey("Enter").ch:
       return entryEnter;
-    case 8:
+    case biosKey("Backspace").ch:
     case 127:
       return entryBackspace;
-    case 27:
+    case biosKey("Esc").ch:
       return entryEsc;
     default:
       break;

@@ -32,13 +32,14 @@ struct ProgramEnd {
   int exitCode = 0;
 };
 
-// The backend in use; until one is installed a quiet one with a virtual clock and no keys,
-// which ends the program when a key is awaited.
+// The backend in use; until one is installed the quiet one: a headless session with an empty
+// script (headless/headless_backend.h), which a test extends with keys and checks, and which
+// ends the program once it has waited a virtual minute for a key that never comes.
 Backend& backend();
-void setBackend(Backend* backend);  // nullptr puts the quiet one back
+void setBackend(Backend* backend);  // nullptr puts a fresh quiet one in place
 
 // Puts graphics, console, keyboard, speaker and files back to their start, no file failures,
-// no print command, and the quiet backend in place: a clean platform for each test.
+// no print command, and a fresh quiet backend in place: a clean platform for each test.
 void resetPlatform();
 
 }  // namespace trox

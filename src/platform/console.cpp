@@ -1,6 +1,7 @@
 // The text console on memory: pages, window, cursor, colours, writing, line input.
 #include "platform/console.h"
 
+#include "platform/bios_keys.h"
 #include "platform/keyboard.h"
 
 namespace trox {
@@ -135,12 +136,12 @@ std::string readLine(int maxLength, bool escapeCancels) {
     uint8_t ch = readKey();
     if (ch == 0) {
       readKey();  // an extended key has no place in a line
-    } else if (ch == 13) {
+    } else if (ch == biosKey("Enter").ch) {
       break;
-    } else if (ch == 27 && escapeCancels) {
+    } else if (ch == biosKey("Esc").ch && escapeCancels) {
       line.clear();
       break;
-    } else if (ch == 8) {
+    } else if (ch == biosKey("Backspace").ch) {
       if (!line.empty()) {
         line.pop_back();
         eraseBack();

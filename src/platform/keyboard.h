@@ -1,4 +1,5 @@
-// The BIOS-style key queue: each key a character, or 0 followed by an extended scan code.
+// The BIOS-style key queue: each key a character, or 0 followed by an extended scan code
+// (the keys and their codes: platform/bios_keys.h).
 #pragma once
 
 #include <cstdint>
@@ -8,22 +9,6 @@ namespace trox {
 struct BiosKey {
   uint8_t ch = 0;    // the character, or 0 for an extended key
   uint8_t scan = 0;  // the scan code of an extended key
-};
-
-// Extended scan codes the backends produce.
-enum ScanCode : uint8_t {
-  scanF1 = 59,  // F1 .. F10 are 59 .. 68
-  scanHome = 71,
-  scanUp = 72,
-  scanPgUp = 73,
-  scanLeft = 75,
-  scanRight = 77,
-  scanEnd = 79,
-  scanDown = 80,
-  scanPgDn = 81,
-  scanIns = 82,
-  scanDel = 83,
-  scanAltF1 = 104,  // Alt-F1 .. Alt-F10 are 104 .. 113
 };
 
 constexpr int keyQueueCapacity = 64;

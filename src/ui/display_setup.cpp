@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/bios_keys.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "ui/colours.h"
@@ -30,12 +31,12 @@ void displaySetup() {
   writeLine("");
   for (;;) {
     uint8_t ch = readKey();
-    if (ch == 27) {
+    if (ch == biosKey("Esc").ch) {
       recoding.displayCodePage = previous;
       return;
     }
     int code = ch == 0 ? readKey() : ch;
-    int candidate = code - 59;
+    int candidate = code - biosKey("F1").scan;
     if (candidate >= 0 && candidate <= 3) {
       recoding.displayCodePage = uint8_t(candidate);
       break;

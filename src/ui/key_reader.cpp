@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "platform/bios_keys.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "ui/screen_state.h"
@@ -10,28 +11,28 @@
 namespace trox {
 namespace {
 
-// Position = KeyCode. Entries 0..29 are extended scan codes, 30..36 characters (BIOS codes).
+// Position = KeyCode.
+constexpr BiosKey typed(char ch) { return BiosKey{uint8_t(ch), 0}; }
 // clang-format off
-constexpr uint8_t keyTable[keyOther] = {
-    59, 60, 61, 62, 63, 64, 65, 66, 67, 68,           // F1 .. F10
-    71, 72, 73, 75, 77, 79, 80, 81, 82, 83,           // Home Up PgUp Left Right End Down PgDn Ins Del
-    104, 105, 106, 107, 108, 109, 110, 111, 112, 113,  // Alt-F1 .. Alt-F10
-    27, 13, '8', '2', '4', '6', 8,                    // Esc Enter 8 2 4 6 Backspace
+constexpr BiosKey keyTable[keyOther] = {
+    biosKey("F1"), biosKey("F2"), biosKey("F3"), biosKey("F4"), biosKey("F5"),
+    biosKey("F6"), biosKey("F7"), biosKey("F8"), biosKey("F9"), biosKey("F10"),
+    biosKey("Home"), biosKey("Up"), biosKey("PgUp"), biosKey("Left"), biosKey("Right"),
+    biosKey("End"), biosKey("Down"), biosKey("PgDn"), biosKey("Ins"), biosKey("Del"),
+    biosKey("Alt-F1"), biosKey("Alt-F2"), biosKey("Alt-F3"), biosKey("Alt-F4"), biosKey("Alt-F5"),
+    biosKey("Alt-F6"), biosKey("Alt-F7"), biosKey("Alt-F8"), biosKey("Alt-F9"), biosKey("Alt-F10"),
+    biosKey("Esc"), biosKey("Enter"), typed('8'), typed('2'), typed('4'), typed('6'),
+    biosKey("Backspace"),
 };
 // clang-format on
-constexpr int firstCharEntry = keyEsc;
-
-KeyCode searchTable(int first, int last, uint8_t code) {
-  for (int i = first; i <= last; ++i)
-    if (keyTable[i] == code) return static_cast<KeyCode>(i);
-  return keyOther;
-}
 
 }  // namespace
 
+// A key that types a character is found by it; an extended key (character 0) by its scan code.
 KeyCode keyCodeOf(uint8_t ch, uint8_t scan) {
-  if (ch == 0) return searchTable(0, firstCharEntry - 1, scan);
-  return searchTable(firstCharEntry, keyOther - 1, ch);
+  for (int i = 0; i < keyOther; ++i)
+    if (keyTable[i].ch == ch && (ch != 0 || keyTable[i].scan == scan)) return KeyCode(i);
+  return keyOther;
 }
 
 KeyCode readKeyCode() {

@@ -3,6 +3,7 @@
 #include "editor/diagram.h"
 
 #include "editor_test_support.h"
+#include "platform/bios_keys.h"
 #include "session/program_engine.h"
 
 namespace trox {
@@ -58,7 +59,7 @@ TEST_F(DiagramTest, ShowBlockBlinksUntilAKeyAndLeavesItWaiting) {
   pressKeys("Enter");
   showBlock(n, 2);
   EXPECT_TRUE(keyPressed());
-  EXPECT_EQ(readKey(), 13);
+  EXPECT_EQ(readKey(), biosKey("Enter").ch);
   EXPECT_TRUE(lit(100, 50));  // drawn normally at the end
   EXPECT_FALSE(lit(105, 55));
 }

@@ -42,8 +42,8 @@ class DiskMenuTest : public ::testing::Test {
   // Runs the command; true when it ended the program. Every key must have been used.
   static bool ended(const std::string& keys, void (*command)()) {
     const bool end = !withKeys(keys, command);
-    EXPECT_TRUE(scriptBackend().script.empty()) << keys;
-    scriptBackend().script.clear();
+    EXPECT_TRUE(headlessScriptUsedUp()) << keys;
+    dropHeadlessScript();
     return end;
   }
 };

@@ -1,5 +1,6 @@
 // Helpers of the editor tests: a clean program state, pictures and a block library built in
-// code, and a backend that hands over scripted keys one at a time as the program asks.
+// code, and keys for the headless session (pressKeys), handed over one at a time as the
+// program asks.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -24,8 +24,10 @@
 #include "model/picture_file.h"
 #include "platform/backend.h"
 #include "platform/graphics.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/image.h"
 #include "platform/keyboard.h"
+#include "platform/platform_test_support.h"
 #include "session/program_engine.h"
 #include "sim/run.h"
 #include "temp_folder.h"
@@ -37,77 +39,6 @@
 #include "ui/text_screen_switch.h"
 
 namespace trox {
-
-// Keys are handed over only when the program asks and the queue is empty, so that a signal
-// that drops waiting keys never eats the script. With the script used up, a program that
-// keeps waiting is ended after a minute of virtual time.
-class ScriptBackend final : public Backend {
- public:
-  std::deque<BiosKey> script;
-  uint64_t now = 1000000;
-  uint64_t idleSince = 1000000;
-  int tones = 0;
-
-  void present(const Screen&) override {}
-  void pumpEvents(KeyQueue& keys) override {
-    if (keys.count > 0) return;
-    if (!script.empty()) {
-      pushKey(keys, script.front());
-      script.pop_front();
-      idleSince = now;
-      return;
-    }
-    if (now - idleSince > 60000) quit(0);
-  }
-  uint64_t nowMs() override { return now; }
-  void sleepMs(uint32_t ms) override { now += ms; }
-  void tone(uint32_t hz) override { tones += hz != 0; }
-  [[noreturn]] void quit(int exitCode) override { throw ProgramEnd{exitCode}; }
-};
-
-inline ScriptBackend& scriptBackend() {
-  static ScriptBackend backend;
-  return backend;
-}
-
-// Key names as the headless scripts write them; text in quotes is typed character by character.
-inline void pressKeys(const std::string& keys) {
-  struct Named {
-    const char* name;
-    uint8_t ch, scan;
-  };
-  static const Named named[] = {
-      {"F1", 0, 59},   {"F2", 0, 60},    {"F3", 0, 61},   {"F4", 0, 62},    {"F5", 0, 63},
-      {"F6", 0, 64},   {"F10", 0, 68},   {"Home", 0, 71}, {"Up", 0, 72},    {"PgUp", 0, 73},
-      {"Left", 0, 75}, {"Right", 0, 77}, {"End", 0, 79},  {"Down", 0, 80},  {"PgDn", 0, 81},
-      {"Ins", 0, 82},  {"Del", 0, 83},   {"Esc", 27, 0},  {"Enter", 13, 0}, {"Backspace", 8, 0},
-  };
-  std::size_t i = 0;
-  while (i < keys.size()) {
-    if (keys[i] == ' ') {
-      ++i;
-      continue;
-    }
-    if (keys[i] == '"') {
-      std::size_t end = keys.find('"', i + 1);
-      for (std::size_t k = i + 1; k < end; ++k)
-        scriptBackend().script.push_back({uint8_t(keys[k]), 0});
-      i = end + 1;
-      continue;
-    }
-    std::size_t end = keys.find(' ', i);
-    if (end == std::string::npos) end = keys.size();
-    const std::string name = keys.substr(i, end - i);
-    bool found = false;
-    for (const Named& n : named)
-      if (name == n.name) {
-        scriptBackend().script.push_back({n.ch, n.scan});
-        found = true;
-      }
-    if (!found) ADD_FAILURE() << "unknown key name " << name;
-    i = end;
-  }
-}
 
 // Every block type gets a picture of the same size: a frame of (w + 1) x (h + 1) pixels.
 inline void installPictures(int width = 30, int height = 15) {
@@ -221,9 +152,6 @@ class ScreenTestHost : public ProgramHost {
 inline void startEditorForTest() {
   static ScreenTestHost host;
   resetPlatform();
-  scriptBackend().script.clear();
-  scriptBackend().tones = 0;
-  setBackend(&scriptBackend());
   resetScreenState();
   startProgramEngine(host);
   resetModelFileOps();
@@ -245,7 +173,7 @@ inline void startEditorForTest() {
 inline int runKeys(const std::string& keys) {
   pressKeys(keys);
   try {
-    while (!scriptBackend().script.empty() || keyboard.queue.count > 0 || keyboard.scanPending) {
+    while (!headlessScriptUsedUp() || keyboard.queue.count > 0 || keyboard.scanPending) {
       waitKeyBlinking();
       const KeyCode key = readKeyCode();
       if (key == keyDel) screenState.soundOn = !screenState.soundOn;

@@ -5,21 +5,36 @@
 
 #include <cstring>
 
+#include "platform/bios_keys.h"
+
 namespace trox {
 namespace {
 
 TEST(EntryRules, KeysMapToEntryKeys) {
   struct Case {
-    uint8_t ch, scan;
-    EntryKey key;
+    const char* name;
+    BiosKey key;
+    EntryKey entry;
   };
-  const Case cases[] = {{0, 72, entryUp},         {0, 80, entryDown},   {0, 75, entryLeft},
-                        {0, 77, entryRight},      {13, 0, entryEnter},  {8, 0, entryBackspace},
-                        {127, 0, entryBackspace}, {27, 0, entryEsc},    {0, 83, entryDel},
-                        {0, 68, entryF10},        {'7', 0, entryTyped}, {'e', 0, entryTyped},
-                        {'-', 0, entryTyped},     {'x', 0, entryOther}, {0, 59, entryOther}};
-  for (const Case& c : cases)
-    EXPECT_EQ(entryKeyOf(c.ch, c.scan), c.key) << int(c.ch) << "/" << int(c.scan);
+  const Case cases[] = {
+      {"Up", biosKey("Up"), entryUp},
+      {"Down", biosKey("Down"), entryDown},
+      {"Left", biosKey("Left"), entryLeft},
+      {"Right", biosKey("Right"), entryRight},
+      {"Enter", biosKey("Enter"), entryEnter},
+      {"Backspace", biosKey("Backspace"), entryBackspace},
+      {"character 127", {127, 0}, entryBackspace},
+      {"Esc", biosKey("Esc"), entryEsc},
+      {"Del", biosKey("Del"), entryDel},
+      {"F10", biosKey("F10"), entryF10},
+      {"7", {'7', 0}, entryTyped},
+      {"e", {'e', 0}, entryTyped},
+      {"-", {'-', 0}, entryTyped},
+      {"x", {'x', 0}, entryOther},
+      {"F1", biosKey("F1"), entryOther},
+      {"Up's code as a character", {biosKey("Up").scan, 0}, entryOther},
+  };
+  for (const Case& c : cases) EXPECT_EQ(entryKeyOf(c.key.ch, c.key.scan), c.entry) << c.name;
 }
 
 TEST(EntryRules, ChecksNameTheirRecordsAndFields) {

@@ -69,7 +69,7 @@ template <class F>
 ::testing::AssertionResult returnsAfter(const std::string& keys, F call) {
   if (!withKeys(keys, call))
     return ::testing::AssertionFailure() << keys << ": still waiting for a key";
-  if (!scriptBackend().script.empty() || keyboard.queue.count > 0)
+  if (!headlessScriptUsedUp() || keyboard.queue.count > 0)
     return ::testing::AssertionFailure() << keys << ": returned before the last key";
   return ::testing::AssertionSuccess();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/bios_keys.h"
 #include "platform_test_support.h"
 
 namespace trox {
@@ -116,7 +117,7 @@ TEST(Console, ReadLineEchoesAndTakesBackWithBackspace) {
   typeText(
       "abx\x08"
       "c");
-  typeKey(0, 72);  // an arrow key has no place in a line
+  typeKey(0, biosKey("Up").scan);  // an arrow key has no place in a line
   typeText("\r");
   EXPECT_EQ(readLine(), "abc");
   EXPECT_EQ(textRow(1, 1, 5), ">abc ");

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "platform/bios_keys.h"
 #include "platform/clock.h"
+#include "platform/speaker.h"
 #include "platform_test_support.h"
 
 namespace trox {
@@ -25,7 +29,7 @@ TEST(HeadlessBackend, KeysAreHandedOverOneAtATime) {
   flushKeys();  // a program that flushes loses nothing of the script
   EXPECT_EQ(readKey(), 'b');
   EXPECT_EQ(readKey(), 0);
-  EXPECT_EQ(readKey(), 60);
+  EXPECT_EQ(readKey(), biosKey("F2").scan);
   EXPECT_THROW(keyPressed(), ProgramEnd) << "script used up while the program asks for a key";
 }
 
@@ -39,13 +43,13 @@ TEST(HeadlessBackend, WaitHoldsTheNextKeyForVirtualTime) {
   }
   EXPECT_EQ(polls, 5);
   EXPECT_EQ(backend().nowMs() - start, 100u);
-  EXPECT_EQ(readKey(), 13);
+  EXPECT_EQ(readKey(), biosKey("Enter").ch);
 }
 
 TEST(HeadlessBackend, ReadKeyLetsVirtualTimePassUntilTheKeyIsDue) {
   startSession("wait:1000 Esc");
   uint64_t start = backend().nowMs();
-  EXPECT_EQ(readKey(), 27);
+  EXPECT_EQ(readKey(), biosKey("Esc").ch);
   EXPECT_GE(backend().nowMs() - start, 1000u);
 }
 
@@ -64,7 +68,7 @@ TEST(HeadlessBackend, BusyPollingLetsVirtualTimePass) {
 
 TEST(HeadlessBackend, TrailingWaitLetsTheProgramRunBeforeTheEnd) {
   startSession("Esc wait:500");
-  EXPECT_EQ(readKey(), 27);
+  EXPECT_EQ(readKey(), biosKey("Esc").ch);
   uint64_t start = backend().nowMs();
   try {
     for (;;) {
@@ -86,7 +90,7 @@ TEST(HeadlessBackend, ShotsAreNumberedAndTheLastScreenIsWritten) {
   }
   startSession("shot Esc", prefix);
   writeText("Hello");
-  EXPECT_EQ(readKey(), 27);
+  EXPECT_EQ(readKey(), biosKey("Esc").ch);
   EXPECT_EQ(headlessShotCount(), 1);
   initGraph(cgaDriver, cgaHiMode);
   EXPECT_THROW(readKey(), ProgramEnd);
@@ -108,6 +112,93 @@ TEST(HeadlessBackend, QuitEndsWithTheProgramsExitCode) {
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exitCode, 3);
   }
+}
+
+// Asks for keys every second until the session ends; the virtual milliseconds that took.
+uint64_t msUntilTheEnd() {
+  const uint64_t start = headlessElapsedMs();
+  try {
+    for (;;) {
+      if (keyPressed()) readKey();
+      delayMs(1000);
+    }
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.exitCode, 0);
+  }
+  return headlessElapsedMs() - start;
+}
+
+TEST(HeadlessBackend, QuietBackendIsAnInProcessSessionThatEndsAMinuteAfterTheScript) {
+  resetPlatformForTest();
+  EXPECT_EQ(headlessElapsedMs(), 0u);
+  EXPECT_TRUE(headlessScriptUsedUp());
+  pressKeys("Esc");
+  EXPECT_FALSE(headlessScriptUsedUp());
+  EXPECT_EQ(readKey(), biosKey("Esc").ch);
+  EXPECT_TRUE(headlessScriptUsedUp());
+  EXPECT_EQ(msUntilTheEnd(), inProcessEndWaitMs);
+}
+
+TEST(HeadlessBackend, StepsAppendedAfterTheEndWaitBeganRestartIt) {
+  resetPlatformForTest();
+  delayMs(40000);
+  EXPECT_FALSE(keyPressed()) << "the wait begins when the program first asks";
+  delayMs(40000);
+  pressKeys("\"a\"");
+  EXPECT_EQ(readKey(), 'a');
+  EXPECT_EQ(msUntilTheEnd(), inProcessEndWaitMs) << "a minute from the last key, not the first ask";
+}
+
+TEST(HeadlessBackend, ChecksRunWhenTheProgramNextAsksAndMayExtendTheScript) {
+  resetPlatformForTest();
+  std::vector<std::string> seen;
+  pressKeys("\"a\"");
+  appendHeadlessCheck([&] {
+    seen.push_back("check after a");
+    pressKeys("\"c\"");  // a check may go on with the script
+  });
+  pressKeys("\"b\"");
+  EXPECT_EQ(readKey(), 'a');
+  EXPECT_TRUE(seen.empty()) << "the check waits for the next ask";
+  EXPECT_EQ(readKey(), 'b');
+  EXPECT_EQ(seen.size(), 1u);
+  EXPECT_EQ(readKey(), 'c');
+  EXPECT_TRUE(headlessScriptUsedUp());
+}
+
+TEST(HeadlessBackend, WaitsHoldKeysBackAndDroppedStepsAreNeverHandedOver) {
+  resetPlatformForTest();
+  appendHeadlessWait(250);
+  appendHeadlessKey(biosKey("F2"));
+  pressKeys("Enter Esc");
+  EXPECT_EQ(readKey(), 0);
+  EXPECT_EQ(headlessElapsedMs(), 250u);
+  EXPECT_EQ(readKey(), biosKey("F2").scan);
+  EXPECT_EQ(readKey(), biosKey("Enter").ch);
+  EXPECT_FALSE(headlessScriptUsedUp());
+  dropHeadlessScript();
+  EXPECT_TRUE(headlessScriptUsedUp());
+  EXPECT_FALSE(keyPressed()) << "Esc was dropped";
+}
+
+TEST(HeadlessBackend, BadScriptTextAppendsNothing) {
+  resetPlatformForTest();
+  std::string error;
+  EXPECT_FALSE(appendHeadlessScript("Enter Bogus", error));
+  EXPECT_NE(error.find("Bogus"), std::string::npos) << error;
+  EXPECT_TRUE(headlessScriptUsedUp()) << "not even the Enter before it";
+}
+
+TEST(HeadlessBackend, TonesStartedAreCountedPerSession) {
+  resetPlatformForTest();
+  sound(440);
+  sound(440);  // no change, no new tone
+  sound(880);
+  noSound();
+  sound(440);
+  EXPECT_EQ(headlessToneCount(), 3);
+  resetPlatformForTest();
+  EXPECT_EQ(headlessToneCount(), 0);
 }
 
 TEST(HeadlessBackend, MissingOrBadScriptIsRefused) {

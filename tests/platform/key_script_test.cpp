@@ -1,31 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/bios_keys.h"
 #include "platform/headless/headless_backend.h"
 
 namespace trox {
 namespace {
 
-TEST(KeyScript, NamesGiveBiosKeys) {
-  struct Case {
-    const char* name;
-    uint8_t ch, scan;
-  } cases[] = {
-      {"F1", 0, 59},        {"F10", 0, 68},  {"Alt-F1", 0, 104}, {"Alt-F10", 0, 113},
-      {"Up", 0, 72},        {"Down", 0, 80}, {"Left", 0, 75},    {"Right", 0, 77},
-      {"Home", 0, 71},      {"End", 0, 79},  {"PgUp", 0, 73},    {"PgDn", 0, 81},
-      {"Ins", 0, 82},       {"Del", 0, 83},  {"Esc", 27, 1},     {"Enter", 13, 28},
-      {"Backspace", 8, 14},
+TEST(KeyScript, EveryNameOfTheBiosKeysIsAKey) {
+  auto expectKey = [](const std::string& name, BiosKey want) {
+    std::vector<ScriptToken> tokens;
+    std::string error;
+    ASSERT_TRUE(parseKeyScript(name, tokens, error)) << name << ": " << error;
+    ASSERT_EQ(tokens.size(), 1u) << name;
+    EXPECT_EQ(tokens[0].kind, ScriptTokenKind::key) << name;
+    EXPECT_EQ(tokens[0].key.ch, want.ch) << name;
+    EXPECT_EQ(tokens[0].key.scan, want.scan) << name;
   };
-  for (const Case& c : cases) {
-    BiosKey key;
-    ASSERT_TRUE(scriptKeyByName(c.name, key)) << c.name;
-    EXPECT_EQ(key.ch, c.ch) << c.name;
-    if (c.ch == 0) {
-      EXPECT_EQ(key.scan, c.scan) << c.name;
-    }
+  for (const BiosKeyRow& row : biosKeys) {
+    const std::string name(row.name);
+    expectKey(name, biosKeyOf(row, KeyShift::none));
+    if (row.shiftScan != 0) expectKey("Shift-" + name, biosKeyOf(row, KeyShift::shift));
+    if (row.altScan != 0) expectKey("Alt-" + name, biosKeyOf(row, KeyShift::alt));
   }
-  BiosKey key;
-  EXPECT_FALSE(scriptKeyByName("f1", key)) << "names are case-sensitive";
 }
 
 TEST(KeyScript, ParsesKeysTextWaitsAndShots) {
@@ -58,7 +57,8 @@ TEST(KeyScript, QuotesAndBackslashesInsideStrings) {
 }
 
 TEST(KeyScript, BadTokensAreReported) {
-  for (const char* bad : {"F11", "wait:", "wait:12x", "\"open", "\"é\"", "Alt-F11"}) {
+  for (const char* bad :
+       {"F11", "f1", "wait:", "wait:12x", "\"open", "\"é\"", "Alt-F11", "Alt-Up", "Shift-Alt-F1"}) {
     std::vector<ScriptToken> tokens;
     std::string error;
     EXPECT_FALSE(parseKeyScript(bad, tokens, error)) << bad;

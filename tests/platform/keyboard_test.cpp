@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/bios_keys.h"
 #include "platform_test_support.h"
 
 namespace trox {
@@ -7,19 +8,19 @@ namespace {
 
 TEST(Keyboard, ExtendedKeyGivesZeroThenScanCode) {
   resetPlatformForTest();
-  typeKey(0, scanUp);
+  typeKey(0, biosKey("Up").scan);
   typeKey('H');
   EXPECT_TRUE(keyPressed());
   EXPECT_EQ(readKey(), 0);
   EXPECT_TRUE(keyPressed()) << "the scan code is still waiting";
-  EXPECT_EQ(readKey(), scanUp);
+  EXPECT_EQ(readKey(), biosKey("Up").scan);
   EXPECT_EQ(readKey(), 'H');
   EXPECT_FALSE(keyPressed());
 }
 
 TEST(Keyboard, FlushDropsWaitingKeysAndPendingScan) {
   resetPlatformForTest();
-  typeKey(0, scanF1);
+  typeKey(0, biosKey("F1").scan);
   typeKey('a');
   EXPECT_EQ(readKey(), 0);
   flushKeys();

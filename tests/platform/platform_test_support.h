@@ -1,14 +1,17 @@
-// Helpers of the platform tests: a clean platform per test and small drawing checks.
+// Helpers of the platform tests: a clean platform per test, keys for the headless session that
+// runs the tests, and small drawing checks.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "temp_folder.h"
@@ -16,6 +19,14 @@
 namespace trox {
 
 inline void resetPlatformForTest() { resetPlatform(); }
+
+// Goes on with the session's script: key names of the BIOS key table, "typed text", wait:MS.
+// Keys are handed over one at a time as the program asks; with the script used up, a program
+// that goes on waiting is ended a virtual minute later. A bad token fails the test.
+inline void pressKeys(std::string_view script) {
+  std::string error;
+  if (!appendHeadlessScript(script, error)) ADD_FAILURE() << error;
+}
 
 // Graphics in the 640 x 200 mode on a clean platform.
 inline void startHiResForTest() {

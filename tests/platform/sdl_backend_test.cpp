@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/bios_keys.h"
 #include "platform/platform_main.h"
 #include "platform/screen.h"
 #include "platform_test_support.h"
@@ -65,10 +66,10 @@ void exerciseWindow(Backend* sdl) {
   simulateSdlKey(sdlKeyFromName("Escape"), KeyModifiers{});
   b.sleepMs(3);  // waiting looks at events
   EXPECT_EQ(readKey(), 0);
-  EXPECT_EQ(readKey(), 106) << "Ctrl-F3 gives Alt-F3";
+  EXPECT_EQ(readKey(), biosKey("Alt-F3").scan) << "Ctrl-F3 gives Alt-F3";
   EXPECT_EQ(readKey(), 0x86);
   EXPECT_EQ(readKey(), 'z');
-  EXPECT_EQ(readKey(), 27);
+  EXPECT_EQ(readKey(), biosKey("Esc").ch);
   static int closes;
   closes = 0;
   setCloseHandler([] { ++closes; });

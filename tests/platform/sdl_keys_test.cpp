@@ -1,55 +1,59 @@
 #include <gtest/gtest.h>
 
+#include "platform/bios_keys.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace trox {
 namespace {
 
 TEST(SdlKeys, TableGivesTheBiosKeys) {
+  constexpr KeyModifiers plain{}, alt{true, false, false, false}, ctrl{false, true, false, false},
+      shift{false, false, true, false}, numLock{false, false, false, true};
   struct Case {
     const char* sdlName;
     KeyModifiers modifiers;
-    bool gives;
-    uint8_t ch, scan;
+    const char* biosName;  // nullptr: the key gives nothing here
   } cases[] = {
-      {"F1", {}, true, 0, 59},
-      {"F10", {}, true, 0, 68},
-      {"F1", {true, false, false, false}, true, 0, 104},
-      {"F10", {true, false, false, false}, true, 0, 113},
-      {"F4", {false, true, false, false}, true, 0, 107},  // Ctrl-F4 stands in for Alt-F4
-      {"F10", {false, true, false, false}, true, 0, 113},
-      {"F2", {false, false, true, false}, true, 0, 85},
-      {"Home", {}, true, 0, 71},
-      {"Up", {}, true, 0, 72},
-      {"PageUp", {}, true, 0, 73},
-      {"Left", {}, true, 0, 75},
-      {"Right", {}, true, 0, 77},
-      {"End", {}, true, 0, 79},
-      {"Down", {}, true, 0, 80},
-      {"PageDown", {}, true, 0, 81},
-      {"Insert", {}, true, 0, 82},
-      {"Delete", {}, true, 0, 83},
-      {"Escape", {}, true, 27, 1},
-      {"Return", {}, true, 13, 28},
-      {"Keypad Enter", {}, true, 13, 28},
-      {"Backspace", {}, true, 8, 14},
-      {"Keypad 8", {}, true, 0, 72},
-      {"Keypad 2", {}, true, 0, 80},
-      {"Keypad 8", {false, false, false, true}, false, 0, 0},  // NumLock: types "8" as text
-      {"A", {}, false, 0, 0},                                  // letters arrive as text
-      {"Up", {true, false, false, false}, true, 0, 72},
+      {"F1", plain, "F1"},
+      {"F10", plain, "F10"},
+      {"F1", alt, "Alt-F1"},
+      {"F10", alt, "Alt-F10"},
+      {"F4", ctrl, "Alt-F4"},  // Ctrl-F4 stands in for Alt-F4
+      {"F10", ctrl, "Alt-F10"},
+      {"F2", shift, "Shift-F2"},
+      {"Home", plain, "Home"},
+      {"Up", plain, "Up"},
+      {"PageUp", plain, "PgUp"},
+      {"Left", plain, "Left"},
+      {"Right", plain, "Right"},
+      {"End", plain, "End"},
+      {"Down", plain, "Down"},
+      {"PageDown", plain, "PgDn"},
+      {"Insert", plain, "Ins"},
+      {"Delete", plain, "Del"},
+      {"Escape", plain, "Esc"},
+      {"Return", plain, "Enter"},
+      {"Keypad Enter", plain, "Enter"},
+      {"Backspace", plain, "Backspace"},
+      {"Tab", plain, "Tab"},
+      {"Keypad 8", plain, "Up"},
+      {"Keypad 2", plain, "Down"},
+      {"Keypad 8", numLock, nullptr},  // NumLock: types "8" as text
+      {"A", plain, nullptr},           // letters arrive as text
+      {"Up", alt, "Up"},
+      {"Up", shift, "Up"},
   };
   for (const Case& c : cases) {
     int32_t host = sdlKeyFromName(c.sdlName);
     ASSERT_NE(host, 0) << c.sdlName;
     BiosKey key;
     bool gives = translateSdlKey(host, c.modifiers, key);
-    EXPECT_EQ(gives, c.gives) << c.sdlName;
-    if (!gives || !c.gives) continue;
-    EXPECT_EQ(key.ch, c.ch) << c.sdlName;
-    if (c.ch == 0) {
-      EXPECT_EQ(key.scan, c.scan) << c.sdlName;
-    }
+    EXPECT_EQ(gives, c.biosName != nullptr) << c.sdlName;
+    if (!gives || c.biosName == nullptr) continue;
+    BiosKey expected;
+    ASSERT_TRUE(findBiosKey(c.biosName, expected)) << c.biosName;
+    EXPECT_EQ(key.ch, expected.ch) << c.sdlName << " as " << c.biosName;
+    EXPECT_EQ(key.scan, expected.scan) << c.sdlName << " as " << c.biosName;
   }
 }
 

@@ -32,7 +32,7 @@ class ChoiceMenuTest : public ToolkitTest {
 
 TEST_F(ChoiceMenuTest, UpOnTheFirstChoiceWrapsToTheLast) {
   int16_t result = 0;
-  keys.key(0, scanUpKey).key(enterChar);
+  keys.press("Up").press("Enter");
   ASSERT_TRUE(runsToEnd([&] { result = run(); }));
   EXPECT_EQ(result, 3);
   EXPECT_EQ(menu.current, 3);
@@ -43,19 +43,19 @@ TEST_F(ChoiceMenuTest, UpOnTheFirstChoiceWrapsToTheLast) {
 TEST_F(ChoiceMenuTest, DownOnTheLastChoiceWrapsToTheFirst) {
   menu.current = 3;
   int16_t result = 0;
-  keys.key(0, scanDownKey).key(enterChar);
+  keys.press("Down").press("Enter");
   ASSERT_TRUE(runsToEnd([&] { result = run(); }));
   EXPECT_EQ(result, 1);
 }
 
 TEST_F(ChoiceMenuTest, F1GivesMinusTheHighlightedChoiceAndTheCallAfterTheHelpKeepsIt) {
   int16_t result = 0;
-  keys.key(0, scanDownKey).key(0, scanF1Key);
+  keys.press("Down").press("F1");
   keys.check([] {
     EXPECT_TRUE(highlighted(2)) << "the bar stays where F1 found it";
     EXPECT_EQ(highlightCount(), 1);
   });
-  keys.key(enterChar);
+  keys.press("Enter");
   ASSERT_TRUE(runsToEnd([&] {
     result = run();
     EXPECT_EQ(menu.current, 2);
@@ -66,7 +66,7 @@ TEST_F(ChoiceMenuTest, F1GivesMinusTheHighlightedChoiceAndTheCallAfterTheHelpKee
 
 TEST_F(ChoiceMenuTest, EscGivesZero) {
   int16_t result = -9;
-  keys.key(0, scanDownKey).key(escChar);
+  keys.press("Down").press("Esc");
   ASSERT_TRUE(runsToEnd([&] { result = run(); }));
   EXPECT_EQ(result, 0);
 }
@@ -80,7 +80,7 @@ TEST_F(ChoiceMenuTest, BoxIsSizedByTheWidestLineAndLinesAreCentred) {
         EXPECT_EQ(cellByte(120, 50), 'M');
         EXPECT_EQ(cellByte(116, 82), 'T') << "THREE starts at 100 + (72 - 40) / 2";
       })
-      .key(escChar);
+      .press("Esc");
   ASSERT_TRUE(runsToEnd([&] { run(); }));
 }
 
@@ -89,17 +89,17 @@ TEST_F(ChoiceMenuTest, UnboundKeysLeaveTheHighlightAsItIs) {
     EXPECT_TRUE(highlighted(1));
     EXPECT_EQ(highlightCount(), 1);
   });
-  keys.key(0, scanDownKey).check([] {
+  keys.press("Down").check([] {
     EXPECT_TRUE(highlighted(2));
     EXPECT_EQ(highlightCount(), 1);
   });
-  keys.key(enterChar);
+  keys.press("Enter");
   ASSERT_TRUE(runsToEnd([&] { run(); }));
 }
 
 TEST_F(ChoiceMenuTest, ARepeatedCallReusesTheOpenBoxAndCloseRestoresTheScreen) {
   std::vector<uint8_t> before(graphics.pixels, graphics.pixels + 640 * 200);
-  keys.key(0, scanF1Key).key(enterChar);
+  keys.press("F1").press("Enter");
   ASSERT_TRUE(runsToEnd([&] {
     EXPECT_EQ(run(), -1);
     uint32_t held = files.memoryInUse;
@@ -121,14 +121,14 @@ TEST_F(ChoiceMenuTest, ARepeatedCallAfterF1ShowsExactlyOneWholeBar) {
   };
   for (const Case c : {Case{1}, Case{2}}) {
     menu = ChoiceMenuState();
-    keys.key(0, scanDownKey).key(0, scanF1Key);
+    keys.press("Down").press("F1");
     keys.check([&] {
       EXPECT_EQ(highlightCount(), 1) << "current " << c.currentAfterF1;
       EXPECT_TRUE(highlighted(c.currentAfterF1)) << "current " << c.currentAfterF1;
       const int barY = y + 10 + 8 * (2 + c.currentAfterF1 - 1);
       EXPECT_NE(pixelAt(172 - 6, barY), 0) << "right end of the bar, current " << c.currentAfterF1;
     });
-    keys.key(escChar);
+    keys.press("Esc");
     ASSERT_TRUE(runsToEnd([&] {
       EXPECT_EQ(run(), -2);
       menu.current = c.currentAfterF1;

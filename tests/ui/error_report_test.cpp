@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/bios_keys.h"
 #include "platform/speaker.h"
 #include "ui/cp866_text.h"
 #include "ui_test_support.h"
@@ -67,7 +68,7 @@ TEST_F(ErrorReport, CodesWithoutLinesShowOnlyTitleAndPrompt) {
 
 TEST_F(ErrorReport, KeysTypedBeforeTheReportAreNotItsAnswer) {
   typeKey('a');
-  typeKey(0, scanF2Key);
+  typeKey(0, biosKey("F2").scan);
   keys.check([] { EXPECT_EQ(cellByte(102, 80), 'L') << "the box is still open"; }).key('x');
   ASSERT_TRUE(runsToEnd([] { reportError(5); }));
 }
@@ -83,9 +84,9 @@ TEST_F(ErrorReport, PromptBlinksEvery450Ms) {
 }
 
 TEST_F(ErrorReport, AlarmSoundsBeforeTheWaitAndEndsSilent) {
-  uint64_t start = keys.now;
+  uint64_t start = keys.nowMs();
   keys.check([&] {
-        EXPECT_EQ(keys.now - start, 6u * 180u) << "six pairs of 80 and 100 ms";
+        EXPECT_EQ(keys.nowMs() - start, 6u * 180u) << "six pairs of 80 and 100 ms";
         EXPECT_EQ(speaker.toneHz, 0u);
       })
       .key('x');
@@ -96,12 +97,12 @@ TEST_F(ErrorReport, SignalsMakeNoSoundAndTakeNoTimeWhenTheSoundIsOff) {
   screenState.soundOn = false;
   reportError(-1);
   reportError(0);
-  EXPECT_EQ(keys.now, 0u);
+  EXPECT_EQ(keys.nowMs(), 0u);
   screenState.soundOn = true;
   reportError(-1);
-  EXPECT_EQ(keys.now, 1000u);
+  EXPECT_EQ(keys.nowMs(), 1000u);
   reportError(0);
-  EXPECT_EQ(keys.now, 1050u);
+  EXPECT_EQ(keys.nowMs(), 1050u);
   EXPECT_EQ(speaker.toneHz, 0u);
 }
 
@@ -128,13 +129,13 @@ TEST_F(ErrorReport, OnTheTextScreenABoxCodeOnlySoundsAndLeavesTheKeyToTheCaller)
   restoreCrtMode();
   keys.key('y');
   uint8_t answer = 0;
-  const uint64_t start = keys.now;
+  const uint64_t start = keys.nowMs();
   ASSERT_TRUE(runsToEnd([&] {
     reportError(1);
     answer = readKey();
   })) << "the report took the only key";
   EXPECT_EQ(answer, 'y');
-  EXPECT_EQ(keys.now - start, 6u * 180u) << "the alarm";
+  EXPECT_EQ(keys.nowMs() - start, 6u * 180u) << "the alarm";
   EXPECT_EQ(pixels(), before) << "nothing drawn on the hidden graphics screen";
 }
 

@@ -29,7 +29,7 @@ TEST_F(FileNameEntry, ReturnsTheCompletedNameAndLeavesTheBoxOpen) {
   SavedImage saved;
   int16_t boxX = 0, boxY = 0;
   uint32_t size = 0;
-  keys.check([] { EXPECT_EQ(pixelRow(170, 119, 121), ".##"); }).text("plant").key(enterChar);
+  keys.check([] { EXPECT_EQ(pixelRow(170, 119, 121), ".##"); }).text("plant").press("Enter");
   ASSERT_TRUE(runsToEnd([&] { fileNameEntry(name, saved, boxX, boxY, size); }));
   EXPECT_EQ(name, "PLANT.TRX");
   EXPECT_EQ(boxX, 120);
@@ -49,11 +49,11 @@ TEST_F(FileNameEntry, F1ShowsTheHelpOnFileNamesAndEditsAgain) {
   SavedImage saved;
   int16_t boxX = 0, boxY = 0;
   uint32_t size = 0;
-  keys.key(0, scanF1Key)
+  keys.press("F1")
       .check([] { EXPECT_EQ(cellByte(6, 26), 'N') << "records 914.. at the top-left corner"; })
       .key('x')
       .text("b.dat")
-      .key(enterChar);
+      .press("Enter");
   ASSERT_TRUE(runsToEnd([&] { fileNameEntry(name, saved, boxX, boxY, size); }));
   EXPECT_EQ(name, "B.DAT");
 }
@@ -63,7 +63,7 @@ TEST_F(FileNameEntry, EscapeGivesNoNameWhateverWasTyped) {
   SavedImage saved;
   int16_t boxX = 0, boxY = 0;
   uint32_t size = 0;
-  keys.text("b.dat").key(escChar);
+  keys.text("b.dat").press("Esc");
   ASSERT_TRUE(runsToEnd([&] { fileNameEntry(name, saved, boxX, boxY, size); }));
   EXPECT_EQ(name, "");
   closeFramedWindow(saved, boxX, boxY);

@@ -24,7 +24,7 @@ TEST_F(LineEditor, TypingBeyondTheLimitGivesError29AndKeepsTheText) {
   keys.text("abcde")
       .check([] { EXPECT_EQ(cellByte(102, 80), 'T') << "error 29's box shows its text"; })
       .key('x')
-      .key(enterChar);
+      .press("Enter");
   ASSERT_TRUE(edit(4));
   EXPECT_EQ(text, "abcd");
   EXPECT_EQ(last, keyEnter);
@@ -34,7 +34,7 @@ TEST_F(LineEditor, TypingBeyondTheLimitGivesError29AndKeepsTheText) {
 
 TEST_F(LineEditor, EnterAtOnceGivesAnEmptyTextAndLeavesTheCallersValue) {
   drawText(x, y, "1.5");
-  keys.key(enterChar);
+  keys.press("Enter");
   ASSERT_TRUE(edit(10));
   EXPECT_EQ(text, "");
   EXPECT_EQ(cellByte(x, y), '1');
@@ -43,7 +43,7 @@ TEST_F(LineEditor, EnterAtOnceGivesAnEmptyTextAndLeavesTheCallersValue) {
 
 TEST_F(LineEditor, TheFirstCharacterClearsTheWholeField) {
   drawText(x, y, "OLDVALUE");
-  keys.text("7").key(enterChar);
+  keys.text("7").press("Enter");
   ASSERT_TRUE(edit(6));
   EXPECT_EQ(text, "7");
   EXPECT_EQ(cellByte(x, y), '7');
@@ -53,8 +53,8 @@ TEST_F(LineEditor, TheFirstCharacterClearsTheWholeField) {
 
 TEST_F(LineEditor, BackspaceAndDelTakeBackTheLastCharacterAndDoNothingOnAnEmptyText) {
   drawText(x, y, "OLD");
-  keys.key(backspaceChar).check([] { EXPECT_EQ(cellByte(x, y), 'O') << "nothing typed yet"; });
-  keys.text("abc").key(backspaceChar).key(0, scanDelKey).text("z").key(enterChar);
+  keys.press("Backspace").check([] { EXPECT_EQ(cellByte(x, y), 'O') << "nothing typed yet"; });
+  keys.text("abc").press("Backspace").press("Del").text("z").press("Enter");
   ASSERT_TRUE(edit(8));
   EXPECT_EQ(text, "az");
   EXPECT_EQ(cellByte(x + 8, y), 'z');
@@ -62,8 +62,8 @@ TEST_F(LineEditor, BackspaceAndDelTakeBackTheLastCharacterAndDoNothingOnAnEmptyT
 }
 
 TEST_F(LineEditor, KeypadDigitsAreTypedAndCommandKeysIgnored) {
-  keys.text("8246").key(0, scanF2Key).key(0, scanHomeKey).key(0, scanInsKey).text("5");
-  keys.key(enterChar);
+  keys.text("8246").press("F2").press("Home").press("Ins").text("5");
+  keys.press("Enter");
   ASSERT_TRUE(edit(20));
   EXPECT_EQ(text, "82465");
 }
@@ -71,17 +71,14 @@ TEST_F(LineEditor, KeypadDigitsAreTypedAndCommandKeysIgnored) {
 TEST_F(LineEditor, EndingKeysReturnTheTextTypedSoFar) {
   struct Case {
     const char* name;
-    uint8_t ch, scan;
     KeyCode expected;
   };
   const Case cases[] = {
-      {"F1", 0, scanF1Key, keyF1},       {"Up", 0, scanUpKey, keyUp},
-      {"Left", 0, scanLeftKey, keyLeft}, {"Right", 0, scanRightKey, keyRight},
-      {"Down", 0, scanDownKey, keyDown}, {"Esc", escChar, 0, keyEsc},
-      {"Enter", enterChar, 0, keyEnter},
+      {"F1", keyF1},     {"Up", keyUp},   {"Left", keyLeft},   {"Right", keyRight},
+      {"Down", keyDown}, {"Esc", keyEsc}, {"Enter", keyEnter},
   };
   for (const Case& c : cases) {
-    keys.text("q").key(c.ch, c.scan);
+    keys.text("q").press(c.name);
     ASSERT_TRUE(edit(5)) << c.name;
     EXPECT_EQ(text, "q") << c.name;
     EXPECT_EQ(last, c.expected) << c.name;
@@ -94,7 +91,7 @@ TEST_F(LineEditor, UnderlineBlinksUnderTheNextCellAndIsHiddenAtTheEnd) {
       .check([] { EXPECT_EQ(pixelRow(y + 8, x + 7, x + 16), ".########."); })
       .idle(150)
       .check([] { EXPECT_EQ(pixelRow(y + 8, x + 7, x + 16), ".........."); })
-      .key(enterChar);
+      .press("Enter");
   ASSERT_TRUE(edit(5));
   EXPECT_EQ(litPixels(x, y + 8, x + 40, y + 8), 0);
 }

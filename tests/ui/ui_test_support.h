@@ -1,7 +1,8 @@
 // Helpers of the toolkit tests: a clean platform and toolkit per test, glyph and cursor
-// pictures built in code, a message file of chosen records, and a backend that hands keys
-// over one by one when the program asks, running checks at chosen moments. The pixel-row
-// and text-row checks come from the platform tests' helpers.
+// pictures built in code, a message file of chosen records, and the steps of the headless
+// session's script: keys handed over one by one when the program asks, checks run at chosen
+// moments. The pixel-row and text-row checks and pressKeys come from the platform tests'
+// helpers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/picture_file.h"
@@ -17,6 +20,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/image.h"
 #include "platform/keyboard.h"
 #include "platform/platform_test_support.h"
@@ -72,86 +76,42 @@ inline void installTestMessages(const std::map<int, std::string>& texts, int cou
   attachMessageFile(file);
 }
 
-// Hands the next key over whenever the program looks for one and none is waiting; a check
-// step runs at that moment, an idle step lets virtual time pass with no key. When the steps are
-// used up, polls find no key, and a program still waiting a virtual minute later is ended.
-class StepBackend final : public Backend {
- public:
-  struct Step {
-    BiosKey key;
-    std::function<void()> check;  // set: run it, hand no key
-    uint32_t idleMs = 0;          // set: no key for that long
-  };
-  std::vector<Step> steps;
-  size_t next = 0;
-  uint64_t now = 0;
-  uint64_t idleUntil = 0;
-  bool usedUp = false;
-  uint64_t usedUpAtMs = 0;
-  static constexpr uint64_t endWaitMs = 60000;
-
-  void present(const Screen&) override {}
-  void pumpEvents(KeyQueue& keys) override {
-    if (keys.count > 0 || now < idleUntil) return;
-    for (;;) {
-      if (next == steps.size()) {
-        if (!usedUp) {
-          usedUp = true;
-          usedUpAtMs = now;
-        }
-        if (now >= usedUpAtMs + endWaitMs) quit(0);
-        return;
-      }
-      Step& step = steps[next++];
-      if (step.check) {
-        step.check();
-      } else if (step.idleMs > 0) {
-        idleUntil = now + step.idleMs;
-        return;
-      } else {
-        pushKey(keys, step.key);
-        return;
-      }
-    }
-  }
-  bool allUsed() const { return next == steps.size(); }
-  uint64_t nowMs() override { return now; }
-  void sleepMs(uint32_t ms) override { now += ms; }
-  void tone(uint32_t) override {}
-  [[noreturn]] void quit(int exitCode) override { throw ProgramEnd{exitCode}; }
-
-  StepBackend& key(uint8_t ch, uint8_t scan = 0) {
-    steps.push_back(Step{BiosKey{ch, scan}, nullptr, 0});
+// The steps of the session's script as a test writes them: keys, typed text, checks run at
+// that point of the script, and idle steps that let virtual time pass with no key.
+struct ScriptSteps {
+  ScriptSteps& key(uint8_t ch) {
+    appendHeadlessKey(BiosKey{ch, 0});
     return *this;
   }
-  StepBackend& text(const std::string& typed) {
+  // Key names of the BIOS key table ("Down Enter").
+  ScriptSteps& press(std::string_view names) {
+    pressKeys(names);
+    return *this;
+  }
+  ScriptSteps& text(const std::string& typed) {
     for (char ch : typed) key(uint8_t(ch));
     return *this;
   }
-  StepBackend& check(std::function<void()> f) {
-    steps.push_back(Step{BiosKey{}, std::move(f), 0});
+  ScriptSteps& check(std::function<void()> f) {
+    appendHeadlessCheck(std::move(f));
     return *this;
   }
-  StepBackend& idle(uint32_t ms) {
-    steps.push_back(Step{BiosKey{}, nullptr, ms});
+  ScriptSteps& idle(uint32_t ms) {
+    appendHeadlessWait(ms);
     return *this;
   }
+  bool allUsed() const { return headlessScriptUsedUp(); }
+  // Virtual milliseconds since the test started.
+  uint64_t nowMs() const { return headlessElapsedMs(); }
 };
-
-// Scan codes of the keys the tests press.
-constexpr uint8_t scanF1Key = 59, scanF2Key = 60, scanUpKey = 72, scanDownKey = 80,
-                  scanLeftKey = 75, scanRightKey = 77, scanHomeKey = 71, scanInsKey = 82,
-                  scanDelKey = 83;
-constexpr uint8_t escChar = 27, enterChar = 13, backspaceChar = 8;
 
 // A clean platform and toolkit with graphics started, test pictures and messages.
 class ToolkitTest : public ::testing::Test {
  protected:
-  StepBackend keys;
+  ScriptSteps keys;
 
   void SetUp() override {
     resetPlatform();
-    setBackend(&keys);
     resetScreenState();
     resetPopups();
     resetTextScreenSwitch();

@@ -1,9 +1,10 @@
-// The headless backend: virtual clock, scripted keys handed over on request, shots.
+// The headless backend: virtual clock, scripted keys handed over on request, checks, shots.
 #include "platform/headless/headless_backend.h"
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/backend.h"
 #include "platform/screen.h"
@@ -22,8 +23,12 @@ class HeadlessBackend final : public Backend {
   size_t next = 0;
   uint64_t now = sessionStartMs;
   uint64_t keyDueMs = sessionStartMs;
+  uint32_t endWaitMs = 0;
+  bool endWaitRunning = false;  // the script is used up and the program has asked since
+  uint64_t endWaitStartMs = 0;
   std::string shotsPrefix;
   int shotCount = 0;
+  int toneCount = 0;
 
   // A poll that follows a poll with no delay and no key between them is the program busy at
   // work, a run polling between its steps: it costs a millisecond, or a wait would never
@@ -38,7 +43,9 @@ class HeadlessBackend final : public Backend {
     if (keys.count > 0) return;
     while (next < tokens.size()) {
       if (now < keyDueMs) return;
-      const ScriptToken& token = tokens[next++];
+      endWaitRunning = false;
+      // Taken out of the script, since a check may append to it.
+      const ScriptToken token = std::move(tokens[next++]);
       switch (token.kind) {
         case ScriptTokenKind::shot:
           writeShot();
@@ -46,13 +53,21 @@ class HeadlessBackend final : public Backend {
         case ScriptTokenKind::wait:
           keyDueMs = now + token.waitMs;
           break;
+        case ScriptTokenKind::check:
+          token.check();
+          break;
         case ScriptTokenKind::key:
           pushKey(keys, token.key);
           delayedSincePoll = true;
           return;
       }
     }
-    if (now >= keyDueMs) quit(0);
+    if (now < keyDueMs) return;
+    if (!endWaitRunning) {
+      endWaitRunning = true;
+      endWaitStartMs = now;
+    }
+    if (now - endWaitStartMs >= endWaitMs) quit(0);
   }
 
   uint64_t nowMs() override { return now; }
@@ -60,7 +75,7 @@ class HeadlessBackend final : public Backend {
     now += ms;
     delayedSincePoll = true;
   }
-  void tone(uint32_t) override {}
+  void tone(uint32_t hz) override { toneCount += hz != 0; }
 
   [[noreturn]] void quit(int exitCode) override {
     writeShot();
@@ -79,7 +94,14 @@ class HeadlessBackend final : public Backend {
   }
 };
 
-HeadlessBackend session;
+// Made on first use, so that the backend in use before any other is installed is there for
+// the program's and the tests' static initialisation too.
+HeadlessBackend& session() {
+  static HeadlessBackend theSession;
+  return theSession;
+}
+
+void append(ScriptToken token) { session().tokens.push_back(std::move(token)); }
 
 }  // namespace
 
@@ -97,14 +119,42 @@ Backend* startHeadless(const HeadlessOptions& options, std::string& error) {
   }
   std::vector<ScriptToken> tokens;
   if (!parseKeyScript(script, tokens, error)) return nullptr;
-  session = HeadlessBackend{};
-  session.tokens = std::move(tokens);
-  session.shotsPrefix = options.shotsPrefix;
-  return &session;
+  HeadlessBackend& s = session();
+  s = HeadlessBackend{};
+  s.tokens = std::move(tokens);
+  s.shotsPrefix = options.shotsPrefix;
+  s.endWaitMs = options.endWaitMs;
+  return &s;
 }
 
-void writeHeadlessShot() { session.writeShot(); }
+bool appendHeadlessScript(std::string_view text, std::string& error) {
+  std::vector<ScriptToken> tokens;
+  if (!parseKeyScript(text, tokens, error)) return false;
+  for (ScriptToken& token : tokens) append(std::move(token));
+  return true;
+}
 
-int headlessShotCount() { return session.shotCount; }
+void appendHeadlessKey(BiosKey key) { append(ScriptToken{ScriptTokenKind::key, key, 0, {}}); }
+
+void appendHeadlessWait(uint32_t ms) { append(ScriptToken{ScriptTokenKind::wait, {}, ms, {}}); }
+
+void appendHeadlessCheck(std::function<void()> check) {
+  append(ScriptToken{ScriptTokenKind::check, {}, 0, std::move(check)});
+}
+
+bool headlessScriptUsedUp() { return session().next == session().tokens.size(); }
+
+void dropHeadlessScript() {
+  HeadlessBackend& s = session();
+  s.tokens.resize(s.next);
+}
+
+uint64_t headlessElapsedMs() { return session().now - sessionStartMs; }
+
+int headlessToneCount() { return session().toneCount; }
+
+void writeHeadlessShot() { session().writeShot(); }
+
+int headlessShotCount() { return session().shotCount; }
 
 }  // namespace trox

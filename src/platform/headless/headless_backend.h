@@ -1,7 +1,11 @@
 // The headless automation backend: keys from a script, a virtual clock, PNG and text shots.
+// It runs trox --headless, and it runs the tests in their own process: the quiet backend in use
+// before any other is installed is a headless session with an empty script, to which a test
+// appends keys, text, waits and checks while the program runs.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,36 +17,63 @@ namespace trox {
 class Backend;
 struct Screen;
 
-enum class ScriptTokenKind : uint8_t { key, wait, shot };
+enum class ScriptTokenKind : uint8_t { key, wait, shot, check };
 struct ScriptToken {
   ScriptTokenKind kind = ScriptTokenKind::key;
-  BiosKey key;          // kind key
-  uint32_t waitMs = 0;  // kind wait
+  BiosKey key;                  // kind key
+  uint32_t waitMs = 0;          // kind wait
+  std::function<void()> check;  // kind check (appended in-process only)
 };
 
-// Parses a key script: whitespace-separated key names (F1..F10, Alt-F1..Alt-F10, Up, Down,
-// Left, Right, Home, End, PgUp, PgDn, Ins, Del, Esc, Enter, Backspace), quoted UTF-8 strings
-// (typed characters, turned into CP866), wait:MS and shot. False with a message on a bad token.
+// Parses a key script: whitespace-separated key names of the BIOS key table
+// (platform/bios_keys.h: F1..F10, Shift-F1.., Alt-F1.., Up, Down, Left, Right, Home, End, PgUp,
+// PgDn, Ins, Del, Esc, Enter, Backspace, Tab), quoted UTF-8 strings (typed characters, turned
+// into CP866), wait:MS and shot. False with a message on a bad token.
 bool parseKeyScript(std::string_view text, std::vector<ScriptToken>& tokens, std::string& error);
-// The key of a script key name; false for an unknown name.
-bool scriptKeyByName(std::string_view name, BiosKey& key);
+
+// How long an in-process session lets the program go on asking for keys once the script is
+// used up, so that a program waiting for a key that never comes cannot hang a test.
+constexpr uint32_t inProcessEndWaitMs = 60000;
 
 struct HeadlessOptions {
   std::string keysPath;     // the key script file; empty: scriptText is the script
-  std::string scriptText;   // the script itself (tests), used when keysPath is empty
+  std::string scriptText;   // the script itself, used when keysPath is empty
   std::string shotsPrefix;  // empty: no screenshots
+  // Virtual time the program may go on asking for keys once the script is used up, before
+  // the session ends with exit code 0; 0 ends it at the first ask (trox --headless).
+  uint32_t endWaitMs = 0;
 };
 
-// Creates the headless backend (reading the script), a fresh session with the virtual clock
-// at its start; nullptr with a message on failure. There is one headless backend per process.
+// Starts a fresh session of the headless backend (reading the script), the virtual clock at
+// its start, and returns it; nullptr with a message on failure. There is one headless session
+// per process: starting one ends the one before.
 //
 // Keys are handed over one at a time, when the program asks for a key (keyPressed, readKey)
 // and the queue is empty; a wait holds the next key back until the virtual clock has moved on
 // by its time (delays move it at once, and so does polling with no delay and no key between
-// polls, a millisecond a poll, as a run at work polls); a shot is taken when the program next
-// asks for a key. When the script is used up and the program asks for a key, the session ends
-// with exit code 0; the last screen is written as a shot in every end.
+// polls, a millisecond a poll, as a run at work polls); a shot is taken and a check run when
+// the program next asks for a key. The end wait begins when the program asks for a key and the
+// script is used up (all its waits over), and begins anew after any later step. The last
+// screen is written as a shot in every end.
 Backend* startHeadless(const HeadlessOptions& options, std::string& error);
+
+// The session's script goes on with these steps (in-process sessions).
+// Script text as parseKeyScript reads it; false with a message, and nothing appended, on a
+// bad token.
+bool appendHeadlessScript(std::string_view text, std::string& error);
+void appendHeadlessKey(BiosKey key);
+void appendHeadlessWait(uint32_t ms);
+// A check run when the program next asks for a key, at that point of the script.
+void appendHeadlessCheck(std::function<void()> check);
+// True when every step has been handed over (its keys may still wait in the queue).
+bool headlessScriptUsedUp();
+// Drops the steps not handed over yet.
+void dropHeadlessScript();
+
+// Virtual milliseconds since the session started.
+uint64_t headlessElapsedMs();
+// Tones started (any frequency but 0) in this session.
+int headlessToneCount();
 // Writes the current screen as the next shot: PREFIX-001.png, PREFIX-002.png, ..., and for
 // the text screen PREFIX-NNN.txt as well. Nothing without a prefix.
 void writeHeadlessShot();

@@ -104,7 +104,7 @@ TEST_F(OptScreen, GoalChoiceStartsAtTheMeanSquareBlock) {
     addBlock(3, 100, 40, {2, 1, 0});
     addBlock(c.secondType, 200, 40, {0});
     ASSERT_TRUE(withKeys(c.keys, goalBlockChoice)) << c.keys;
-    EXPECT_TRUE(scriptBackend().script.empty()) << c.keys;
+    EXPECT_TRUE(headlessScriptUsedUp()) << c.keys;
     EXPECT_EQ(programEngine().optimisationSettings.goalBlock, c.goal) << c.keys;
   }
 }
@@ -163,7 +163,7 @@ TEST_F(OptScreen, MethodDialogSetsTheMethodAndTheTolerance) {
   for (const Case& c : cases) {
     startOptScreenTest();
     ASSERT_TRUE(withKeys(c.keys, methodDialog)) << c.keys;
-    EXPECT_TRUE(scriptBackend().script.empty()) << c.keys;
+    EXPECT_TRUE(headlessScriptUsedUp()) << c.keys;
     EXPECT_EQ(programEngine().optimisationSettings.optMethod, c.method) << c.keys;
     EXPECT_EQ(programEngine().optimisationSettings.uncertaintyInterval, c.interval) << c.keys;
   }
@@ -183,7 +183,7 @@ TEST_F(OptScreen, EscPutsTheScreenBackAndClearsTheRunFlag) {
   const std::vector<uint8_t> before = screenArea(0, 0, 639, 199);
   const int16_t bottom = editor.diagramBottom;
   ASSERT_TRUE(withKeys("F5 Enter F6 Enter \"-1\" Right \"2\" Enter Esc Esc", optimisationScreen));
-  EXPECT_TRUE(scriptBackend().script.empty());
+  EXPECT_TRUE(headlessScriptUsedUp());
   EXPECT_EQ(programEngine().optimisationSettings.goalBlock, 1);
   EXPECT_EQ(programEngine().optimisationSettings.optParamCount, 1);
   EXPECT_FALSE(programEngine().runState.optimiserRun);

@@ -124,7 +124,7 @@ TEST_F(ParamTable, TypedLimitsMarkAndUnmarkParameters) {
     startOptScreenTest();
     addBlock(3, 100, 40, {2, 1, 0});
     ASSERT_TRUE(withKeys(c.keys, parameterTable)) << c.keys;
-    EXPECT_TRUE(scriptBackend().script.empty()) << c.keys << ": keys left";
+    EXPECT_TRUE(headlessScriptUsedUp()) << c.keys << ": keys left";
     ASSERT_EQ(programEngine().optimisationSettings.optParamCount, c.count) << c.keys;
     if (c.count == 1) {
       EXPECT_EQ(entryAt(0).block, 1) << c.keys;
@@ -132,7 +132,7 @@ TEST_F(ParamTable, TypedLimitsMarkAndUnmarkParameters) {
       EXPECT_EQ(entryAt(0).minimum, c.minimum) << c.keys;
       EXPECT_EQ(entryAt(0).maximum, c.maximum) << c.keys;
     }
-    EXPECT_EQ(scriptBackend().tones > 0, c.alarm) << c.keys;
+    EXPECT_EQ(headlessToneCount() > 0, c.alarm) << c.keys;
     EXPECT_EQ(getBlock(programEngine(), 1).params[0], 2.0f) << c.keys << ": the value itself stays";
   }
 }
@@ -147,7 +147,7 @@ TEST_F(ParamTable, AFullTableRefusesTheRowAndKeepsItsOldLimit) {
   EXPECT_EQ(programEngine().optimisationSettings.optParamCount, 10);
   EXPECT_EQ(findOptEntry(1, 1), -1);
   EXPECT_EQ(findOptEntry(1, 2), -1);
-  EXPECT_GT(scriptBackend().tones, 0);
+  EXPECT_GT(headlessToneCount(), 0);
 }
 
 TEST_F(ParamTable, BlocksWithoutParametersReportAndStayInTheBlockLoop) {
