@@ -55,7 +55,7 @@ inline constexpr BiosKeyRow biosKeys[] = {
 enum class KeyShift : uint8_t { none, shift, alt };
 
 // The key a row gives with a shift state; a shift the key has no code of its own for gives the
-// plain key, as the BIOS does for the keys this program reads.
+// plain key (Shift-Up is read as Up).
 constexpr BiosKey biosKeyOf(const BiosKeyRow& row, KeyShift shift) {
   if (shift == KeyShift::alt && row.altScan != 0) return BiosKey{row.ch, row.altScan};
   if (shift == KeyShift::shift && row.shiftScan != 0) return BiosKey{row.ch, row.shiftScan};
