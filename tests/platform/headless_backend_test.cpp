@@ -61,7 +61,7 @@ TEST(HeadlessBackend, BusyPollingLetsVirtualTimePass) {
   int polls = 0;
   while (!keyPressed() && polls < 1000) ++polls;
   ASSERT_LT(polls, 1000) << "the wait never elapsed";
-  EXPECT_EQ(readKey(), 27);
+  EXPECT_EQ(readKey(), biosKey("Esc").ch);
   EXPECT_EQ(backend().nowMs() - start, 100u);
   EXPECT_EQ(polls, 100);
 }
