@@ -21,16 +21,33 @@ bool fileError(std::ostream& err, const std::string& name, const std::string& wh
   return false;
 }
 
+// The whole file in one read where its size is known (the text of a large
+// model is megabytes), else through the stream buffer (a pipe).
+bool readWhole(std::ifstream& in, std::string& text) {
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size < 0 || !in) {
+    in.clear();
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    text = whole.str();
+    return !in.bad();
+  }
+  text.resize(static_cast<std::size_t>(size));
+  in.read(text.data(), static_cast<std::streamsize>(size));
+  return !in.bad() && in.gcount() == static_cast<std::streamsize>(size);
+}
+
 bool loadJson(Engine& engine, const std::string& name, std::ostream& err) {
   std::ifstream in(name, std::ios::binary);
   if (!in) return fileError(err, name, "cannot open");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return fileError(err, name, "read error");
+  std::string text;
+  if (!readWhole(in, text)) return fileError(err, name, "read error");
   std::vector<BlockNode> blocks;
   std::vector<LinkSegment> links;
   std::string problem;
-  if (!modelFromJson(text.str(), blocks, links, problem)) {
+  if (!modelFromJson(text, blocks, links, problem)) {
     return fileError(err, name, "bad model: " + problem);
   }
   clearModel(engine);

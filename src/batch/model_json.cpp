@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "batch/model_json_fast.h"
 #include "model/catalogue.h"
 
 namespace trox {
@@ -207,6 +208,12 @@ std::string modelJsonText(const Json& document) {
 
 bool modelFromJson(const std::string& text, std::vector<BlockNode>& blocks,
                    std::vector<LinkSegment>& links, std::string& problem) {
+  return readPlainModelJson(text, blocks, links) ||
+         modelFromJsonDocument(text, blocks, links, problem);
+}
+
+bool modelFromJsonDocument(const std::string& text, std::vector<BlockNode>& blocks,
+                           std::vector<LinkSegment>& links, std::string& problem) {
   Reader reader;
   Json document;
   DocumentParser parser(document);

@@ -31,7 +31,13 @@ std::string modelJsonText(const Json& document);
 // model file (types 1 to 52, references to existing blocks, a second input
 // only where the type has one, directions 1 to 4, 16-bit counts). False with
 // a one-line problem on bad input; the lists are then left untouched.
+// Models in the plain form this program writes are read in one pass
+// (readPlainModelJson); any other text goes to modelFromJsonDocument.
 bool modelFromJson(const std::string& text, std::vector<BlockNode>& blocks,
                    std::vector<LinkSegment>& links, std::string& problem);
+
+// modelFromJson through the library's document: any JSON text, every problem named.
+bool modelFromJsonDocument(const std::string& text, std::vector<BlockNode>& blocks,
+                           std::vector<LinkSegment>& links, std::string& problem);
 
 }  // namespace trox

@@ -16,6 +16,27 @@ struct NoiseMemory {
 // Forgets the pending deviate (tests only).
 void resetNoiseMemory(Engine& engine);
 
+struct PreparedModel;
+struct RandomGenerator;
+
+// What the random sources draw from: the engine's generator and noise memory.
+struct NoiseSource {
+  RandomGenerator& random;
+  NoiseMemory& memory;
+};
+
+// The outputs of every block into out (indexed by block number) and the
+// derivatives of every state into dx for the prepared model at time t.
+void evaluatePrepared(PreparedModel& model, NoiseSource noise, float* out, float t, const float* x,
+                      float* dx);
+
+// The same, computing each block on its own in evaluation order after the
+// outputs that the states give: what evaluatePrepared's runs must match bit
+// for bit (a check for tests, not a path of the program).
+void evaluatePlain(PreparedModel& model, NoiseSource noise, float* out, float t, const float* x,
+                   float* dx);
+
+// evaluatePrepared of the engine's prepared model into engine.runState.blockOutputs.
 // Requires modelPrepared and blockOutputs sized. x and dx have stateCount
 // elements, 0-based: state k of the block list is x[k - 1].
 void evaluateModel(Engine& engine, float t, const float* x, float* dx);

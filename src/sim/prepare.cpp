@@ -22,6 +22,7 @@
 #include "model/engine_host.h"
 #include "model/model_store.h"
 #include "sim/derived_data.h"
+#include "sim/evaluation_plan.h"
 #include "sim/run.h"
 
 namespace trox {
@@ -29,11 +30,14 @@ namespace trox {
 void resetPreparedModel(Engine& engine) {
   std::vector<OrderEntry>().swap(engine.preparedModel.evalOrder);
   std::vector<StateBlockEntry>().swap(engine.preparedModel.stateBlockList);
-  std::vector<CopySpan>().swap(engine.preparedModel.prePassSpans);
+  std::vector<StateCopySpan>().swap(engine.preparedModel.prePassSpans);
   std::vector<PrePassEntry>().swap(engine.preparedModel.prePassOther);
   std::vector<float>().swap(engine.preparedModel.paddedValues);
   std::vector<EvalRun>().swap(engine.preparedModel.evalRuns);
-  std::vector<CopySpan>().swap(engine.preparedModel.inputSpans);
+  std::vector<OrderEntry>().swap(engine.preparedModel.passEntries);
+  std::vector<int32_t>().swap(engine.preparedModel.runInputs);
+  std::vector<int32_t>().swap(engine.preparedModel.runPositions);
+  std::vector<int32_t>().swap(engine.preparedModel.runStates);
   std::vector<float>().swap(engine.preparedModel.runParams);
   std::vector<float>().swap(engine.preparedModel.runScratch);
   engine.preparedModel.stateCount = 0;
@@ -85,92 +89,6 @@ constexpr int paddedSize = 6;
 // At least one value, so that K u can be formed for every block before the switch.
 int valuesNeeded(int type) {
   return std::max(1, type >= 1 && type <= blockTypeCount ? valuesRead[type] : 0);
-}
-
-// Adds the copy of value from to index to, extending the last span when both
-// follow on from it.
-void appendToSpan(std::vector<CopySpan>& spans, int32_t to, int32_t from, bool fromStates) {
-  if (!spans.empty()) {
-    CopySpan& last = spans.back();
-    if (last.fromStates == fromStates && last.to + last.count == to &&
-        last.from + last.count == from) {
-      ++last.count;
-      return;
-    }
-  }
-  spans.push_back(CopySpan{to, from, 1, fromStates});
-}
-
-// The blocks whose output the states alone give, in state-block order: the
-// plain copies of a first state apart from the rest, so that their loop is tight.
-// Each block's output depends on its own states only, so the split changes nothing.
-void buildPrePass(Engine& engine) {
-  std::vector<CopySpan>& prePass = engine.preparedModel.prePassSpans;
-  std::vector<PrePassEntry>& prePassOther = engine.preparedModel.prePassOther;
-  prePass.clear();
-  prePassOther.clear();
-  for (const StateBlockEntry& owner : engine.preparedModel.stateBlockList) {
-    const OrderEntry& e = engine.preparedModel.evalOrder[owner.position - 1];
-    PrePassEntry entry;
-    entry.block = e.block;
-    entry.state = e.firstState - 1;
-    entry.position = owner.position - 1;
-    if (e.type == 11) {
-      entry.kind = PrePassEntry::meanSquare;
-    } else if (e.type == 1) {
-      if (e.nb < 0 || e.nb >= e.na()) continue;
-      entry.kind = PrePassEntry::transferFunction;
-    } else if (!isNoFeedthroughType(e.type)) {
-      continue;
-    }
-    if (entry.kind != PrePassEntry::firstState) {
-      prePassOther.push_back(entry);
-    } else {
-      appendToSpan(prePass, entry.block, entry.state, true);
-    }
-  }
-}
-
-void buildRuns(Engine& engine) {
-  std::vector<EvalRun>& runs = engine.preparedModel.evalRuns;
-  runs.clear();
-  const std::vector<OrderEntry>& order = engine.preparedModel.evalOrder;
-  for (size_t k = 0; k < order.size(); ++k) {
-    if (runs.empty() || runs.back().type != order[k].type) {
-      runs.push_back(EvalRun{order[k].type, static_cast<int32_t>(k), 0});
-    }
-    ++runs.back().count;
-  }
-  std::vector<CopySpan>& spans = engine.preparedModel.inputSpans;
-  spans.clear();
-  const std::vector<BlockNode>& blocks = engine.modelStore.blocks;
-  const int count = static_cast<int>(blocks.size());
-  int32_t longest = 0;
-  std::size_t columns = 0;
-  for (EvalRun& run : runs) {
-    const int params = gatheredParamCount(run.type);
-    if (params < 0) continue;
-    longest = std::max(longest, run.count);
-    run.columns = static_cast<int32_t>(columns);
-    columns += std::size_t(params) * run.count;
-    run.firstSpan = static_cast<int32_t>(spans.size());
-    for (int32_t k = 0; k < run.count; ++k) {
-      const int m = order[run.first + k].input1;
-      // An output that is its block's first state is read from that state.
-      const OrderEntry* input = m >= 1 && m <= count && blocks[m - 1].auxIndex >= 1
-                                    ? &order[blocks[m - 1].auxIndex - 1]
-                                    : nullptr;
-      if (input != nullptr && input->firstState > 0 && isNoFeedthroughType(input->type) &&
-          input->type != 11) {
-        appendToSpan(spans, k, input->firstState - 1, true);
-      } else {
-        appendToSpan(spans, k, m, false);
-      }
-    }
-    run.spanCount = static_cast<int32_t>(spans.size()) - run.firstSpan;
-  }
-  engine.preparedModel.runParams.assign(columns, 0.0f);
-  engine.preparedModel.runScratch.assign(longest, 0.0f);
 }
 
 constexpr int unplaced = INT_MAX;  // pass of a block that never gets a position
@@ -322,15 +240,7 @@ void refreshPaddedValues(Engine& engine) {
     std::fill(slot, slot + paddedSize, 0.0f);
     std::copy(e.params, e.params + e.paramCount, slot);
   }
-  for (const EvalRun& run : engine.preparedModel.evalRuns) {
-    const int params = gatheredParamCount(run.type);
-    float* column = engine.preparedModel.runParams.data() + run.columns;
-    for (int j = 0; j < params; ++j, column += run.count) {
-      for (int32_t k = 0; k < run.count; ++k) {
-        column[k] = engine.preparedModel.evalOrder[run.first + k].values[j];
-      }
-    }
-  }
+  refreshRunParams(engine.preparedModel);
 }
 
 bool prepareModel(Engine& engine) {
@@ -437,8 +347,7 @@ bool prepareModel(Engine& engine) {
           StateBlockEntry{entry.block, entry.firstState, static_cast<int16_t>(position)});
     }
   }
-  buildPrePass(engine);
-  buildRuns(engine);
+  buildEvaluationPlan(engine.preparedModel);
   refreshPaddedValues(engine);
   engine.preparedModel.stateCount = nextState - 1;
   engine.preparedModel.modelPrepared = true;

@@ -38,13 +38,14 @@ struct PrePassEntry {
   Kind kind = firstState;
 };
 
-// Values copied in one piece: count values from index from of the states (or
-// of the block outputs) to index to of the destination.
-struct CopySpan {
+// Outputs copied from states with constant strides:
+// out[to + k * toStride] := x[from + k * fromStride] for k < count.
+struct StateCopySpan {
   int32_t to = 0;
   int32_t from = 0;
   int32_t count = 0;
-  bool fromStates = false;
+  int32_t toStride = 1;
+  int32_t fromStride = 1;
 };
 
 // A block that owns states, in the order the blocks got their positions.
@@ -55,33 +56,44 @@ struct StateBlockEntry {
   int16_t position = 0;  // 1-based position in the evaluation order
 };
 
-// Consecutive positions of one type, evaluated as one tight loop.
+// Blocks of one type evaluated as one tight loop. A per-block run evaluates
+// entries of passEntries; a gathered run computes the derivatives of a type
+// with a gatheredParamCount over parameter columns, its inputs read through
+// runInputs, its states either contiguous from firstState or listed in runStates.
 struct EvalRun {
+  enum Kind : uint8_t { perBlock, gathered, gatheredIndexed };
+  // How the inputs of a gathered run lie: runInputs[first + k] is
+  // runInputs[first] + k, runInputs[first], or neither.
+  enum Inputs : uint8_t { contiguous, uniform, scattered };
   uint8_t type = 0;
-  int32_t first = 0;  // 0-based position of the first entry
+  Kind kind = perBlock;
+  Inputs inputs = scattered;
+  int32_t first = 0;  // perBlock: index into passEntries; else into runInputs and runStates
   int32_t count = 0;
-  // Gathered runs only: where its spans start in inputSpans, how many, and
-  // the offset of its parameter columns in runParams.
-  int32_t firstSpan = 0;
-  int32_t spanCount = 0;
-  int32_t columns = 0;
+  int32_t columns = 0;     // gathered runs: offset of the parameter columns in runParams
+  int32_t firstState = 0;  // gathered: 0-based first state of the run's first block
 };
 
 struct PreparedModel {
   std::vector<OrderEntry> evalOrder;  // position p is evalOrder[p - 1]
   std::vector<StateBlockEntry> stateBlockList;
-  // Outputs that are the block's first state: output block to := state from,
-  // consecutive blocks with consecutive states merged into one span.
-  std::vector<CopySpan> prePassSpans;
+  // Outputs that are the block's first state, grouped by type so that the
+  // blocks of one type repeated through the model make one strided span.
+  std::vector<StateCopySpan> prePassSpans;
   std::vector<PrePassEntry> prePassOther;  // type 11 and type 1, after them
   std::vector<float> paddedValues;         // 6 values per block with a short array
-  std::vector<EvalRun> evalRuns;           // the evaluation order cut into runs of one type
-  // Runs of the types with a gatheredParamCount: where their inputs come from
-  // (an input that the pre-pass copies from a state is read from that state;
-  // to counts from the run's first block), each run's parameter columns
-  // (copies, refreshed with the padded values) and room for the inputs of the
-  // longest such run.
-  std::vector<CopySpan> inputSpans;
+  // The main pass: the blocks that give outputs, ordered by dependency level
+  // and, within a level, by type, so that blocks of one type make one run;
+  // then the blocks whose main pass writes derivatives only, by type.
+  std::vector<EvalRun> evalRuns;
+  std::vector<OrderEntry> passEntries;  // the entries of the per-block runs, in run order
+  // Gathered runs: each element's input block, position and first state
+  // (both 0-based; indexed runs read the states from here); the parameter columns (copies,
+  // refreshed with the padded values) and room for the inputs of the longest
+  // contiguous run whose inputs are scattered.
+  std::vector<int32_t> runInputs;
+  std::vector<int32_t> runPositions;
+  std::vector<int32_t> runStates;
   std::vector<float> runParams;
   std::vector<float> runScratch;
   int stateCount = 0;

@@ -1,0 +1,45 @@
+#!/usr/bin/env python3
+"""The README table of shapes_bench: engine / reference per shape, method and size.
+
+Reads Google Benchmark's JSON output (with or without repetitions; the median
+of the repetitions is taken, CPU time, which other work on the machine
+disturbs less than wall time) and prints one Markdown row per shape and method.
+"""
+import json
+import statistics
+import sys
+from collections import defaultdict
+
+
+def main(path):
+    times = defaultdict(list)
+    with open(path) as f:
+        for b in json.load(f)["benchmarks"]:
+            if b.get("run_type") == "aggregate":
+                continue
+            times[b["run_name"] if "run_name" in b else b["name"]].append(b["cpu_time"])
+    median = {name: statistics.median(values) for name, values in times.items()}
+    rows = defaultdict(dict)
+    worst = []
+    for name, engine in median.items():
+        shape, method, size, kind = name.split("/")
+        if kind != "engine":
+            continue
+        o2 = median[f"{shape}/{method}/{size}/O2"]
+        o3 = median[f"{shape}/{method}/{size}/O3"]
+        rows[(shape, method)][int(size)] = (engine / o2, engine / o3)
+        limit2, limit3 = (2.0, None) if int(size) == 10 else (1.5, 2.0)
+        if engine / o2 > limit2 or (limit3 and engine / o3 > limit3):
+            worst.append(f"{name}: {engine / o2:.2f} / {engine / o3:.2f}")
+    sizes = sorted({s for r in rows.values() for s in r})
+    print("| shape | method | " + " | ".join(f"N = {s:,}" for s in sizes) + " |")
+    print("|---|---|" + "---|" * len(sizes))
+    for (shape, method), cells in rows.items():
+        text = [f"{cells[s][0]:.2f} / {cells[s][1]:.2f}" if s in cells else "" for s in sizes]
+        print(f"| {shape} | {method} | " + " | ".join(text) + " |")
+    if worst:
+        print("\nOff target:", *worst, sep="\n  ", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

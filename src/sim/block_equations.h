@@ -1,0 +1,252 @@
+// The equations of one block of each type, evaluated in double and rounded
+// when stored. Nothing is guarded against division by zero or logarithms of
+// zero: IEEE infinities and NaNs flow on and the run check stops the run.
+#pragma once
+
+#include <cmath>
+
+#include "model/numeric.h"
+#include "sim/evaluate.h"
+#include "sim/prepare.h"
+#include "sim/random.h"
+
+namespace trox::blockEquations {
+
+inline constexpr float twoPi = 6.283185308f;
+inline constexpr double ln10 = 2.302585092994046;
+
+// One normal deviate of mean m0 by the polar method; the second deviate of
+// each pair is kept for the next type-22 block evaluated.
+inline float gaussian(float m0, NoiseSource& noise) {
+  if (noise.memory.gaussPending) {
+    noise.memory.gaussPending = false;
+    return noise.memory.gaussSpare;
+  }
+  float r1, r2, s;
+  do {
+    r1 = toStored(2.0 * nextRandom(noise.random) - 1);
+    r2 = toStored(2.0 * nextRandom(noise.random) - 1);
+    s = toStored(double(r1) * r1 + double(r2) * r2);
+  } while (!(s < 1) || s == 0);
+  const float f = toStored(std::sqrt(-2.0 * std::log(double(s)) / s));
+  noise.memory.gaussSpare = toStored(double(r2) * f + m0);
+  noise.memory.gaussPending = true;
+  return toStored(double(r1) * f + m0);
+}
+
+inline float table(const float* params, int paramCount, float u) {
+  const int h = paramCount / 2;
+  const float* xs = params;
+  const float* ys = params + h;
+  float y = 0;
+  for (int i = 0; i + 1 < h; ++i) {
+    if (xs[i] <= u && u < xs[i + 1]) {
+      y = toStored(ys[i] +
+                   (double(u) - xs[i]) * (double(ys[i + 1]) - ys[i]) / (double(xs[i + 1]) - xs[i]));
+    }
+  }
+  return y;
+}
+
+// Type 1: w and the derivatives of the internal variable; the output when it feeds through.
+inline float transferFunction(const OrderEntry& e, float u, const float* x, float* dx) {
+  const int nb = e.nb, na = e.na();
+  if (nb < 0) return 0;
+  const float* b = e.params + 2;
+  const float* a = b + nb + 1;
+  double sum = double(e.params[1]) * u;
+  for (int j = 1; j <= na; ++j) sum -= double(a[j]) * x[j - 1];
+  const float w = toStored(sum / a[0]);
+  if (na > 0) {
+    dx[0] = w;
+    for (int k = 1; k < na; ++k) dx[k] = x[k - 1];
+  }
+  if (nb < na) return 0;  // output set by the pre-pass
+  double y = double(b[0]) * w;
+  for (int j = 1; j <= na; ++j) y += double(b[j]) * x[j - 1];
+  return toStored(y);
+}
+
+// Type 1 with nb < na: the numerator applied to the states.
+inline float transferOutput(const OrderEntry& e, const float* x) {
+  const float* b = e.params + 2;
+  const float* z = x + (e.na() - e.nb - 1);
+  double sum = 0;
+  for (int j = 0; j <= e.nb; ++j) sum += double(b[j]) * z[j];
+  return toStored(sum);
+}
+
+// One block of type T (0 for an unknown type, which outputs 0). A template per
+// type, so that a run of blocks of one type is a tight loop without dispatch.
+// The types with a gatheredParamCount are computed by the gathered kernels instead.
+template <int T>
+inline void evaluateBlock(const OrderEntry& e, float t, const float* x, float* dx, float* out,
+                          NoiseSource& noise) {
+  const float* p = e.values;
+  const float u = out[e.input1];
+  // Read only by the types that use them, so that the others pay nothing.
+  const auto second = [&] { return out[e.input2]; };
+  const auto gainTimesInput = [&] { return double(p[0]) * u; };
+  const int s = e.firstState - 1;  // only read by blocks with states
+  float y = 0;
+  if constexpr (T == 1) {
+    y = transferFunction(e, u, x + s, dx + s);
+    if (e.nb >= 0 && e.nb < e.na()) return;
+  } else if constexpr (T == 5) {
+    dx[s] = toStored((gainTimesInput() - x[s]) / p[2]);
+    y = toStored(double(p[1]) * dx[s] + x[s]);
+  } else if constexpr (T == 6) {
+    dx[s] = toStored((gainTimesInput() - 2.0 * x[s]) / p[1]);
+    y = toStored(2.0 * x[s] - double(p[1]) * dx[s]);
+  } else if constexpr (T == 10) {
+    dx[s] = x[s + 1];
+    dx[s + 1] =
+        toStored((gainTimesInput() - 2.0 * p[2] * p[3] * x[s + 1] - x[s]) / (double(p[2]) * p[2]));
+    y = toStored(double(p[1]) * x[s + 1] + x[s]);
+  } else if constexpr (T == 12) {
+    dx[s] = toStored((gainTimesInput() - x[s]) / p[1]);
+    y = dx[s];
+  } else if constexpr (T == 13) {
+    y = p[0];
+  } else if constexpr (T == 14) {
+    y = toStored(double(p[0]) * t);
+  } else if constexpr (T == 15) {
+    y = toStored(0.5 * p[0] * t * t);
+  } else if constexpr (T == 16) {
+    y = toStored(std::sin(double(p[0]) * t));
+  } else if constexpr (T == 17) {
+    const float f = fracOfQuotient(toStored(double(p[0]) * t), twoPi);
+    y = std::fabs(2.0 * f) < 1 ? 1.0f : -1.0f;
+  } else if constexpr (T == 18) {
+    const float f = std::fabs(fracOfQuotient(toStored(double(p[0]) * t), twoPi));
+    if (f <= 0.25f)
+      y = f;
+    else if (f <= 0.75f)
+      y = toStored(0.5 - f);
+    else
+      y = toStored(double(f) - 1);
+  } else if constexpr (T == 19) {
+    y = fracOfQuotient(toStored(double(p[0]) * t), twoPi);
+  } else if constexpr (T == 20) {
+    y = t;
+  } else if constexpr (T == 21) {
+    y = toStored(p[0] + double(nextRandom(noise.random)) * (double(p[1]) - p[0]));
+  } else if constexpr (T == 22) {
+    y = gaussian(p[0], noise);
+  } else if constexpr (T == 23) {
+    y = toStored(double(u) - second());
+  } else if constexpr (T == 24) {
+    y = toStored(double(u) + second());
+  } else if constexpr (T == 25) {
+    y = toStored(double(u) * second());
+  } else if constexpr (T == 26) {
+    if (u == 0)
+      y = 0;
+    else if (second() == 0)
+      y = signOf(infiniteValue, u);
+    else
+      y = toStored(double(u) / second());
+  } else if constexpr (T == 27) {
+    y = toStored(gainTimesInput() * u);
+  } else if constexpr (T == 28) {
+    y = toStored(p[0] * std::sqrt(std::fabs(double(u))));
+  } else if constexpr (T == 29) {
+    y = toStored(p[0] * std::exp(double(u)));
+  } else if constexpr (T == 30) {
+    y = toStored(p[0] * std::log(std::fabs(double(u))));
+  } else if constexpr (T == 31) {
+    y = toStored(p[0] * std::log(std::fabs(double(u))) / ln10);
+  } else if constexpr (T == 32) {
+    y = toStored(p[0] * std::sin(double(u)));
+  } else if constexpr (T == 33) {
+    y = toStored(p[0] * std::cos(double(u)));
+  } else if constexpr (T == 34) {
+    const float sine = toStored(std::sin(double(u)));
+    const float cosine = toStored(std::cos(double(u)));
+    if (sine == 0)
+      y = 0;
+    else if (cosine == 0)
+      y = signOf(infiniteValue, u);
+    else
+      y = toStored(double(sine) / cosine);
+  } else if constexpr (T == 35) {
+    y = toStored(std::atan(double(u)));
+  } else if constexpr (T == 36) {
+    y = std::fabs(u);
+  } else if constexpr (T == 37) {
+    y = u >= 0 && second() >= 0 ? 1.0f : 0.0f;
+  } else if constexpr (T == 38) {
+    y = u >= 0 || second() >= 0 ? 1.0f : 0.0f;
+  } else if constexpr (T == 39) {
+    y = u <= 0 ? 1.0f : 0.0f;
+  } else if constexpr (T == 40) {
+    y = minOf(u, p[0]);
+    if (e.paramCount >= 1) e.params[0] = y;
+  } else if constexpr (T == 41) {
+    y = maxOf(u, p[0]);
+    if (e.paramCount >= 1) e.params[0] = y;
+  } else if constexpr (T == 42) {
+    y = second() > 0 ? u : 0.0f;
+  } else if constexpr (T == 43) {
+    y = toStored(gainTimesInput());
+  } else if constexpr (T == 44) {
+    if (u < p[1])
+      y = toStored(double(p[0]) * p[1]);
+    else if (u > p[2])
+      y = toStored(double(p[0]) * p[2]);
+    else
+      y = toStored(gainTimesInput());
+  } else if constexpr (T == 45) {
+    if (u < p[1])
+      y = toStored(p[0] * (double(u) - p[1]));
+    else if (u > p[2])
+      y = toStored(p[0] * (double(u) - p[2]));
+    else
+      y = 0;
+  } else if constexpr (T == 46) {
+    if (u < p[1])
+      y = toStored(p[0] * (double(p[1]) - p[2]));
+    else if (u < p[2])
+      y = toStored(p[0] * (double(u) - p[2]));
+    else if (u < p[3])
+      y = 0;
+    else if (u < p[4])
+      y = toStored(p[0] * (double(u) - p[3]));
+    else
+      y = toStored(p[0] * (double(p[4]) - p[3]));
+  } else if constexpr (T == 47) {
+    y = u < 0 ? p[1] : p[0];
+  } else if constexpr (T == 48) {
+    if (u < p[0])
+      y = -1;
+    else if (u > p[1])
+      y = 1;
+    else
+      y = p[2];
+    if (e.paramCount >= 3) e.params[2] = y;
+  } else if constexpr (T == 49) {
+    if (u < p[0])
+      y = -1;
+    else if (u < p[1])
+      y = p[4];
+    else if (u < p[2])
+      y = 0;
+    else if (u < p[3])
+      y = p[4];
+    else
+      y = 1;
+    if (e.paramCount >= 5) e.params[4] = y;
+  } else if constexpr (T == 50) {
+    y = p[2];
+    if (u < double(p[2]) - p[1]) y = toStored((double(u) + p[1]) * p[0]);
+    if (u > double(p[2]) + p[1]) y = toStored((double(u) - p[1]) * p[0]);
+    if (e.paramCount >= 3) e.params[2] = y;
+  } else if constexpr (T == 51) {
+    y = toStored(u < 0 ? double(p[0]) * u : double(p[1]) * u);
+  } else if constexpr (T == 52) {
+    y = table(e.params, e.paramCount, u);
+  }
+  out[e.block] = y;
+}
+
+}  // namespace trox::blockEquations

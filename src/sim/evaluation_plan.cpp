@@ -1,0 +1,241 @@
+// buildEvaluationPlan: the order in which one evaluation computes the blocks.
+//
+// A block whose main pass writes derivatives only is read by nobody in the
+// main pass (its readers take its output from the pre-pass), so all such
+// blocks go to the end, grouped by type: the blocks of one type anywhere in
+// the model make one loop over gathered inputs and parameter columns. The
+// other blocks are ordered by level (one more than their highest input
+// computed in the main pass) and by type within a level: the blocks of a
+// level read nothing of each other, so a motif repeated through the model
+// gives one run per type and level. The random sources (types 21 and 22)
+// draw from one generator and share the spare deviate, so they keep their
+// order: their level never falls below the previous one's, and both types
+// sort as one.
+#include "sim/evaluation_plan.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "model/catalogue.h"
+
+namespace trox {
+
+bool derivativeOnly(const OrderEntry& e) {
+  return gatheredParamCount(e.type) >= 0 || (e.type == 1 && e.nb >= 0 && e.nb < e.na());
+}
+
+namespace {
+
+// Shorter runs of contiguous states go to the type's indexed run: their
+// scalar loop costs less than setting up a vector loop.
+constexpr int shortestContiguousRun = 8;
+
+bool randomType(int type) { return type == 21 || type == 22; }
+
+// Extends the last span with a copy of state from to output to when both
+// continue its strides; a second element sets the strides.
+void appendCopy(std::vector<StateCopySpan>& spans, int32_t to, int32_t from) {
+  if (!spans.empty()) {
+    StateCopySpan& last = spans.back();
+    if (last.count == 1 && to > last.to && from > last.from) {
+      last.toStride = to - last.to;
+      last.fromStride = from - last.from;
+      last.count = 2;
+      return;
+    }
+    if (last.count > 1 && to == last.to + last.count * last.toStride &&
+        from == last.from + last.count * last.fromStride) {
+      ++last.count;
+      return;
+    }
+  }
+  spans.push_back(StateCopySpan{to, from, 1, 1, 1});
+}
+
+// The blocks whose output the states alone give: the plain copies of a first
+// state apart from the rest, so that their loop is tight. Each block's output
+// depends on its own states only, so neither the split nor the grouping by
+// type changes anything.
+void buildPrePass(PreparedModel& model) {
+  model.prePassSpans.clear();
+  model.prePassOther.clear();
+  std::vector<int32_t> copies;  // positions of the blocks whose output is their first state
+  for (const StateBlockEntry& owner : model.stateBlockList) {
+    const OrderEntry& e = model.evalOrder[owner.position - 1];
+    PrePassEntry entry;
+    entry.block = e.block;
+    entry.state = e.firstState - 1;
+    entry.position = owner.position - 1;
+    if (e.type == 11) {
+      entry.kind = PrePassEntry::meanSquare;
+    } else if (e.type == 1) {
+      if (e.nb < 0 || e.nb >= e.na()) continue;
+      entry.kind = PrePassEntry::transferFunction;
+    } else if (isNoFeedthroughType(e.type)) {
+      copies.push_back(entry.position);
+      continue;
+    } else {
+      continue;
+    }
+    model.prePassOther.push_back(entry);
+  }
+  // By type, then position: a total order, so that a plain sort (which, unlike a
+  // stable one, needs no buffer of its own) gives the order a stable sort would.
+  std::sort(copies.begin(), copies.end(), [&](int32_t a, int32_t b) {
+    const int typeA = model.evalOrder[a].type, typeB = model.evalOrder[b].type;
+    return typeA != typeB ? typeA < typeB : a < b;
+  });
+  for (int32_t position : copies) {
+    const OrderEntry& e = model.evalOrder[position];
+    appendCopy(model.prePassSpans, e.block, e.firstState - 1);
+  }
+}
+
+// Positions of the blocks that give outputs, ordered by (level, type).
+std::vector<int32_t> outputOrder(const PreparedModel& model) {
+  const std::vector<OrderEntry>& order = model.evalOrder;
+  const int count = static_cast<int>(order.size());
+  std::vector<int32_t> positionOf(count + 1, -1);
+  for (int p = 0; p < count; ++p) positionOf[order[p].block] = p;
+  std::vector<int32_t> level(count, 0);
+  std::vector<int32_t> positions;
+  int32_t randomLevel = 0;
+  const auto inputLevel = [&](int input, int32_t& into) {
+    if (input < 1 || input > count) return;
+    const int32_t m = positionOf[input];
+    if (m < 0 || derivativeOnly(order[m])) return;
+    into = std::max(into, level[m] + 1);
+  };
+  for (int p = 0; p < count; ++p) {
+    const OrderEntry& e = order[p];
+    if (derivativeOnly(e)) continue;
+    int32_t own = 0;
+    inputLevel(e.input1, own);
+    if (isTwoInputType(e.type)) inputLevel(e.input2, own);
+    if (randomType(e.type)) {
+      own = std::max(own, randomLevel);
+      randomLevel = own;
+    }
+    level[p] = own;
+    positions.push_back(p);
+  }
+  const auto typeKey = [&](int32_t p) { return randomType(order[p].type) ? 21 : order[p].type; };
+  std::sort(positions.begin(), positions.end(), [&](int32_t a, int32_t b) {
+    if (level[a] != level[b]) return level[a] < level[b];
+    if (typeKey(a) != typeKey(b)) return typeKey(a) < typeKey(b);
+    return a < b;
+  });
+  return positions;
+}
+
+void appendPerBlock(PreparedModel& model, int32_t position) {
+  const OrderEntry& e = model.evalOrder[position];
+  if (model.evalRuns.empty() || model.evalRuns.back().kind != EvalRun::perBlock ||
+      model.evalRuns.back().type != e.type) {
+    EvalRun run;
+    run.type = e.type;
+    run.first = static_cast<int32_t>(model.passEntries.size());
+    model.evalRuns.push_back(run);
+  }
+  ++model.evalRuns.back().count;
+  model.passEntries.push_back(e);
+}
+
+// A gathered run of the given positions (all of one type).
+void appendGathered(PreparedModel& model, const int32_t* positions, int32_t count,
+                    EvalRun::Kind kind, std::size_t& columns, int32_t& scratch) {
+  EvalRun run;
+  run.type = model.evalOrder[positions[0]].type;
+  run.kind = kind;
+  run.first = static_cast<int32_t>(model.runInputs.size());
+  run.count = count;
+  run.columns = static_cast<int32_t>(columns);
+  run.firstState = model.evalOrder[positions[0]].firstState - 1;
+  bool contiguous = true, uniform = true;
+  for (int32_t k = 0; k < count; ++k) {
+    const OrderEntry& e = model.evalOrder[positions[k]];
+    model.runInputs.push_back(e.input1);
+    model.runPositions.push_back(positions[k]);
+    model.runStates.push_back(e.firstState - 1);
+    contiguous = contiguous && e.input1 == model.runInputs[run.first] + k;
+    uniform = uniform && e.input1 == model.runInputs[run.first];
+  }
+  run.inputs = contiguous ? EvalRun::contiguous : uniform ? EvalRun::uniform : EvalRun::scattered;
+  if (kind == EvalRun::gathered && run.inputs != EvalRun::contiguous) {
+    scratch = std::max(scratch, count);
+  }
+  columns += std::size_t(gatheredParamCount(run.type)) * count;
+  model.evalRuns.push_back(run);
+}
+
+// The gathered runs of one type: stretches of contiguous states long enough
+// for a vector loop, and one indexed run of the rest.
+void appendGatheredType(PreparedModel& model, const std::vector<int32_t>& positions,
+                        std::size_t& columns, int32_t& scratch) {
+  if (positions.empty()) return;
+  const int stride = fixedStateCount(model.evalOrder[positions[0]].type);
+  std::vector<int32_t> scattered;
+  std::size_t start = 0;
+  for (std::size_t k = 1; k <= positions.size(); ++k) {
+    if (k < positions.size() && model.evalOrder[positions[k]].firstState ==
+                                    model.evalOrder[positions[k - 1]].firstState + stride) {
+      continue;
+    }
+    const int32_t length = static_cast<int32_t>(k - start);
+    if (length >= shortestContiguousRun) {
+      appendGathered(model, &positions[start], length, EvalRun::gathered, columns, scratch);
+    } else {
+      scattered.insert(scattered.end(), &positions[start], &positions[start] + length);
+    }
+    start = k;
+  }
+  if (!scattered.empty()) {
+    appendGathered(model, scattered.data(), static_cast<int32_t>(scattered.size()),
+                   EvalRun::gatheredIndexed, columns, scratch);
+  }
+}
+
+}  // namespace
+
+void buildEvaluationPlan(PreparedModel& model) {
+  buildPrePass(model);
+  model.evalRuns.clear();
+  model.passEntries.clear();
+  model.runInputs.clear();
+  model.runPositions.clear();
+  model.runStates.clear();
+  for (int32_t p : outputOrder(model)) appendPerBlock(model, p);
+
+  const std::vector<OrderEntry>& order = model.evalOrder;
+  std::vector<std::vector<int32_t>> byType(blockTypeCount + 1);
+  for (int32_t p = 0; p < static_cast<int32_t>(order.size()); ++p) {
+    if (!derivativeOnly(order[p])) continue;
+    if (order[p].type == 1) {
+      appendPerBlock(model, p);
+    } else {
+      byType[order[p].type].push_back(p);
+    }
+  }
+  std::size_t columns = 0;
+  int32_t scratch = 0;
+  for (const std::vector<int32_t>& positions : byType) {
+    appendGatheredType(model, positions, columns, scratch);
+  }
+  model.runParams.assign(columns, 0.0f);
+  model.runScratch.assign(scratch, 0.0f);
+}
+
+void refreshRunParams(PreparedModel& model) {
+  for (const EvalRun& run : model.evalRuns) {
+    if (run.kind == EvalRun::perBlock) continue;
+    const int params = gatheredParamCount(run.type);
+    float* column = model.runParams.data() + run.columns;
+    for (int j = 0; j < params; ++j, column += run.count) {
+      for (int32_t k = 0; k < run.count; ++k) {
+        column[k] = model.evalOrder[model.runPositions[run.first + k]].values[j];
+      }
+    }
+  }
+}
+
+}  // namespace trox

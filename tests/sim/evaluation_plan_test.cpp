@@ -1,0 +1,142 @@
+#include "sim/evaluation_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "engine/engine.h"
+#include "model/catalogue.h"
+#include "model/model_store.h"
+#include "session/program_engine.h"
+#include "sim/evaluate.h"
+#include "sim/prepare.h"
+#include "sim/random.h"
+#include "sim_test_support.h"
+
+namespace trox {
+namespace {
+
+// Random models made of groups of one type: chains, fan-outs and scattered
+// inputs, loops through state blocks, short parameter arrays, random sources
+// and blocks with memory, so that every kind of run and pre-pass span occurs.
+class RandomModels {
+ public:
+  explicit RandomModels(unsigned seed) : rng(seed) {}
+
+  void build() {
+    resetSimulationForTest();
+    const int target = pick(2, 80);
+    while (blockCount(programEngine()) < target) addGroup(target);
+  }
+
+  float real(float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(rng);
+  }
+  int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
+
+ private:
+  // Types the runs treat specially come more often than the others.
+  int randomType() {
+    static const int favoured[] = {1, 2, 3, 4, 7, 8, 9, 11, 13, 21, 22, 24, 43, 48, 52};
+    return pick(0, 2) == 0 ? pick(1, blockTypeCount) : favoured[pick(0, std::size(favoured) - 1)];
+  }
+
+  std::vector<float> randomParams(int type) {
+    std::vector<float> params;
+    if (type == 1) {
+      const int nb = pick(0, 2), na = pick(0, 3);
+      params = {float(nb), real(0.5f, 2)};
+      for (int j = 0; j < nb + 2 * na + 3; ++j) params.push_back(real(0.2f, 2));
+      return params;
+    }
+    if (type == 52) {
+      const int points = pick(1, 5);
+      float x = real(-3, -1);
+      for (int j = 0; j < points; ++j) params.push_back(x += real(0.1f, 1.5f));
+      for (int j = 0; j < points; ++j) params.push_back(real(-2, 2));
+      return params;
+    }
+    const int count = pick(0, 5) == 0 ? pick(0, 2) : 6;  // sometimes too short
+    for (int j = 0; j < count; ++j) params.push_back(real(0.1f, 2));
+    return params;
+  }
+
+  int randomInput(int block, int target) {
+    return pick(0, 4) == 0 ? pick(1, target) : pick(1, std::max(1, block - 1));
+  }
+
+  void addGroup(int target) {
+    const int type = randomType();
+    const int length = pick(1, 12);
+    const int shape = pick(0, 2);  // chain, fan-out from one block, scattered
+    const int common = randomInput(blockCount(programEngine()) + 1, target);
+    for (int k = 0; k < length && blockCount(programEngine()) < target; ++k) {
+      const int block = blockCount(programEngine()) + 1;
+      int input = shape == 0 ? block - 1 : shape == 1 ? common : randomInput(block, target);
+      if (input < 1) input = 1;
+      addBlock(type, randomParams(type), input, randomInput(block, target));
+    }
+  }
+
+  std::mt19937 rng;
+};
+
+// One evaluation from fresh random sources and the given parameter arrays.
+void evaluateWith(bool plain, const std::vector<std::vector<float>>& params, float t,
+                  const std::vector<float>& x, std::vector<float>& out, std::vector<float>& dx) {
+  Engine& engine = programEngine();
+  for (std::size_t n = 0; n < params.size(); ++n) {
+    std::copy(params[n].begin(), params[n].end(), engine.modelStore.blocks[n].params.begin());
+  }
+  refreshPaddedValues(engine);
+  engine.random = RandomGenerator{};
+  engine.noiseMemory = NoiseMemory{};
+  out.assign(params.size() + 1, 0.0f);
+  dx.assign(x.size() + 1, 0.0f);
+  const NoiseSource noise{engine.random, engine.noiseMemory};
+  if (plain) {
+    evaluatePlain(engine.preparedModel, noise, out.data(), t, x.data(), dx.data());
+  } else {
+    evaluatePrepared(engine.preparedModel, noise, out.data(), t, x.data(), dx.data());
+  }
+}
+
+TEST(EvaluationPlan, RunsGiveTheBitsOfThePlainOrderOnRandomModels) {
+  RandomModels models(12345);
+  int prepared = 0;
+  for (int model = 0; model < 600; ++model) {
+    models.build();
+    // For the blocks of the two-input types only: the others ignore input2,
+    // but the file rules keep it 0.
+    Engine& engine = programEngine();
+    for (BlockNode& node : engine.modelStore.blocks) {
+      if (!isTwoInputType(node.type)) node.input2 = 0;
+      if (isSourceType(node.type)) node.input1 = 0;
+    }
+    if (!prepareModel(engine)) continue;
+    ++prepared;
+    std::vector<std::vector<float>> params;
+    for (const BlockNode& node : engine.modelStore.blocks) params.push_back(node.params);
+    std::vector<float> x(engine.preparedModel.stateCount + 1);
+    for (float& value : x) value = models.real(-2, 2);
+    const float t = models.pick(0, 3) == 0 ? 0.0f : models.real(0, 5);
+    std::vector<float> plainOut, plainDx, out, dx;
+    evaluateWith(true, params, t, x, plainOut, plainDx);
+    evaluateWith(false, params, t, x, out, dx);
+    for (std::size_t n = 1; n < out.size(); ++n) {
+      ASSERT_EQ(std::memcmp(&out[n], &plainOut[n], sizeof(float)), 0)
+          << "model " << model << " block " << n << " type " << engine.modelStore.blocks[n - 1].type
+          << ": " << out[n] << " against " << plainOut[n];
+    }
+    for (int k = 0; k < engine.preparedModel.stateCount; ++k) {
+      ASSERT_EQ(std::memcmp(&dx[k], &plainDx[k], sizeof(float)), 0)
+          << "model " << model << " state " << k + 1 << ": " << dx[k] << " against " << plainDx[k];
+    }
+  }
+  EXPECT_GT(prepared, 200);
+}
+
+}  // namespace
+}  // namespace trox
