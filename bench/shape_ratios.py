@@ -31,10 +31,14 @@ def main(path):
         limit2, limit3 = (2.0, None) if int(size) == 10 else (1.5, 2.0)
         if engine / o2 > limit2 or (limit3 and engine / o3 > limit3):
             worst.append(f"{name}: {engine / o2:.2f} / {engine / o3:.2f}")
+    shapes = ["LagChain", "OscillatorChain", "OscillatorBank", "FanOutBank", "MixedMotif",
+              "ClosedLoop"]
+    methods = ["RungeKutta", "Euler", "Fehlberg", "KuttaMerson"]
     sizes = sorted({s for r in rows.values() for s in r})
     print("| shape | method | " + " | ".join(f"N = {s:,}" for s in sizes) + " |")
     print("|---|---|" + "---|" * len(sizes))
-    for (shape, method), cells in rows.items():
+    for shape, method in sorted(rows, key=lambda k: (shapes.index(k[0]), methods.index(k[1]))):
+        cells = rows[(shape, method)]
         text = [f"{cells[s][0]:.2f} / {cells[s][1]:.2f}" if s in cells else "" for s in sizes]
         print(f"| {shape} | {method} | " + " | ".join(text) + " |")
     if worst:
