@@ -62,12 +62,17 @@ TROX_VECTOR_CLONES void contiguous(int count, const float* __restrict u, const f
   for (int k = 0; k < count; ++k) derivatives<T>(u[k], k, p0, p1, p2, x + s * k, dx + s * k);
 }
 
+// An input as the plan codes it: block output code, or state -1 - code.
+inline float input(int32_t code, const float* out, const float* x) {
+  return code >= 0 ? out[code] : x[-1 - code];
+}
+
 // A run whose inputs and first states are listed: a scalar loop.
 template <int T>
 void indexed(int count, const int32_t* inputs, const int32_t* states, const float* p0,
              const float* p1, const float* p2, const float* out, const float* x, float* dx) {
   for (int k = 0; k < count; ++k) {
-    derivatives<T>(out[inputs[k]], k, p0, p1, p2, x + states[k], dx + states[k]);
+    derivatives<T>(input(inputs[k], out, x), k, p0, p1, p2, x + states[k], dx + states[k]);
   }
 }
 

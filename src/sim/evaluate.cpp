@@ -81,15 +81,24 @@ void gatheredRun(const EvalRun& run, const Pass& pass) {
   if constexpr (gatheredParamCount(T) >= 0) {
     PreparedModel& model = pass.model;
     const int32_t* inputs = model.runInputs.data() + run.first;
-    const float* u = pass.out + inputs[0];
-    if (run.inputs != EvalRun::contiguous) {
-      float* gathered = model.runScratch.data();
-      if (run.inputs == EvalRun::uniform) {
-        std::fill(gathered, gathered + run.count, *u);
-      } else {
-        for (int k = 0; k < run.count; ++k) gathered[k] = pass.out[inputs[k]];
-      }
-      u = gathered;
+    float* gathered = model.runScratch.data();
+    const float* u = gathered;
+    switch (run.inputs) {
+      case EvalRun::contiguous:
+        u = pass.out + inputs[0];
+        break;
+      case EvalRun::contiguousStates:
+        u = pass.x + (-1 - inputs[0]);
+        break;
+      case EvalRun::uniform:
+        std::fill(gathered, gathered + run.count,
+                  derivativeKernels::input(inputs[0], pass.out, pass.x));
+        break;
+      case EvalRun::scattered:
+        for (int k = 0; k < run.count; ++k) {
+          gathered[k] = derivativeKernels::input(inputs[k], pass.out, pass.x);
+        }
+        break;
     }
     derivativeKernels::contiguous<T>(run.count, u, column<T>(run, pass, 0), column<T>(run, pass, 1),
                                      column<T>(run, pass, 2), pass.x + run.firstState,

@@ -141,37 +141,61 @@ void appendPerBlock(PreparedModel& model, int32_t position) {
   model.passEntries.push_back(e);
 }
 
+// Where the runs read each block's output: -1 - s for a block whose output
+// the pre-pass copies from its first state s, else the block number.
+std::vector<int32_t> inputCodes(const PreparedModel& model) {
+  std::vector<int32_t> codes(model.evalOrder.size() + 1);
+  for (std::size_t n = 0; n < codes.size(); ++n) codes[n] = static_cast<int32_t>(n);
+  for (const OrderEntry& e : model.evalOrder) {
+    if (gatheredParamCount(e.type) >= 0 && e.type != 11) codes[e.block] = -e.firstState;
+  }
+  return codes;
+}
+
+struct GatherPlan {
+  std::vector<int32_t> inputCodes;
+  std::size_t columns = 0;  // parameter columns so far
+  int32_t scratch = 0;      // longest run whose inputs are gathered
+};
+
 // A gathered run of the given positions (all of one type).
 void appendGathered(PreparedModel& model, const int32_t* positions, int32_t count,
-                    EvalRun::Kind kind, std::size_t& columns, int32_t& scratch) {
+                    EvalRun::Kind kind, GatherPlan& plan) {
   EvalRun run;
   run.type = model.evalOrder[positions[0]].type;
   run.kind = kind;
   run.first = static_cast<int32_t>(model.runInputs.size());
   run.count = count;
-  run.columns = static_cast<int32_t>(columns);
+  run.columns = static_cast<int32_t>(plan.columns);
   run.firstState = model.evalOrder[positions[0]].firstState - 1;
-  bool contiguous = true, uniform = true;
+  bool outputs = true, states = true, uniform = true;
   for (int32_t k = 0; k < count; ++k) {
     const OrderEntry& e = model.evalOrder[positions[k]];
-    model.runInputs.push_back(e.input1);
+    const int32_t code = plan.inputCodes[e.input1];
+    const int32_t first = k == 0 ? code : model.runInputs[run.first];
+    model.runInputs.push_back(code);
     model.runPositions.push_back(positions[k]);
     model.runStates.push_back(e.firstState - 1);
-    contiguous = contiguous && e.input1 == model.runInputs[run.first] + k;
-    uniform = uniform && e.input1 == model.runInputs[run.first];
+    outputs = outputs && first >= 0 && code == first + k;
+    states = states && first < 0 && code == first - k;
+    uniform = uniform && code == first;
   }
-  run.inputs = contiguous ? EvalRun::contiguous : uniform ? EvalRun::uniform : EvalRun::scattered;
-  if (kind == EvalRun::gathered && run.inputs != EvalRun::contiguous) {
-    scratch = std::max(scratch, count);
+  run.inputs = outputs   ? EvalRun::contiguous
+               : states  ? EvalRun::contiguousStates
+               : uniform ? EvalRun::uniform
+                         : EvalRun::scattered;
+  if (kind == EvalRun::gathered &&
+      (run.inputs == EvalRun::uniform || run.inputs == EvalRun::scattered)) {
+    plan.scratch = std::max(plan.scratch, count);
   }
-  columns += std::size_t(gatheredParamCount(run.type)) * count;
+  plan.columns += std::size_t(gatheredParamCount(run.type)) * count;
   model.evalRuns.push_back(run);
 }
 
 // The gathered runs of one type: stretches of contiguous states long enough
 // for a vector loop, and one indexed run of the rest.
 void appendGatheredType(PreparedModel& model, const std::vector<int32_t>& positions,
-                        std::size_t& columns, int32_t& scratch) {
+                        GatherPlan& plan) {
   if (positions.empty()) return;
   const int stride = fixedStateCount(model.evalOrder[positions[0]].type);
   std::vector<int32_t> scattered;
@@ -183,7 +207,7 @@ void appendGatheredType(PreparedModel& model, const std::vector<int32_t>& positi
     }
     const int32_t length = static_cast<int32_t>(k - start);
     if (length >= shortestContiguousRun) {
-      appendGathered(model, &positions[start], length, EvalRun::gathered, columns, scratch);
+      appendGathered(model, &positions[start], length, EvalRun::gathered, plan);
     } else {
       scattered.insert(scattered.end(), &positions[start], &positions[start] + length);
     }
@@ -191,7 +215,7 @@ void appendGatheredType(PreparedModel& model, const std::vector<int32_t>& positi
   }
   if (!scattered.empty()) {
     appendGathered(model, scattered.data(), static_cast<int32_t>(scattered.size()),
-                   EvalRun::gatheredIndexed, columns, scratch);
+                   EvalRun::gatheredIndexed, plan);
   }
 }
 
@@ -216,13 +240,11 @@ void buildEvaluationPlan(PreparedModel& model) {
       byType[order[p].type].push_back(p);
     }
   }
-  std::size_t columns = 0;
-  int32_t scratch = 0;
-  for (const std::vector<int32_t>& positions : byType) {
-    appendGatheredType(model, positions, columns, scratch);
-  }
-  model.runParams.assign(columns, 0.0f);
-  model.runScratch.assign(scratch, 0.0f);
+  GatherPlan plan;
+  plan.inputCodes = inputCodes(model);
+  for (const std::vector<int32_t>& positions : byType) appendGatheredType(model, positions, plan);
+  model.runParams.assign(plan.columns, 0.0f);
+  model.runScratch.assign(plan.scratch, 0.0f);
 }
 
 void refreshRunParams(PreparedModel& model) {

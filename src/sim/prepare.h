@@ -62,9 +62,9 @@ struct StateBlockEntry {
 // runInputs, its states either contiguous from firstState or listed in runStates.
 struct EvalRun {
   enum Kind : uint8_t { perBlock, gathered, gatheredIndexed };
-  // How the inputs of a gathered run lie: runInputs[first + k] is
-  // runInputs[first] + k, runInputs[first], or neither.
-  enum Inputs : uint8_t { contiguous, uniform, scattered };
+  // How the inputs of a gathered run lie: consecutive outputs, consecutive
+  // states, all one value, or none of these.
+  enum Inputs : uint8_t { contiguous, contiguousStates, uniform, scattered };
   uint8_t type = 0;
   Kind kind = perBlock;
   Inputs inputs = scattered;
@@ -87,9 +87,11 @@ struct PreparedModel {
   // then the blocks whose main pass writes derivatives only, by type.
   std::vector<EvalRun> evalRuns;
   std::vector<OrderEntry> passEntries;  // the entries of the per-block runs, in run order
-  // Gathered runs: each element's input block, position and first state
-  // (both 0-based; indexed runs read the states from here); the parameter columns (copies,
-  // refreshed with the padded values) and room for the inputs of the longest
+  // Gathered runs: each element's input (the block number, or -1 - s when
+  // the input is the first state s of its block, which the pre-pass copies:
+  // reading the state itself spares a read of what was just stored),
+  // position and first state (both 0-based; indexed runs read the states from here); the parameter
+  // columns (copies, refreshed with the padded values) and room for the inputs of the longest
   // contiguous run whose inputs are scattered.
   std::vector<int32_t> runInputs;
   std::vector<int32_t> runPositions;
