@@ -85,10 +85,10 @@ void gatheredRun(const EvalRun& run, const Pass& pass) {
     const float* u = gathered;
     switch (run.inputs) {
       case EvalRun::contiguous:
-        u = pass.out + inputs[0];
+        u = pass.out + run.firstInput;
         break;
       case EvalRun::contiguousStates:
-        u = pass.x + (-1 - inputs[0]);
+        u = pass.x + run.firstInput;
         break;
       case EvalRun::uniform:
         std::fill(gathered, gathered + run.count,

@@ -168,22 +168,25 @@ void appendGathered(PreparedModel& model, const int32_t* positions, int32_t coun
   run.count = count;
   run.columns = static_cast<int32_t>(plan.columns);
   run.firstState = model.evalOrder[positions[0]].firstState - 1;
-  bool outputs = true, states = true, uniform = true;
+  // Consecutive states first, then consecutive outputs: either way no copy.
+  const int32_t firstBlock = model.evalOrder[positions[0]].input1;
+  const int32_t firstCode = plan.inputCodes[firstBlock];
+  bool outputs = true, states = firstCode < 0, uniform = true;
   for (int32_t k = 0; k < count; ++k) {
     const OrderEntry& e = model.evalOrder[positions[k]];
     const int32_t code = plan.inputCodes[e.input1];
-    const int32_t first = k == 0 ? code : model.runInputs[run.first];
     model.runInputs.push_back(code);
     model.runPositions.push_back(positions[k]);
     model.runStates.push_back(e.firstState - 1);
-    outputs = outputs && first >= 0 && code == first + k;
-    states = states && first < 0 && code == first - k;
-    uniform = uniform && code == first;
+    outputs = outputs && e.input1 == firstBlock + k;
+    states = states && code == firstCode - k;
+    uniform = uniform && code == firstCode;
   }
-  run.inputs = outputs   ? EvalRun::contiguous
-               : states  ? EvalRun::contiguousStates
+  run.inputs = states    ? EvalRun::contiguousStates
+               : outputs ? EvalRun::contiguous
                : uniform ? EvalRun::uniform
                          : EvalRun::scattered;
+  run.firstInput = states ? -1 - firstCode : firstBlock;
   if (kind == EvalRun::gathered &&
       (run.inputs == EvalRun::uniform || run.inputs == EvalRun::scattered)) {
     plan.scratch = std::max(plan.scratch, count);

@@ -72,6 +72,7 @@ struct EvalRun {
   int32_t count = 0;
   int32_t columns = 0;     // gathered runs: offset of the parameter columns in runParams
   int32_t firstState = 0;  // gathered: 0-based first state of the run's first block
+  int32_t firstInput = 0;  // contiguous: first block output; contiguousStates: first state
 };
 
 struct PreparedModel {
