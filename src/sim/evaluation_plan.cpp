@@ -252,8 +252,8 @@ void buildEvaluationPlan(PreparedModel& model) {
 
 void refreshRunParams(PreparedModel& model) {
   for (const EvalRun& run : model.evalRuns) {
-    if (run.kind == EvalRun::perBlock) continue;
-    const int params = gatheredParamCount(run.type);
+    const int params = run.kind == EvalRun::perBlock ? 0 : gatheredParamCount(run.type);
+    if (params == 0) continue;  // type 11 has no columns, and runParams may hold none at all
     float* column = model.runParams.data() + run.columns;
     for (int j = 0; j < params; ++j, column += run.count) {
       for (int32_t k = 0; k < run.count; ++k) {
