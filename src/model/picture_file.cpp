@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/image.h"
+
 namespace trox {
 
 PictureStore pictures;
@@ -16,6 +18,22 @@ namespace {
 
 uint16_t word(const uint8_t* record, int n) {  // n from 1
   return static_cast<uint16_t>(record[2 * (n - 1)] | (record[2 * (n - 1) + 1] << 8));
+}
+
+// The image at `image` has room for its header and fits in `room` bytes; its header's byte
+// size is at most `size` (exactly `size` for a picture with a stored size).
+bool imageFits(const uint8_t* image, uint32_t room, uint32_t size) {
+  if (room < imageHeaderBytes || size < imageHeaderBytes || size > room) return false;
+  return imageBytes(imageWidth(image), imageHeight(image)) <= size;
+}
+
+// The picture at `offset` of the area is exactly `size` bytes long by its header and ends
+// inside the area.
+bool pictureFits(const std::vector<uint8_t>& area, uint32_t offset, uint32_t size) {
+  if (offset > pictureAreaBytes || size < imageHeaderBytes) return false;
+  const uint8_t* image = area.data() + offset;
+  return imageFits(image, pictureAreaBytes - offset, size) &&
+         imageBytes(imageWidth(image), imageHeight(image)) == size;
 }
 
 }  // namespace
@@ -43,14 +61,23 @@ PictureFileResult parsePictures(const uint8_t* data, std::size_t bytes, PictureS
     s.cursorWidth[k] = dims[104 + 2 * k];
     s.cursorHeight[k] = dims[105 + 2 * k];
   }
-  // A picture reaching beyond the area would make put-image read outside it: refuse such a
-  // file. Cursor picture 4 has no stored size; at least its header must lie inside.
-  for (int t = 1; t <= 52; ++t)
-    if (s.blockOffset[t] + word(sizes, t) > pictureAreaBytes) return PictureFileResult::badSizes;
-  for (int k = 0; k < cursorPictureCount - 1; ++k)
-    if (s.cursorOffset[k] + word(sizes, 53 + k) > pictureAreaBytes)
+  // Drawing trusts each image's header, so the headers, the sizes and the area must agree:
+  // every glyph fits its 14 bytes, every picture's size is its image's byte size, and every
+  // picture lies inside the area. Cursor picture 4 has no stored size; its header decides.
+  for (int c = 0; c < 255; ++c)
+    if (!imageFits(s.glyphArea.data() + glyphImageBytes * c, glyphImageBytes, glyphImageBytes))
       return PictureFileResult::badSizes;
-  if (s.cursorOffset[4] + 4 > pictureAreaBytes) return PictureFileResult::badSizes;
+  for (int t = 1; t <= 52; ++t)
+    if (!pictureFits(s.pictureArea, s.blockOffset[t], word(sizes, t)))
+      return PictureFileResult::badSizes;
+  for (int k = 0; k < cursorPictureCount - 1; ++k)
+    if (!pictureFits(s.pictureArea, s.cursorOffset[k], word(sizes, 53 + k)))
+      return PictureFileResult::badSizes;
+  if (s.cursorOffset[4] + imageHeaderBytes > pictureAreaBytes) return PictureFileResult::badSizes;
+  const uint8_t* lastCursor = s.pictureArea.data() + s.cursorOffset[4];
+  if (!pictureFits(s.pictureArea, s.cursorOffset[4],
+                   imageBytes(imageWidth(lastCursor), imageHeight(lastCursor))))
+    return PictureFileResult::badSizes;
   s.loaded = true;
   store = std::move(s);
   return PictureFileResult::ok;

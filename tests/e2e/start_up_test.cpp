@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uint32_t blue = 0x0000AA, black = 0;
+
+// Adds `delta` to one byte of a file.
+void patchByte(const fs::path& path, std::streamoff at, int delta) {
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekg(at);
+  const int value = file.get();
+  file.seekp(at);
+  file.put(char(value + delta));
+}
 
 // The start screen as it reads with the display code page 0 (readable), or after another code
 // page was chosen: then the frames, the banner and the Russian texts are recoded, and only the
@@ -132,20 +142,32 @@ TEST(StartUp, AMissingDataFileIsNamedAndEndsTheProgram) {
   }
 }
 
-TEST(StartUp, AShortPictureFileStopsWithAnInputOutputError) {
+TEST(StartUp, AShortOrCorruptedPictureFileStopsWithAnInputOutputError) {
+  struct Case {
+    const char* fault;
+    void (*spoil)(const fs::path& pic);
+  };
+  const Case cases[] = {
+      {"short", [](const fs::path& pic) { fs::resize_file(pic, 96 * 128); }},
+      {"size-of-type-1", [](const fs::path& pic) { patchByte(pic, 95 * 128, 3); }},
+      {"header-of-type-1", [](const fs::path& pic) { patchByte(pic, 29 * 128 + 2, 3); }},
+      {"header-of-glyph-1", [](const fs::path& pic) { patchByte(pic, 0, 3); }},
+  };
   fs::path installed = fs::path(troxProgram()).parent_path();
-  fs::path dir = fs::path(testFolder()) / "trox-short-pic";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  fs::copy_file(troxProgram(), dir / "trox");
-  for (const char* file : {"trox.pic", "trox.hlp", "trox.blc"})
-    fs::copy_file(installed / file, dir / file);
-  fs::resize_file(dir / "trox.pic", 96 * 128);
-  Session s = runSession((dir / "trox").string(), "Enter Enter", "short-pic");
-  EXPECT_EQ(s.exitCode, 1);
-  ASSERT_FALSE(s.shots.empty());
-  EXPECT_EQ(s.last().text(1, 1, 29), "TROX.PIC: ошибка ввода-вывода");
-  EXPECT_EQ(s.last().text(2, 1, 10), std::string(10, ' ')) << "no start screen";
+  for (const Case& c : cases) {
+    fs::path dir = fs::path(testFolder()) / (std::string("trox-pic-") + c.fault);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy_file(troxProgram(), dir / "trox");
+    for (const char* file : {"trox.pic", "trox.hlp", "trox.blc"})
+      fs::copy_file(installed / file, dir / file);
+    c.spoil(dir / "trox.pic");
+    Session s = runSession((dir / "trox").string(), "Enter Enter", std::string("pic-") + c.fault);
+    EXPECT_EQ(s.exitCode, 1) << c.fault;
+    ASSERT_FALSE(s.shots.empty()) << c.fault;
+    EXPECT_EQ(s.last().text(1, 1, 29), "TROX.PIC: ошибка ввода-вывода") << c.fault;
+    EXPECT_EQ(s.last().text(2, 1, 10), std::string(10, ' ')) << "no start screen: " << c.fault;
+  }
 }
 
 // A fresh folder for a copy of the program with its data files laid out as named.

@@ -155,22 +155,76 @@ TEST_F(BuildPictures, RefusesFaultySourcesAndWritesNothing) {
   }
 }
 
-// Picture files made in code, for the loader's own refusals.
-TEST(PictureFile, LoaderRefusesShortFilesAndPicturesBeyondTheArea) {
-  std::vector<uint8_t> file(97 * 128, 0);
+// Picture files made in code, for the loader's own refusals: 8 x 8 glyphs, pictures 8 pixels
+// wide (one byte a row) of the given heights, the sizes of record 96 agreeing with them.
+struct CodedPictureFile {
+  std::vector<uint8_t> bytes = std::vector<uint8_t>(97 * 128, 0);
+  std::vector<uint32_t> offsets;  // of the 57 pictures in the area
+
+  static constexpr std::size_t area = 29 * 128, sizes = 95 * 128;
+
+  explicit CodedPictureFile(const std::vector<int>& heights) {
+    for (int c = 0; c < 255; ++c) writeImageHeader(&bytes[14 * c], 8, 8);
+    uint32_t offset = 0;
+    for (int i = 0; i < 57; ++i) {
+      offsets.push_back(offset);
+      const int h = i < int(heights.size()) ? heights[i] : 1;
+      writeImageHeader(&bytes[area + offset], 8, uint16_t(h));
+      if (i < 56) setSize(i, imageBytes(8, uint16_t(h)));
+      offset += imageBytes(8, uint16_t(h));
+    }
+  }
+  // Word i + 1 of record 96: the size of picture i (blocks 0 to 51, cursors 0 to 3 from 52).
+  void setSize(int i, uint32_t size) {
+    bytes[sizes + 2 * i] = uint8_t(size);
+    bytes[sizes + 2 * i + 1] = uint8_t(size >> 8);
+  }
+  uint8_t* picture(int i) { return &bytes[area + offsets[i]]; }
+};
+
+TEST(PictureFile, LoaderPlacesEachPictureAfterThePrevious) {
+  CodedPictureFile file({96, 116});  // 100 and 120 bytes
   PictureStore store;
-  EXPECT_EQ(parsePictures(file.data(), file.size() - 1, store), PictureFileResult::tooShort);
-  const std::size_t sizes = 95 * 128;
-  file[sizes] = 100;      // type 1: 100 bytes
-  file[sizes + 2] = 120;  // type 2: 120 bytes
-  ASSERT_EQ(parsePictures(file.data(), file.size(), store), PictureFileResult::ok);
+  ASSERT_EQ(parsePictures(file.bytes.data(), file.bytes.size(), store), PictureFileResult::ok);
   EXPECT_EQ(store.blockOffset[2], 100u);
   EXPECT_EQ(store.blockOffset[3], 220u);
-  EXPECT_EQ(store.cursorOffset[4], 220u);
-  file[sizes + 2 * 10] = 0x00;  // type 11 at 220: 8448 bytes reach past the area
-  file[sizes + 2 * 10 + 1] = 0x21;
-  EXPECT_EQ(parsePictures(file.data(), file.size(), store), PictureFileResult::badSizes);
+  EXPECT_EQ(store.cursorOffset[4], 220u + 54 * 5);
+  EXPECT_EQ(parsePictures(file.bytes.data(), file.bytes.size() - 1, store),
+            PictureFileResult::tooShort);
   EXPECT_EQ(loadPictures("/nonexistent/trox.pic"), PictureFileResult::missing);
+}
+
+TEST(PictureFile, LoaderRefusesSizesAndHeadersThatDisagree) {
+  struct Case {
+    const char* fault;
+    void (*spoil)(CodedPictureFile&);
+  };
+  const Case cases[] = {
+      {"type 1 three bytes longer than its image",
+       [](CodedPictureFile& f) { f.setSize(0, 100 + 3); }},
+      {"type 1 shorter than its image", [](CodedPictureFile& f) { f.setSize(0, 99); }},
+      {"type 7 of size 0", [](CodedPictureFile& f) { f.setSize(6, 0); }},
+      {"type 11 reaching past the area", [](CodedPictureFile& f) { f.setSize(10, 8448); }},
+      {"cursor 2 reaching past the area", [](CodedPictureFile& f) { f.setSize(54, 0xFFFF); }},
+      {"a header of type 30 taller than its size",
+       [](CodedPictureFile& f) { writeImageHeader(f.picture(29), 8, 2); }},
+      {"a header of type 52 wider than its size",
+       [](CodedPictureFile& f) { writeImageHeader(f.picture(51), 9, 1); }},
+      {"a header of cursor 4 reaching past the area",
+       [](CodedPictureFile& f) { writeImageHeader(f.picture(56), 255, 255); }},
+      {"glyph 200 larger than 14 bytes",
+       [](CodedPictureFile& f) { writeImageHeader(&f.bytes[14 * 199], 8, 11); }},
+      {"glyph 1 wider than 8", [](CodedPictureFile& f) { writeImageHeader(&f.bytes[0], 9, 8); }},
+  };
+  for (const Case& c : cases) {
+    CodedPictureFile file({96, 116});
+    c.spoil(file);
+    PictureStore store;
+    EXPECT_EQ(parsePictures(file.bytes.data(), file.bytes.size(), store),
+              PictureFileResult::badSizes)
+        << c.fault;
+    EXPECT_FALSE(store.loaded) << c.fault;
+  }
 }
 
 }  // namespace
