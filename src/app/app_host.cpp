@@ -102,7 +102,12 @@ ProgramHost& programHost() {
 }
 
 void wireModelFiles() {
-  modelFileOps.fileExists = [](const char* name) { return fileExists(name); };
+  modelFileOps.pathKind = [](const char* name) {
+    const FileKind kind = fileKind(name);
+    return kind == FileKind::none      ? PathKind::none
+           : kind == FileKind::regular ? PathKind::regularFile
+                                       : PathKind::other;
+  };
   modelFileOps.removeFile = [](const char* name) { return removeFile(name) ? 0 : -1; };
   modelFileOps.renameFile = [](const char* from, const char* to) {
     return renameFile(from, to) ? 0 : -1;

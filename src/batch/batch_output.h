@@ -15,6 +15,7 @@ enum BatchExit : int {
   exitModel = 3,  // a bad model file, or a model refused by preparation
   exitRun = 4,    // a run stopped by overflow or a failed step
   exitSweep = 5,  // a sweep point that did not run, or files that could not be written
+  exitWrite = 5,  // the same code: an output file that could not be written
 };
 
 // A 32-bit value as text that reads back to the same value (9 significant

@@ -10,8 +10,7 @@ int runConvert(const std::string& in, const std::string& out, std::ostream& err)
   BatchSession session;
   Engine& engine = session.engine;
   if (!loadModelArgument(engine, in, err)) return exitModel;
-  if (!writeModelArgument(engine, out, err)) return exitModel;
-  return exitSuccess;
+  return writeModelArgument(engine, out, err);
 }
 
 }  // namespace trox

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "batch/batch_output.h"
 #include "batch/model_json.h"
 #include "engine/engine.h"
 #include "model/model_file.h"
@@ -95,29 +96,37 @@ bool setModelParams(Engine& engine, const std::vector<ParamValue>& values, std::
   return true;
 }
 
-bool writeModelArgument(Engine& engine, const std::string& name, std::ostream& err) {
-  if (!isJsonName(name)) {
-    if (engine.modelStore.blocks.empty()) return fileError(err, name, "a model without blocks");
-    if (!modelFitsFile(engine)) return fileError(err, name, "the model exceeds the file's counts");
-    if (!saveModelFile(engine, name)) return fileError(err, name, "cannot write");
-    return true;
-  }
-  // Written beside the target and renamed into place, so a failure keeps the old file.
+BatchExit writeModelArgument(Engine& engine, const std::string& name, std::ostream& err) {
+  const auto refused = [&](BatchExit code, const std::string& why) {
+    fileError(err, name, why);
+    return code;
+  };
+  // Written beside the target and renamed into place, so a failure keeps the old file;
+  // a folder under either name is left alone.
   const std::string temporary = name + ".$$$";
+  if (modelFileOps.pathKind(name.c_str()) == PathKind::other ||
+      modelFileOps.pathKind(temporary.c_str()) == PathKind::other)
+    return refused(exitWrite, "not a regular file");
+  if (!isJsonName(name)) {
+    if (engine.modelStore.blocks.empty()) return refused(exitModel, "a model without blocks");
+    if (!modelFitsFile(engine)) return refused(exitModel, "the model exceeds the file's counts");
+    if (!saveModelFile(engine, name)) return refused(exitWrite, "cannot write");
+    return exitSuccess;
+  }
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out << modelJsonText(modelJson(engine.modelStore));
     out.close();
     if (!out) {
       std::remove(temporary.c_str());
-      return fileError(err, name, "cannot write");
+      return refused(exitWrite, "cannot write");
     }
   }
   if (std::rename(temporary.c_str(), name.c_str()) != 0) {
     std::remove(temporary.c_str());
-    return fileError(err, name, "cannot write");
+    return refused(exitWrite, "cannot write");
   }
-  return true;
+  return exitSuccess;
 }
 
 }  // namespace trox

@@ -8,6 +8,8 @@
 
 #include "batch/commands.h"
 
+#include "batch/batch_output.h"
+
 namespace trox {
 
 struct Engine;
@@ -26,7 +28,9 @@ bool setModelParams(Engine& engine, const std::vector<ParamValue>& values, std::
 
 // Writes the model in memory to the named file in the form its extension
 // says (a .TRX through Save, with its backup rule). On failure writes
-// "error 1 file <name>: <why>" and returns false.
-bool writeModelArgument(Engine& engine, const std::string& name, std::ostream& err);
+// "error 1 file <name>: <why>" and returns exitModel for a model the form
+// cannot hold, exitWrite for a file that could not be written (a folder of
+// that name among them).
+BatchExit writeModelArgument(Engine& engine, const std::string& name, std::ostream& err);
 
 }  // namespace trox

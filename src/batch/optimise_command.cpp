@@ -100,8 +100,6 @@ int runOptimise(const OptimiseOptions& options, std::ostream& out, std::ostream&
   const OptimisationRun& run = engine.optimisationRun;
   for (int i = 0; i < run.n; ++i) out << "," << csvNumber(run.best[i]);
   out << "\n";
-  if (!options.save.empty() && !writeModelArgument(engine, options.save, err)) return exitModel;
-
   switch (outcome) {
     case SearchOutcome::overflow:
       printEngineError(err, session.host, "block output overflow ended the search");
@@ -114,7 +112,8 @@ int runOptimise(const OptimiseOptions& options, std::ostream& out, std::ostream&
       printEngineError(err, session.host, "step size failure ended the search");
       return exitRun;
     default:
-      return exitSuccess;
+      // Only a search that ended well leaves its model behind.
+      return options.save.empty() ? exitSuccess : writeModelArgument(engine, options.save, err);
   }
 }
 

@@ -19,10 +19,13 @@
 namespace trox {
 namespace {
 
-// Also true for a file we may not read: it still must become the backup.
-bool realFileExists(const char* name) {
+// A file we may not read is still a regular file: it must become the backup.
+PathKind realPathKind(const char* name) {
   std::error_code error;
-  return std::filesystem::exists(name, error);
+  const std::filesystem::file_status status = std::filesystem::status(name, error);
+  if (status.type() == std::filesystem::file_type::not_found) return PathKind::none;
+  if (status.type() == std::filesystem::file_type::regular) return PathKind::regularFile;
+  return PathKind::other;
 }
 
 int realRemove(const char* name) { return std::remove(name); }
@@ -40,8 +43,8 @@ bool realSameFile(const char* a, const char* b) {
   return std::filesystem::equivalent(a, b, error);
 }
 
-constexpr ModelFileOps realFileOps{realFileExists, realRemove, realRename, realOpen,
-                                   realRead,       realWrite,  realClose,  realSameFile};
+constexpr ModelFileOps realFileOps{realPathKind, realRemove, realRename, realOpen,
+                                   realRead,     realWrite,  realClose,  realSameFile};
 
 constexpr std::size_t blockWords = 6;
 constexpr std::size_t linkWords = 6;
@@ -218,22 +221,27 @@ std::string backupName(const std::string& name) {
 
 bool saveModelFile(Engine& engine, const std::string& name) {
   if (!modelFitsFile(engine)) return false;
-  const std::vector<uint8_t> image = encodeModel(engine);
   const std::string backup = backupName(name);
   // Beside the file, so the final rename stays on the same file system.
   const std::string temporary = name + ".$$$";
-  if (!writeImage(temporary, image)) {
-    modelFileOps.removeFile(temporary.c_str());
-    return false;
-  }
   // A file that is its own backup (X.BAK, or a name linked to its backup) is
   // replaced without a backup: deleting "the old backup" would delete the file
   // itself, and with it the model saved there.
+  const PathKind nameKind = modelFileOps.pathKind(name.c_str());
   const bool ownBackup = backup == name || modelFileOps.sameFile(name.c_str(), backup.c_str());
-  const bool hadFile = !ownBackup && modelFileOps.fileExists(name.c_str());
+  const bool hadFile = !ownBackup && nameKind == PathKind::regularFile;
+  // Only regular files are ever removed, renamed or replaced: a folder under
+  // any of the three names fails the save before anything is touched.
+  if (nameKind == PathKind::other || modelFileOps.pathKind(temporary.c_str()) == PathKind::other ||
+      (hadFile && modelFileOps.pathKind(backup.c_str()) == PathKind::other))
+    return false;
+  if (!writeImage(temporary, encodeModel(engine))) {
+    modelFileOps.removeFile(temporary.c_str());
+    return false;
+  }
   if (hadFile) {
-    const bool oldBackupGone =
-        !modelFileOps.fileExists(backup.c_str()) || modelFileOps.removeFile(backup.c_str()) == 0;
+    const bool oldBackupGone = modelFileOps.pathKind(backup.c_str()) == PathKind::none ||
+                               modelFileOps.removeFile(backup.c_str()) == 0;
     if (!oldBackupGone || modelFileOps.renameFile(name.c_str(), backup.c_str()) != 0) {
       modelFileOps.removeFile(temporary.c_str());
       return false;

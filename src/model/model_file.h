@@ -18,8 +18,10 @@ struct Engine;
 // The file operations Save and Load use; tests replace single entries to make
 // each step fail. Results follow the C library: 0 on success for remove,
 // rename and close, null for a failed open, the count done for read and write.
+enum class PathKind : uint8_t { none, regularFile, other };
+
 struct ModelFileOps {
-  bool (*fileExists)(const char* name);
+  PathKind (*pathKind)(const char* name);  // other: a folder, a device, a broken entry
   int (*removeFile)(const char* name);
   int (*renameFile)(const char* from, const char* to);
   std::FILE* (*openFile)(const char* name, const char* mode);
@@ -56,7 +58,9 @@ bool modelFitsFile(Engine& engine);
 std::string backupName(const std::string& name);
 
 // Writes the model to the file name. An existing file becomes the backup
-// only after the new contents are safely on disk. Any failure returns false,
+// only after the new contents are safely on disk; a name, backup name or
+// temporary name that is there but is no regular file (a folder) is touched by
+// nothing and fails the save at once. Any failure returns false,
 // keeps the model and leaves modelSaved as it was; an existing file always
 // survives either under its own name or as the backup. Success sets modelSaved.
 bool saveModelFile(Engine& engine, const std::string& name);

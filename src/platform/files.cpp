@@ -236,6 +236,13 @@ std::FILE* openFile(const std::string& name, const char* mode) {
 
 bool fileExists(const std::string& path) { return access(hostFileName(path).c_str(), F_OK) == 0; }
 
+FileKind fileKind(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_type type = std::filesystem::status(hostFileName(path), error).type();
+  if (type == std::filesystem::file_type::not_found) return FileKind::none;
+  return type == std::filesystem::file_type::regular ? FileKind::regular : FileKind::other;
+}
+
 bool sameFile(const std::string& a, const std::string& b) {
   std::error_code error;
   return std::filesystem::equivalent(hostFileName(a), hostFileName(b), error);

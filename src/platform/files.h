@@ -87,6 +87,9 @@ std::string programFileName(std::string_view hostName);
 // open operation is made to fail).
 std::FILE* openFile(const std::string& name, const char* mode);
 bool fileExists(const std::string& path);
+// What is there under a name: nothing, a regular file, or something else (a folder, a device).
+enum class FileKind : uint8_t { none, regular, other };
+FileKind fileKind(const std::string& path);
 // Both names reach one existing file (a link, or a name of another case where the host
 // ignores case).
 bool sameFile(const std::string& a, const std::string& b);

@@ -92,7 +92,10 @@ std::unique_ptr<PythonModel> loadModel(const std::string& path) {
 }
 
 void saveModel(PythonModel& model, const std::string& path) {
-  const std::string problem = fileProblem(model, writeModelArgument, path);
+  const std::string problem =
+      fileProblem(model, [](Engine& engine, const std::string& name, std::ostream& err) {
+        return writeModelArgument(engine, name, err) == exitSuccess;
+      }, path);
   if (!problem.empty()) raiseModelError(problem, "file", 0, 1);
 }
 

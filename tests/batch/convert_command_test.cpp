@@ -78,6 +78,20 @@ TEST(ConvertCommand, WritingOverTrxKeepsOldFileAsBackup) {
   EXPECT_EQ(readFileBytes(dir / "OUT.BAK"), (std::vector<uint8_t>{1, 2, 3, 4}));
 }
 
+TEST(ConvertCommand, FolderOfTheOutputNameIsAWriteErrorThatKeepsIt) {
+  for (const char* out : {"OUT.TRX", "OUT.json"}) {
+    const fs::path dir = testDirectory();
+    writeFileBytes(dir / "IN.TRX", awkwardModelImage());
+    fs::create_directory(dir / out);
+    const BatchResult result = runBatch({"convert", "IN.TRX", out}, dir);
+    EXPECT_EQ(result.exitCode, 5) << out;
+    EXPECT_EQ(linesOf(result.err),
+              std::vector<std::string>{std::string("error 1 file ") + out + ": not a regular file"});
+    EXPECT_TRUE(fs::is_directory(dir / out)) << out;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << out;
+  }
+}
+
 TEST(ConvertCommand, RefusedInputNamesFileAndWritesNothing) {
   struct Case {
     const char* in;

@@ -169,15 +169,28 @@ TEST(OptimiseCommand, SaveWritesModelWithBestValues) {
   }
 }
 
+TEST(OptimiseCommand, SaveThatCannotBeWrittenIsAWriteError) {
+  const fs::path dir = loopDirectory();
+  const BatchResult result =
+      runBatch({"optimise", "loop.json", "--goal", "5", "--param", "4:1:0.1:10", "--evals", "3",
+                "--save", "no-such-folder/best.json"},
+               dir);
+  EXPECT_EQ(result.exitCode, 5) << result.err;
+  EXPECT_EQ(linesOf(result.err),
+            std::vector<std::string>{"error 1 file no-such-folder/best.json: cannot write"});
+}
+
 TEST(OptimiseCommand, OverflowEndsSearchWithBestSoFar) {
   const fs::path dir = testDirectory();
   // 1e19 times the gain: a gain above 10 overflows at once.
   writeFileText(dir / "grow.json", R"({"blocks":[{"type":13,"params":[1e19]},
       {"type":43,"input1":1,"params":[1]},{"type":2,"input1":2,"params":[1,0]}]})");
-  const BatchResult result = runBatch({"optimise", "grow.json", "--goal", "3", "--param",
-                                       "2:1:-100:100", "--sim-method", "3", "--step", "0.1"},
-                                      dir);
+  const BatchResult result =
+      runBatch({"optimise", "grow.json", "--goal", "3", "--param", "2:1:-100:100", "--sim-method",
+                "3", "--step", "0.1", "--save", "best.json"},
+               dir);
   EXPECT_EQ(result.exitCode, 4) << result.out;
+  EXPECT_FALSE(fs::exists(dir / "best.json")) << "a failed search leaves no model";
   EXPECT_EQ(result.err.rfind("error 26 block 2:", 0), 0u) << result.err;
   const Progress p = progressOf(result.out);
   ASSERT_TRUE(p.wellFormed) << result.out;

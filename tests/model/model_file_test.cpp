@@ -380,6 +380,33 @@ TEST_F(ModelFileTest, SavingEmptyModelWritesNothing) {
   EXPECT_TRUE(fs::is_empty(dir));
 }
 
+TEST_F(ModelFileTest, FolderUnderAnyOfItsNamesFailsSaveAndKeepsEverything) {
+  struct Case {
+    const char* folder;  // an empty folder (remove() would take it) under this name
+    bool oldFile;        // a PLANT.TRX file is there as well
+  };
+  const Case cases[] = {
+      {"PLANT.TRX", false}, {"PLANT.BAK", true}, {"PLANT.TRX.$$$", true}, {"PLANT.TRX.$$$", false}};
+  for (const Case& c : cases) {
+    const std::string label = std::string(c.folder) + (c.oldFile ? " beside PLANT.TRX" : "");
+    resetModel(programEngine());
+    buildExampleModel();
+    fs::remove_all(dir);
+    fs::create_directories(dir / c.folder);
+    if (c.oldFile) writeBytes(at("PLANT.TRX"), {9, 9, 9, 9});
+    programEngine().modelStore.modelSaved = false;
+    EXPECT_FALSE(saveModelFile(programEngine(), at("PLANT.TRX"))) << label;
+    EXPECT_FALSE(programEngine().modelStore.modelSaved) << label;
+    EXPECT_TRUE(fs::is_directory(dir / c.folder)) << label;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()),
+              c.oldFile ? 2 : 1)
+        << label << ": nothing renamed or added";
+    if (c.oldFile) {
+      EXPECT_EQ(readBytes(at("PLANT.TRX")), (std::vector<uint8_t>{9, 9, 9, 9})) << label;
+    }
+  }
+}
+
 // One file step of Save made to fail on its n-th call.
 struct Fault {
   const char* step = "";
