@@ -13,15 +13,25 @@
 
 namespace trox {
 
-// True (after reporting error 24 and setting runError -1) when a step hs from t
-// towards tEnd makes no progress.
+// The error a fixed step that cannot finish its interval reports; its text speaks of the
+// step, not of the tolerance as the variable-step methods' error 24 does.
+constexpr int fixedStepFailure = 25;
+
+// The written snap at the end of a fixed step: t + hs within 1.0E-5 * (t + hs) of tEnd.
+inline bool stepSnapsToEnd(float t, float hs, float tEnd) {
+  const float next = t + hs;
+  return std::fabs(tEnd - next) < std::fabs(1.0e-5f * next);
+}
+
+// True (after reporting fixedStepFailure and setting runError -1) when a step hs
+// from t towards tEnd makes no progress and the snap to tEnd cannot finish the
+// interval either.
 inline bool stepStalls(Engine& engine, float t, float hs, float tEnd) {
   const float d = tEnd - t;
-  const float next = t + hs;
   if ((d > 0 && hs > 0) || (d < 0 && hs < 0)) {
-    if (next != t) return false;
+    if (t + hs != t || stepSnapsToEnd(t, hs, tEnd)) return false;
   }
-  engine.host.reportError(24);
+  engine.host.reportError(fixedStepFailure);
   engine.runState.runError = -1;
   return true;
 }
@@ -31,8 +41,9 @@ inline bool stepStalls(Engine& engine, float t, float hs, float tEnd) {
 // must stop (runError set).
 inline bool endFixedStep(Engine& engine, float& t, float hs, float tEnd, const float* x,
                          float* dx) {
+  const bool snaps = stepSnapsToEnd(t, hs, tEnd);
   t = t + hs;
-  if (std::fabs(tEnd - t) < std::fabs(1.0e-5f * t)) t = tEnd;
+  if (snaps) t = tEnd;
   evaluateModel(engine, t, x, dx);
   runCheck(engine);
   return engine.runState.runError == 0;

@@ -199,6 +199,35 @@ TEST(SimulateCommand, StepSizeFailureExits4WithError24) {
   EXPECT_EQ(linesOf(result.out).size(), 2u) << result.out;  // header and the point at t0
 }
 
+TEST(SimulateCommand, FixedStepFailsWithError25OnlyWhereTheEndSnapCannotFinish) {
+  struct Case {
+    const char* t0;
+    const char* tk;
+    int exitCode;
+    const char* error;  // start of the one error line, or empty
+  };
+  // From 100000 a step of 0.001 is lost in rounding, yet the interval is shorter than the
+  // snap distance 1.0E-5 t; from 1E7 the intervals of 256 are not.
+  const Case cases[] = {{"100000", "100000.01", 0, ""}, {"1e7", "10000512", 4, "error 25:"}};
+  for (const Case& c : cases) {
+    for (const char* method : {"3", "4"}) {
+      const fs::path dir = testDirectory();
+      writeFileText(dir / "ramp.json", rampModel);
+      const BatchResult result = runBatch({"simulate", "ramp.json", "--method", method, "--step",
+                                           "0.001", "--t0", c.t0, "--tk", c.tk, "--points", "2"},
+                                          dir);
+      EXPECT_EQ(result.exitCode, c.exitCode) << c.t0 << " method " << method << ": " << result.err;
+      if (c.exitCode == 0) {
+        EXPECT_EQ(result.err, "") << c.t0;
+        EXPECT_EQ(linesOf(result.out).size(), 3u) << "header, t0 and tk: " << result.out;
+      } else {
+        ASSERT_EQ(linesOf(result.err).size(), 1u) << result.err;
+        EXPECT_EQ(result.err.rfind(c.error, 0), 0u) << result.err;
+      }
+    }
+  }
+}
+
 TEST(SimulateCommand, StepBudgetStopsRunThatWouldTakeTooLong) {
   const fs::path dir = testDirectory();
   writeFileText(dir / "ramp.json", rampModel);

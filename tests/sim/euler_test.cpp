@@ -27,7 +27,7 @@ TEST(Euler, ZeroStepIsStepFailureNotEndlessLoop) {
   ASSERT_TRUE(prepareForIntegration());
   programEngine().simSettings.fixedStep = 0;
   integrate(programEngine(), 1);
-  EXPECT_EQ(testHost.errors, std::vector<int>{24});
+  EXPECT_EQ(testHost.errors, std::vector<int>{25});
   EXPECT_EQ(programEngine().runState.runError, -1);
   EXPECT_EQ(programEngine().runState.simTime, 0.0f);
 }
