@@ -3,7 +3,9 @@
 //
 // Points and goal values are held as 32-bit reals; each expression is evaluated
 // in double and rounded when it is stored, so every build gives the same points.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/engine.h"
 #include "opt/optimisation.h"
@@ -12,6 +14,13 @@ namespace trox {
 namespace {
 
 float stored(double value) { return toStored(value); }
+
+// The distance from |x| to the next larger 32-bit real. A tolerance below it would let
+// x + tol1 round back to x, and the search would evaluate the same point for ever.
+float spacingAt(float x) {
+  const float magnitude = std::fabs(x);
+  return std::nextafter(magnitude, std::numeric_limits<float>::infinity()) - magnitude;
+}
 
 }  // namespace
 
@@ -42,7 +51,8 @@ LineAnswer lineMinimum(Engine& engine, float a, float b, float tol, int k) {
 
   for (;;) {
     const float xm = stored(0.5 * (double(a) + b));
-    const float tol1 = stored(double(eps) * std::fabs(x) + double(tol) / 3);
+    const float tol1 =
+        std::max(stored(double(eps) * std::fabs(x) + double(tol) / 3), spacingAt(x));
     const float tol2 = stored(2.0 * tol1);
     if (std::fabs(double(x) - xm) <= double(tol2) - 0.5 * (double(b) - a)) return {x, true};
 

@@ -53,6 +53,34 @@ TEST_F(LineMinimumTest, FindsMinimumWithinTolerance) {
   }
 }
 
+float parabolaAt1000(const float* x) { return (x[0] - 1000.3f) * (x[0] - 1000.3f); }
+
+TEST_F(LineMinimumTest, EndsWhenTheToleranceIsBelowTheSpacingOfTheReals) {
+  // Below the spacing of 32-bit reals at x, x + tol1 rounds to x: the search must still
+  // shrink its interval and end, at the real nearest the minimum give or take a few.
+  struct Case {
+    const char* name;
+    float (*fn)(const float*);
+    float a, b, tol;
+    float expected;
+  };
+  const Case cases[] = {
+      {"near 2, tolerance 1E-9", parabolaAt2, 0, 5, 1e-9f, 2},
+      {"near 1000, tolerance 1E-9", parabolaAt1000, 999, 1002, 1e-9f, 1000.3f},
+      {"near 2, tolerance 0", parabolaAt2, 0, 5, 0, 2},
+  };
+  for (const Case& c : cases) {
+    resetAll();
+    usePlainGoal(c.fn, {c.a}, {c.b}, {c.a});
+    plainGoal.stopAfter = 10000;  // an endless search stops here and fails the case
+    const LineAnswer answer = lineMinimum(c.a, c.b, c.tol, 0);
+    EXPECT_TRUE(answer.proceed) << c.name << " did not end";
+    EXPECT_LT(plainGoal.points.size(), 200u) << c.name;
+    EXPECT_NEAR(answer.x, c.expected, 8 * (std::nextafter(c.expected, 2 * c.expected) - c.expected))
+        << c.name;
+  }
+}
+
 TEST_F(LineMinimumTest, ReturnsTheBoundAfterOneEvaluationWhenMinimumEqualsMaximum) {
   usePlainGoal(parabolaAt2, {1.5f}, {1.5f}, {1.5f});
   const LineAnswer answer = lineMinimum(programEngine(), 1.5f, 1.5f, 0.1f, 0);
