@@ -56,13 +56,17 @@ int runFreq(const FreqOptions& options, std::ostream& out, std::ostream& err) {
     err << "error 15: the model has no block with a transfer function\n";
     return exitModel;
   }
+  // A line refused for its text is a usage error; one refused for the model's numbers is not.
   CommandOutcome outcome;
+  const auto refused = [&outcome] {
+    return outcome.errorCode == nonFiniteFunctionError ? exitModel : exitUsage;
+  };
   for (const std::string& line : options.lines) {
-    if (!executeTyped(engine, line, outcome, err)) return exitUsage;
+    if (!executeTyped(engine, line, outcome, err)) return refused();
   }
   const bool plot = !options.plot.empty();
   if (!executeTyped(engine, plot ? "L=" + options.plot : options.show + "=?", outcome, err)) {
-    return exitUsage;
+    return refused();
   }
   if (!plot) {
     if (outcome.kind != commandShow) return usageError(err, "--show needs an operand");

@@ -169,6 +169,8 @@ CommandOutcome executeCommandLine(Engine& engine, std::string_view line) {
       failOperand(engine, out, operand);
     } else if (!operandFunction(engine, operand, out.function)) {
       failLine(engine, out, 36, 0, false);
+    } else if (!isFiniteTransferFunction(out.function)) {
+      failLine(engine, out, nonFiniteFunctionError, 0, false);
     } else {
       out.kind = commandPlot;
     }
@@ -189,6 +191,8 @@ CommandOutcome executeCommandLine(Engine& engine, std::string_view line) {
   if (afterEquals <= n && t[afterEquals - 1] == '?') {
     if (!operandFunction(engine, target, out.function)) {
       failLine(engine, out, 36, 0, false, false);  // the next line starts on the same row
+    } else if (!isFiniteTransferFunction(out.function)) {
+      failLine(engine, out, nonFiniteFunctionError, 0, false);
     } else {
       out.kind = commandShow;
     }
@@ -225,6 +229,11 @@ CommandOutcome executeCommandLine(Engine& engine, std::string_view line) {
     failLine(engine, out, 36, 0, false);
     return out;
   }
+  if (!isFiniteTransferFunction(w1) || !isFiniteTransferFunction(w2)) {
+    failLine(engine, out, nonFiniteFunctionError, 0, false);
+    return out;
+  }
+  // The combination keeps finite operands finite: its coefficients are clamped to the range.
   const int slot = -target.reference - 1;
   TransferFunction result;
   if (!combineTransferFunctions(engine, w1, static_cast<int>(opIndex) + 1, w2, result)) {

@@ -22,6 +22,10 @@ struct Engine;
 
 constexpr int tfSlotCount = 10;
 
+// The error of an operand with a coefficient that is not finite (a block parameter of NaN
+// or infinity): refused like error 36, the target keeping its old contents.
+constexpr int nonFiniteFunctionError = 22;
+
 // Which slots were ever stored lives as long as the program runs and is never
 // cleared; the contents stay with it, so a defined slot always holds its value.
 struct TfSlots {

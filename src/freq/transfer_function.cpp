@@ -209,6 +209,14 @@ TransferFunction blockTransferFunction(Engine& engine, int block) {
   return w;
 }
 
+bool isFiniteTransferFunction(const TransferFunction& w) {
+  for (int k = 0; k < w.numCount; ++k)
+    if (!std::isfinite(w.num[k])) return false;
+  for (int k = 0; k < w.denCount; ++k)
+    if (!std::isfinite(w.den[k])) return false;
+  return true;
+}
+
 TransferFunction constantTransferFunction(float c) {
   TransferFunction w;
   w.num[0] = c;

@@ -37,6 +37,10 @@ bool isTfBlockType(int type);
 // 1 to tfCapacity whatever its params hold; coefficients it lacks count as 0.
 TransferFunction blockTransferFunction(Engine& engine, int block);
 
+// True when every coefficient in use is finite: a NaN or an infinity would make the
+// response meaningless, so such a function is refused wherever it is taken.
+bool isFiniteTransferFunction(const TransferFunction& w);
+
 // N = c, D = 1.
 TransferFunction constantTransferFunction(float c);
 

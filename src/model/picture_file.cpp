@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/image.h"
 
 namespace trox {
 
@@ -20,11 +19,20 @@ uint16_t word(const uint8_t* record, int n) {  // n from 1
   return static_cast<uint16_t>(record[2 * (n - 1)] | (record[2 * (n - 1) + 1] << 8));
 }
 
+// The byte size of an image by its header, in the two-colour image format of the graphics
+// interface: a header of two little-endian words, width and height, then rows of one bit a
+// pixel padded to whole bytes.
+constexpr uint32_t imageHeaderBytes = 4;
+uint32_t imageBytesByHeader(const uint8_t* image) {
+  const uint32_t width = image[0] | (image[1] << 8), height = image[2] | (image[3] << 8);
+  return imageHeaderBytes + (width + 7) / 8 * height;
+}
+
 // The image at `image` has room for its header and fits in `room` bytes; its header's byte
 // size is at most `size` (exactly `size` for a picture with a stored size).
 bool imageFits(const uint8_t* image, uint32_t room, uint32_t size) {
   if (room < imageHeaderBytes || size < imageHeaderBytes || size > room) return false;
-  return imageBytes(imageWidth(image), imageHeight(image)) <= size;
+  return imageBytesByHeader(image) <= size;
 }
 
 // The picture at `offset` of the area is exactly `size` bytes long by its header and ends
@@ -32,8 +40,7 @@ bool imageFits(const uint8_t* image, uint32_t room, uint32_t size) {
 bool pictureFits(const std::vector<uint8_t>& area, uint32_t offset, uint32_t size) {
   if (offset > pictureAreaBytes || size < imageHeaderBytes) return false;
   const uint8_t* image = area.data() + offset;
-  return imageFits(image, pictureAreaBytes - offset, size) &&
-         imageBytes(imageWidth(image), imageHeight(image)) == size;
+  return imageFits(image, pictureAreaBytes - offset, size) && imageBytesByHeader(image) == size;
 }
 
 }  // namespace
@@ -74,9 +81,8 @@ PictureFileResult parsePictures(const uint8_t* data, std::size_t bytes, PictureS
     if (!pictureFits(s.pictureArea, s.cursorOffset[k], word(sizes, 53 + k)))
       return PictureFileResult::badSizes;
   if (s.cursorOffset[4] + imageHeaderBytes > pictureAreaBytes) return PictureFileResult::badSizes;
-  const uint8_t* lastCursor = s.pictureArea.data() + s.cursorOffset[4];
   if (!pictureFits(s.pictureArea, s.cursorOffset[4],
-                   imageBytes(imageWidth(lastCursor), imageHeight(lastCursor))))
+                   imageBytesByHeader(s.pictureArea.data() + s.cursorOffset[4])))
     return PictureFileResult::badSizes;
   s.loaded = true;
   store = std::move(s);

@@ -162,6 +162,22 @@ TEST(FreqCommand, LineErrorsExitWithCodeAndPosition) {
   }
 }
 
+TEST(FreqCommand, NonFiniteCoefficientIsRefusedAsABadModel) {
+  const fs::path dir = testDirectory();
+  // A gain of NaN (A) and a lag with an infinite time constant (B).
+  writeFileText(dir / "m.json", R"({"blocks":[{"type":13,"params":[1]},
+      {"type":43,"input1":1,"params":["nan"]},{"type":3,"input1":2,"params":[1,"inf",0]}]})");
+  for (const char* operand : {"A", "B"}) {
+    for (const char* option : {"--plot", "--show"}) {
+      const BatchResult result = runBatch({"freq", "m.json", option, operand}, dir);
+      EXPECT_EQ(result.exitCode, 3) << option << " " << operand;
+      ASSERT_EQ(linesOf(result.err).size(), 1u) << result.err;
+      EXPECT_EQ(result.err.rfind("error 22: ", 0), 0u) << result.err;
+      EXPECT_TRUE(result.out.empty()) << result.out;
+    }
+  }
+}
+
 TEST(FreqCommand, ModelWithoutTransferFunctionIsRefused) {
   const fs::path dir = testDirectory();
   writeFileText(dir / "m.json", R"({"blocks":[{"type":13,"params":[1]},{"type":11,"input1":1}]})");

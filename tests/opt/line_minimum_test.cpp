@@ -73,7 +73,7 @@ TEST_F(LineMinimumTest, EndsWhenTheToleranceIsBelowTheSpacingOfTheReals) {
     resetAll();
     usePlainGoal(c.fn, {c.a}, {c.b}, {c.a});
     plainGoal.stopAfter = 10000;  // an endless search stops here and fails the case
-    const LineAnswer answer = lineMinimum(c.a, c.b, c.tol, 0);
+    const LineAnswer answer = lineMinimum(programEngine(), c.a, c.b, c.tol, 0);
     EXPECT_TRUE(answer.proceed) << c.name << " did not end";
     EXPECT_LT(plainGoal.points.size(), 200u) << c.name;
     EXPECT_NEAR(answer.x, c.expected, 8 * (std::nextafter(c.expected, 2 * c.expected) - c.expected))
