@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "model/data_file.h"
+
 namespace trox {
 
 BlockLibraryState blockLibrary;
@@ -23,7 +25,7 @@ void resetBlockLibrary() {
 }
 
 bool openBlockLibrary(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = openDataFile(path);
   if (file == nullptr) return false;
   resetBlockLibrary();
   blockLibrary.handle = file;

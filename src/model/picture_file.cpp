@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "model/data_file.h"
 
 namespace trox {
 
@@ -90,7 +91,7 @@ PictureFileResult parsePictures(const uint8_t* data, std::size_t bytes, PictureS
 }
 
 PictureFileResult loadPictures(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = openDataFile(path);
   if (file == nullptr) return PictureFileResult::missing;
   std::vector<uint8_t> data(pictureFileRecords * pictureRecordBytes);
   const std::size_t got = std::fread(data.data(), 1, data.size(), file);

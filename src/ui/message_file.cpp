@@ -2,6 +2,7 @@
 // so a record beyond the end is known without reading and the position stays where it was.
 #include "ui/message_file.h"
 
+#include "model/data_file.h"
 #include "ui/recoding.h"
 
 namespace trox {
@@ -39,7 +40,7 @@ void resetMessageFile() {
 }
 
 bool openMessageFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = openDataFile(path);
   if (file == nullptr) return false;
   attachMessageFile(file);
   return true;

@@ -112,7 +112,7 @@ TEST(DisplaySetup, ColourAnswerOtherThanNoKeepsColours) {
   EXPECT_EQ(s.last().cellBackground(12, 3), blue);
 }
 
-TEST(StartUp, AMissingDataFileIsNamedAndEndsTheProgram) {
+TEST(StartUp, AMissingDataFileOrAFolderInItsPlaceIsNamedAndEndsTheProgram) {
   struct Case {
     const char* missing;
     const char* message;
@@ -124,21 +124,24 @@ TEST(StartUp, AMissingDataFileIsNamedAndEndsTheProgram) {
   };
   fs::path installed = fs::path(troxProgram()).parent_path();
   for (const Case& c : cases) {
-    fs::path dir = fs::path(testFolder()) / (std::string("trox-without-") + c.missing);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy_file(troxProgram(), dir / "trox");
-    for (const char* file : {"trox.pic", "trox.hlp", "trox.blc"})
-      if (std::string(file) != c.missing) fs::copy_file(installed / file, dir / file);
-    // The session runs in a folder of its own: the copy finds the files only beside itself.
-    Session s =
-        runSession((dir / "trox").string(), "Enter Enter", std::string("missing-") + c.missing);
-    EXPECT_EQ(s.exitCode, 1) << c.missing;
-    ASSERT_FALSE(s.shots.empty()) << c.missing;
-    std::string message = c.message;
-    EXPECT_EQ(s.last().text(1, 1, 20), message + std::string(20 - message.size(), ' '))
-        << c.missing;
-    EXPECT_EQ(s.last().text(2, 1, 10), std::string(10, ' ')) << "no start screen: " << c.missing;
+    for (bool folder : {false, true}) {
+      const std::string label = std::string(folder ? "folder-" : "missing-") + c.missing;
+      fs::path dir = fs::path(testFolder()) / ("trox-" + label);
+      fs::remove_all(dir);
+      fs::create_directories(dir);
+      fs::copy_file(troxProgram(), dir / "trox");
+      for (const char* file : {"trox.pic", "trox.hlp", "trox.blc"})
+        if (std::string(file) != c.missing) fs::copy_file(installed / file, dir / file);
+      if (folder) fs::create_directory(dir / c.missing);
+      // The session runs in a folder of its own: the copy finds the files only beside itself.
+      Session s = runSession((dir / "trox").string(), "Enter Enter", label);
+      EXPECT_EQ(s.exitCode, 1) << label;
+      ASSERT_FALSE(s.shots.empty()) << label;
+      std::string message = c.message;
+      EXPECT_EQ(s.last().text(1, 1, 20), message + std::string(20 - message.size(), ' '))
+          << label;
+      EXPECT_EQ(s.last().text(2, 1, 10), std::string(10, ' ')) << "no start screen: " << label;
+    }
   }
 }
 
