@@ -2,9 +2,10 @@
 // (saveModelFile, loadModelFile); this is the dialogue around it.
 //
 // A bad model file does not end the program: the loader checks the whole file before it
-// touches the model, so the model in memory is as before (empty, since Load clears a model
-// with blocks before it asks for the name), and ending would only throw away the settings
-// of this session.
+// touches the model, so the model in memory is as before, and ending would only throw away
+// the model and the settings of this session. For the same reason the "Y" of Load's warning
+// only agrees to lose the model: it goes when the new one has been read whole, and a
+// cancelled name, a missing or a bad file keep it.
 #include "editor/disk_menu.h"
 
 #include <string>
@@ -80,7 +81,8 @@ bool saveCommand() {
 }
 
 void loadCommand() {
-  if (blockCount(programEngine()) > 0) {
+  const bool hadBlocks = blockCount(programEngine()) > 0;
+  if (hadBlocks) {
     SavedImage box = openFramedWindow(160, 104, 496, 128);
     uint8_t key = 0;
     while (key != 'Y' && key != 'N') {
@@ -94,17 +96,19 @@ void loadCommand() {
       return;
     }
     drawText(482, 118, "Y");
-    markModelChanged(programEngine());
-    clearModel(programEngine());
     closeFramedWindow(box, 160, 104);
   }
-  programEngine().modelStore.modelChanged = true;
   const std::string name = askFileName();
   if (name.empty()) return;
   switch (loadModelFile(programEngine(), name)) {
     case LoadOutcome::loaded: {
-      // Nothing prepared may outlive the model it was built from; loading leaves modelSaved.
-      discardDerivedData(programEngine());
+      // Nothing prepared may outlive the model it was built from. Loading leaves modelSaved,
+      // except that a model with blocks it replaced counts as lost unsaved.
+      if (hadBlocks) {
+        markModelChanged(programEngine());
+      } else {
+        discardDerivedData(programEngine());
+      }
       break;
     }
     case LoadOutcome::cannotOpen:

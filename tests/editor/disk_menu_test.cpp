@@ -89,10 +89,40 @@ TEST_F(DiskMenuTest, LoadWarningRepeatsUntilYOrN) {
   addBlock(2);
   EXPECT_FALSE(ended("\"q\" \"n\"", loadCommand));
   EXPECT_EQ(blockCount(programEngine()), 1);
-  // Lower case y clears the model; an empty name then ends the command, the model cleared.
+  // Lower case y goes on to the name; an empty name then ends the command.
   EXPECT_FALSE(ended("\"y\" Enter", loadCommand));
-  EXPECT_EQ(blockCount(programEngine()), 0);
-  EXPECT_TRUE(programEngine().modelStore.modelChanged);
+  EXPECT_EQ(blockCount(programEngine()), 1);
+}
+
+TEST_F(DiskMenuTest, AfterYesTheModelGoesOnlyWhenTheNewOneIsReadWhole) {
+  addBlock(3);
+  addBlock(43);
+  ASSERT_TRUE(saveModelFile(programEngine(), "TWO.TRX"));
+  const std::vector<uint8_t> two = encodeModel(programEngine());
+  {
+    std::ofstream bad("BAD.TRX", std::ios::binary);
+    bad.write("\1\0\0\0", 4);  // one block announced, none there
+  }
+  struct Case {
+    const char* keys;
+    bool replaced;
+  };
+  // After Y: a cancelled name; a missing file (its box takes the x); a bad file (its box and
+  // error 1's box take the x's); a good file.
+  const Case cases[] = {
+      {"\"y\" Enter", false},
+      {"\"y\" \"none\" Enter \"x\"", false},
+      {"\"y\" \"bad\" Enter \"x\" \"x\"", false},
+      {"\"y\" \"two\" Enter", true},
+  };
+  for (const Case& c : cases) {
+    resetModel(programEngine());
+    addBlock(2);
+    const std::vector<uint8_t> unsaved = encodeModel(programEngine());
+    EXPECT_FALSE(ended(c.keys, loadCommand)) << c.keys;
+    EXPECT_EQ(encodeModel(programEngine()), c.replaced ? two : unsaved) << c.keys;
+    EXPECT_FALSE(programEngine().modelStore.modelSaved) << c.keys;
+  }
 }
 
 TEST_F(DiskMenuTest, LoadReplacesTheModelAndLeavesItsSavedFlag) {
