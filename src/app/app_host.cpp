@@ -2,9 +2,11 @@
 #include "app/app_host.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
+#include "app/close_notice.h"
 #include "editor/diagram.h"
 #include "model/model_file.h"
 #include "model/model_store.h"
@@ -29,7 +31,6 @@
 namespace trox {
 namespace {
 
-constexpr const char* recoveryFileName = "TROX-RECOVERY.TRX";
 
 }  // namespace
 
@@ -116,29 +117,56 @@ void wireModelFiles() {
   modelFileOps.sameFile = [](const char* a, const char* b) { return sameFile(a, b); };
 }
 
-std::string recoveryFilePath() {
+std::vector<std::string> recoveryFolders() {
+  std::vector<std::string> folders;
+  const auto add = [&folders](const std::filesystem::path& folder) {
+    if (folder.empty()) return;
+    const std::string name = folder.string();
+    for (const std::string& known : folders)
+      if (known == name) return;
+    folders.push_back(name);
+  };
   std::error_code error;
-  std::filesystem::path dir = std::filesystem::current_path(error);
-  if (error) return recoveryFileName;
-  return (dir / recoveryFileName).string();
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  add(error ? std::filesystem::path(".") : current);
+  if (const char* home = std::getenv("HOME"); home != nullptr) add(home);
+  const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+  if (!error) add(temporary);
+  return folders;
 }
 
+std::string recoveryFilePath(const std::string& folder) {
+  return (std::filesystem::path(folder) / recoveryFileName).string();
+}
+
+namespace {
+
+// The recovery file of a folder as the program names files: the current folder by the bare
+// name, another by its path taken back into the program's CP866 names.
+std::string recoveryFileOfProgram(const std::string& folder, bool current) {
+  return current ? std::string(recoveryFileName) : programFileName(recoveryFilePath(folder));
+}
+
+}  // namespace
+
 void closeWithRecovery() {
-  if (!programEngine().modelStore.modelSaved && blockCount(programEngine()) > 0 &&
-      modelFitsFile(programEngine())) {
-    std::vector<uint8_t> image = encodeModel(programEngine());
-    std::string path = recoveryFilePath();
-    RecordFile file;
-    // By its name: the host's path of the folder is no name of the program's file layer.
-    bool written = openRecordFile(file, recoveryFileName, 1, FileMode::create) &&
-                   writeBytes(file, image.data(), uint32_t(image.size()));
-    if (isOpen(file)) written = closeRecordFile(file) && written;
-    std::fprintf(stderr,
-                 written ? "TROX: the unsaved model was written to %s\n"
-                         : "TROX: the unsaved model could not be written to %s\n",
-                 path.c_str());
+  Engine& engine = programEngine();
+  if (engine.modelStore.modelSaved || blockCount(engine) == 0) endProgram(0);
+  // Written as every Save writes: a temporary file renamed into place, an older recovery
+  // file kept as TROX-RECOVERY.BAK, nothing left behind by a failure.
+  if (modelFitsFile(engine)) {
+    const std::vector<std::string> folders = recoveryFolders();
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+      const std::string path = recoveryFilePath(folders[i]);
+      if (saveModelFile(engine, recoveryFileOfProgram(folders[i], i == 0))) {
+        std::fprintf(stderr, "TROX: the unsaved model was written to %s\n", path.c_str());
+        endProgram(0);
+      }
+      std::fprintf(stderr, "TROX: the unsaved model could not be written to %s\n", path.c_str());
+    }
   }
-  endProgram(0);
+  // Nowhere to keep it: the window stays open, so that the user can save it elsewhere.
+  showCloseNotice();
 }
 
 }  // namespace trox

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/engine_host.h"
 
@@ -51,10 +52,16 @@ ProgramHost& programHost();
 // host's UTF-8 ones.
 void wireModelFiles();
 
-// The file the close handler writes the model into: TROX-RECOVERY.TRX in the current folder.
-std::string recoveryFilePath();
-// Close handler: an unsaved model with blocks goes to the recovery file first, and the console
-// says where; then the program ends.
+constexpr const char* recoveryFileName = "TROX-RECOVERY.TRX";
+
+// Where the close handler tries to write the recovery file, in this order and each once: the
+// current folder, the user's home folder ($HOME), the temporary folder.
+std::vector<std::string> recoveryFolders();
+// The recovery file in a folder.
+std::string recoveryFilePath(const std::string& folder);
+// Close handler: an unsaved model with blocks is written to the recovery file of the first
+// folder where that works, the console says where, and the program ends. When it can be
+// written nowhere the window stays open: a notice says so and the handler returns.
 void closeWithRecovery();
 
 }  // namespace trox

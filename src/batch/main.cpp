@@ -1,6 +1,7 @@
 // trox-batch: the engine from the command line. Parses the arguments and
 // hands each subcommand to its implementation.
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
 
 #include "batch/batch_host.h"
@@ -67,6 +68,8 @@ struct SimulationArguments {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file-size limit a write fails like one on a full disk (exit code 5).
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app{"TROX engine from the command line"};
   app.require_subcommand(1);
   app.set_version_flag("--version", std::string("trox-batch ") + trox::troxVersion);

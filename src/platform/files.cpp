@@ -264,6 +264,18 @@ bool removeFile(const std::string& path) {
   return std::remove(hostFileName(path).c_str()) == 0;
 }
 
+bool replaceFileContents(const std::string& path, std::string_view text) {
+  const std::string temporary = path + ".$$$";
+  if (fileKind(path) == FileKind::other || fileKind(temporary) == FileKind::other) return false;
+  RecordFile file;
+  if (!openRecordFile(file, temporary, 1, FileMode::create)) return false;
+  const bool written = writeText(file, text);
+  const bool closed = closeRecordFile(file);
+  if (written && closed && renameFile(temporary, path)) return true;
+  removeFile(temporary);
+  return false;
+}
+
 bool printText(std::string_view text) {
   if (shouldFail(FileOp::print)) return false;
   if (!files.printCommand.empty()) return runPrintCommand(text);

@@ -98,6 +98,12 @@ bool createFile(const std::string& path);
 bool renameFile(const std::string& from, const std::string& to);
 bool removeFile(const std::string& path);
 
+// Writes text as the whole new contents of path: into path + ".$$$" beside it first, renamed
+// over path only when all of it is written, so that a failure (a full disk, a file-size limit)
+// keeps the old file and leaves no temporary file. A path that is there but is no regular file
+// (a folder) is refused untouched. False on any failure.
+bool replaceFileContents(const std::string& path, std::string_view text);
+
 // Prints a page: feeds it to the print command when one is installed, else appends it to
 // printerFile in the current folder. False when either fails.
 bool printText(std::string_view text);

@@ -2,6 +2,7 @@
 #include "platform/platform_main.h"
 
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -104,6 +105,9 @@ int runPlatform(int argc, char** argv, int (*programMain)()) {
     std::printf("trox %s\n", troxVersion);
     return 0;
   }
+  // Past a file-size limit (ulimit -f, a quota) a write must fail like one on a full disk,
+  // which the program reports and survives, instead of the signal ending it.
+  std::signal(SIGXFSZ, SIG_IGN);
   resetFiles();
   programDirectory();
   if (options.memorySet) setMemoryBudget(options.memoryBytes);

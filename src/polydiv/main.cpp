@@ -2,6 +2,7 @@
 // and writes the series to "polinom.dat" in the current directory.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -19,6 +20,8 @@ constexpr const char* usage =
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file-size limit the write of polinom.dat fails and is reported.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
     std::fputs(usage, stdout);
     return 0;

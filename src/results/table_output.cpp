@@ -57,14 +57,7 @@ void toFile(int n, const int16_t* blocks) {
   const std::string name = readLine(80, true);
   // An empty name, or ESC, is taken as no file at all.
   if (name.empty()) return;
-  RecordFile file;
-  if (!openRecordFile(file, name, 1, FileMode::create)) {
-    diskErrorReport();
-    return;
-  }
-  const bool written = writeText(file, tableFileText(n, blocks));
-  const bool closed = closeRecordFile(file);
-  if (!written || !closed) diskErrorReport();
+  if (!replaceFileContents(name, tableFileText(n, blocks))) diskErrorReport();
 }
 
 // Without a print command the pages went to the spool file: the box says where, with as

@@ -9,6 +9,7 @@
 #include "platform/bios_keys.h"
 #include "platform/clock.h"
 #include "platform/speaker.h"
+#include "platform/platform_main.h"
 #include "platform_test_support.h"
 
 namespace trox {
@@ -199,6 +200,22 @@ TEST(HeadlessBackend, TonesStartedAreCountedPerSession) {
   EXPECT_EQ(headlessToneCount(), 3);
   resetPlatformForTest();
   EXPECT_EQ(headlessToneCount(), 0);
+}
+
+int closes = 0;
+void countClose() { ++closes; }
+
+TEST(HeadlessBackend, CloseRunsTheCloseHandlerAndTheScriptGoesOnWhenItReturns) {
+  startSession("\"a\" close close \"b\"");
+  closes = 0;
+  setCloseHandler(countClose);
+  EXPECT_EQ(readKey(), 'a');
+  EXPECT_EQ(closes, 0);
+  EXPECT_EQ(readKey(), 'b');
+  EXPECT_EQ(closes, 2);
+  setCloseHandler(nullptr);
+  startSession("close \"c\"");
+  EXPECT_THROW(readKey(), ProgramEnd) << "without a handler a close ends the program";
 }
 
 TEST(HeadlessBackend, MissingOrBadScriptIsRefused) {

@@ -30,9 +30,10 @@ TEST(KeyScript, EveryNameOfTheBiosKeysIsAKey) {
 TEST(KeyScript, ParsesKeysTextWaitsAndShots) {
   std::vector<ScriptToken> tokens;
   std::string error;
-  ASSERT_TRUE(parseKeyScript("F1 \"Да 1\" wait:250\n shot # a comment \"x\"\nEsc", tokens, error))
+  ASSERT_TRUE(
+      parseKeyScript("F1 \"Да 1\" wait:250\n shot # a comment \"x\"\nEsc close", tokens, error))
       << error;
-  ASSERT_EQ(tokens.size(), 8u);
+  ASSERT_EQ(tokens.size(), 9u);
   EXPECT_EQ(tokens[0].kind, ScriptTokenKind::key);
   EXPECT_EQ(tokens[0].key.scan, 59);
   const uint8_t typed[] = {0x84, 0xA0, ' ', '1'};
@@ -44,6 +45,7 @@ TEST(KeyScript, ParsesKeysTextWaitsAndShots) {
   EXPECT_EQ(tokens[5].waitMs, 250u);
   EXPECT_EQ(tokens[6].kind, ScriptTokenKind::shot);
   EXPECT_EQ(tokens[7].key.ch, 27);
+  EXPECT_EQ(tokens[8].kind, ScriptTokenKind::close);
 }
 
 TEST(KeyScript, QuotesAndBackslashesInsideStrings) {

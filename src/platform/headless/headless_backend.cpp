@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/backend.h"
+#include "platform/platform_main.h"
 #include "platform/screen.h"
 
 namespace trox {
@@ -55,6 +56,10 @@ class HeadlessBackend final : public Backend {
           break;
         case ScriptTokenKind::check:
           token.check();
+          break;
+        case ScriptTokenKind::close:
+          runCloseHandler();  // a handler that keeps the window open returns here
+          if (keys.count > 0) return;
           break;
         case ScriptTokenKind::key:
           pushKey(keys, token.key);

@@ -17,7 +17,7 @@ namespace trox {
 class Backend;
 struct Screen;
 
-enum class ScriptTokenKind : uint8_t { key, wait, shot, check };
+enum class ScriptTokenKind : uint8_t { key, wait, shot, check, close };
 struct ScriptToken {
   ScriptTokenKind kind = ScriptTokenKind::key;
   BiosKey key;                  // kind key
@@ -28,7 +28,8 @@ struct ScriptToken {
 // Parses a key script: whitespace-separated key names of the BIOS key table
 // (platform/bios_keys.h: F1..F10, Shift-F1.., Alt-F1.., Up, Down, Left, Right, Home, End, PgUp,
 // PgDn, Ins, Del, Esc, Enter, Backspace, Tab), quoted UTF-8 strings (typed characters, turned
-// into CP866), wait:MS and shot. False with a message on a bad token.
+// into CP866), wait:MS, shot and close (the window's close button). False with a message on a
+// bad token.
 bool parseKeyScript(std::string_view text, std::vector<ScriptToken>& tokens, std::string& error);
 
 // How long an in-process session lets the program go on asking for keys once the script is
@@ -52,7 +53,8 @@ struct HeadlessOptions {
 // and the queue is empty; a wait holds the next key back until the virtual clock has moved on
 // by its time (delays move it at once, and so does polling with no delay and no key between
 // polls, a millisecond a poll, as a run at work polls); a shot is taken and a check run when
-// the program next asks for a key. The end wait begins when the program asks for a key and the
+// the program next asks for a key, and a close runs the program's close handler then, as the
+// real window's close button does. The end wait begins when the program asks for a key and the
 // script is used up (all its waits over), and begins anew after any later step. The last
 // screen is written as a shot in every end.
 Backend* startHeadless(const HeadlessOptions& options, std::string& error);

@@ -56,6 +56,8 @@ bool parseKeyScript(std::string_view text, std::vector<ScriptToken>& tokens, std
     BiosKey key;
     if (word == "shot") {
       tokens.push_back(ScriptToken{ScriptTokenKind::shot, {}, 0, {}});
+    } else if (word == "close") {
+      tokens.push_back(ScriptToken{ScriptTokenKind::close, {}, 0, {}});
     } else if (word.substr(0, 5) == "wait:") {
       uint32_t ms = 0;
       std::string_view digits = word.substr(5);
