@@ -92,6 +92,24 @@ TEST(ConvertCommand, FolderOfTheOutputNameIsAWriteErrorThatKeepsIt) {
   }
 }
 
+TEST(ConvertCommand, WriteBeyondTheFileSizeLimitIsAWriteErrorThatKeepsTheOldFile) {
+  // 300 gains: 2 (2 + 300 x 8) bytes, beyond a limit of 4096 bytes.
+  std::string json = R"({"blocks":[)";
+  for (int i = 0; i < 300; ++i) json += std::string(i > 0 ? "," : "") + R"({"type":43,"params":[1]})";
+  json += "]}";
+  for (const char* out : {"OUT.TRX", "OUT.json"}) {
+    const fs::path dir = testDirectory();
+    writeFileText(dir / "IN.json", json);
+    writeFileBytes(dir / out, {1, 2, 3});
+    const BatchResult result = runBatch({"convert", "IN.json", out}, dir, 4096);
+    EXPECT_EQ(result.exitCode, 5) << out << " (153 is the signal of the limit)";
+    EXPECT_EQ(linesOf(result.err),
+              std::vector<std::string>{std::string("error 1 file ") + out + ": cannot write"});
+    EXPECT_EQ(readFileBytes(dir / out), (std::vector<uint8_t>{1, 2, 3})) << out;
+    EXPECT_FALSE(fs::exists(dir / (std::string(out) + ".$$$"))) << out;
+  }
+}
+
 TEST(ConvertCommand, RefusedInputNamesFileAndWritesNothing) {
   struct Case {
     const char* in;

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,9 +35,10 @@ int exitCodeOf(pid_t child) {
 }
 
 // Starts trox-batch in dir, standard output into dir/.stdout, standard error into errPath
-// (a file it creates, or a terminal it opens).
+// (a file it creates, or a terminal it opens), its files capped at fileSizeLimit bytes when
+// that is above 0.
 pid_t startBatch(const std::vector<std::string>& arguments, const fs::path& dir,
-                 const std::string& errPath) {
+                 const std::string& errPath, uint64_t fileSizeLimit = 0) {
   std::vector<std::string> argv{TROX_BATCH_PROGRAM};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::vector<char*> pointers = pointersOf(argv);
@@ -48,6 +50,10 @@ pid_t startBatch(const std::vector<std::string>& arguments, const fs::path& dir,
     if (out < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(127);
     dup2(out, 1);
     dup2(err, 2);
+    if (fileSizeLimit > 0) {
+      const rlimit limit{fileSizeLimit, fileSizeLimit};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+    }
     execv(pointers[0], pointers.data());
     _exit(127);
   }
@@ -64,8 +70,9 @@ std::string takeFile(const fs::path& path) {
 
 }  // namespace
 
-BatchResult runBatch(const std::vector<std::string>& arguments, const fs::path& dir) {
-  const pid_t child = startBatch(arguments, dir, (dir / ".stderr").string());
+BatchResult runBatch(const std::vector<std::string>& arguments, const fs::path& dir,
+                     uint64_t fileSizeLimit) {
+  const pid_t child = startBatch(arguments, dir, (dir / ".stderr").string(), fileSizeLimit);
   BatchResult result;
   result.exitCode = exitCodeOf(child);
   result.out = takeFile(dir / ".stdout");

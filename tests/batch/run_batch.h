@@ -16,8 +16,10 @@ struct BatchResult {
   std::string err;
 };
 
-// trox-batch with these arguments, in the working directory dir.
-BatchResult runBatch(const std::vector<std::string>& arguments, const std::filesystem::path& dir);
+// trox-batch with these arguments, in the working directory dir; a file-size limit above 0
+// (ulimit -f, in bytes) caps every file the program writes.
+BatchResult runBatch(const std::vector<std::string>& arguments, const std::filesystem::path& dir,
+                     uint64_t fileSizeLimit = 0);
 
 // The same with standard error on a terminal (a pseudo-terminal): err is what it showed.
 BatchResult runBatchOnTerminal(const std::vector<std::string>& arguments,

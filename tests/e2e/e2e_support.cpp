@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <png.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cctype>
@@ -160,6 +161,24 @@ std::string toUtf8(const std::u32string& text) {
     }
   }
   return out;
+}
+
+FileSizeLimit::FileSizeLimit(uint64_t bytes) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  previousSoftLimit = limit.rlim_cur;
+  limit.rlim_cur = bytes;
+  // The signal of the limit keeps its default here, so that a session shows its own handling
+  // (an ignored signal would stay ignored in the session); the test's own writes meanwhile,
+  // the key script, stay far below the limit.
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = previousSoftLimit;
+  setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 }  // namespace trox

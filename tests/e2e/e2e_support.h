@@ -54,6 +54,19 @@ Session runSession(const std::string& program, const std::string& script, const 
 Session runScript(const std::string& program, const std::string& script,
                   const std::vector<std::string>& extra = {});
 
+// While it lives, files this process and the sessions it starts write are capped at the given
+// bytes (ulimit -f); a program that does not ignore the signal of the limit dies of it.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(uint64_t bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  uint64_t previousSoftLimit = 0;
+};
+
 // UTF-8 to code points and back, for comparing screen text.
 std::u32string toCodePoints(const std::string& utf8);
 std::string toUtf8(const std::u32string& text);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -320,6 +321,39 @@ TEST_F(EditorSession, CursorLeavesNothingInThePaletteBand) {
         EXPECT_EQ(shot.lit(x * sx, y * sy), clean.lit(x * sx, y * sy))
             << "pixel " << x << "," << y << ", dumps in " << s.folder;
   }
+}
+
+TEST_F(EditorSession, SaveBeyondTheFileSizeLimitIsReportedAndTheProgramGoesOn) {
+  // 400 gains, 6.4 kilobytes, loaded and saved again under a limit of 4096 bytes.
+  for (int i = 0; i < 400; ++i) {
+    BlockNode gain;
+    gain.type = 43;
+    gain.x = int16_t(10 * (i % 50));
+    gain.y = int16_t(10 * (i / 50));
+    gain.params = {1};
+    appendBlock(gain);
+  }
+  const std::string big = sharedFile("EDITOR-LIMIT-BIG.TRX");
+  const std::vector<uint8_t> image = encodeModel();
+  std::ofstream(big, std::ios::binary)
+      .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+  const std::string old = sharedFile("EDITOR-LIMIT.TRX");
+  std::ofstream(old) << "old";
+  fs::remove(sharedFile("EDITOR-LIMIT.BAK"));
+  Session s;
+  {
+    const FileSizeLimit limit(4096);
+    // Load, Save (its failure box takes the x), then a last key on the editor screen.
+    s = runScript(troxProgram(),
+                  "Enter F5 Enter \"../EDITOR-LIMIT-BIG.TRX\" Enter F5 Enter \"../EDITOR-LIMIT.TRX\""
+                  " Enter \"x\" F2 Esc");
+  }
+  EXPECT_EQ(s.exitCode, 0) << "not ended by the signal of the limit (153): " << s.errors;
+  EXPECT_EQ(readFile(old), "old");
+  EXPECT_FALSE(fs::exists(old + ".$$$"));
+  EXPECT_FALSE(fs::exists(sharedFile("EDITOR-LIMIT.BAK")));
+  fs::remove(big);
+  fs::remove(old);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -146,6 +147,38 @@ TEST(Files, NamesAreMappedBetweenCp866AndTheHostsUtf8) {
   EXPECT_FALSE(fileExists(model));
   std::ifstream gone(hostModel);
   EXPECT_FALSE(gone.is_open()) << "removed under the host's name";
+}
+
+TEST(Files, ReplacingContentsKeepsTheOldFileOnEveryFailure) {
+  const std::string path = tempPath("replaced.txt"), temporary = path + ".$$$";
+  struct Case {
+    const char* label;
+    FileOp op;  // the operation that fails; count: none fails
+    bool folder;  // the path is a folder
+  } cases[] = {
+      {"written", FileOp::count, false},     {"cannot create", FileOp::open, false},
+      {"disk full", FileOp::write, false},   {"cannot rename", FileOp::rename, false},
+      {"a folder of that name", FileOp::count, true},
+  };
+  for (const Case& c : cases) {
+    resetPlatformForTest();
+    std::filesystem::remove_all(path);
+    if (c.folder) {
+      std::filesystem::create_directory(path);
+    } else {
+      std::ofstream(path) << "old";
+    }
+    if (c.op != FileOp::count) failFileOp(c.op);
+    const bool replaced = replaceFileContents(path, "new contents");
+    EXPECT_EQ(replaced, c.op == FileOp::count && !c.folder) << c.label;
+    if (c.folder) {
+      EXPECT_TRUE(std::filesystem::is_directory(path)) << c.label;
+    } else {
+      EXPECT_EQ(readWhole(path), replaced ? "new contents" : "old") << c.label;
+    }
+    EXPECT_FALSE(std::filesystem::exists(temporary)) << c.label;
+  }
+  std::filesystem::remove_all(path);
 }
 
 TEST(Files, MemoryBudgetIsTheLargestFreeBlock) {

@@ -245,6 +245,23 @@ TEST(ResultScreen, PrintedTableWithoutPrintCommandGoesToTheSpoolFileAndSaysSo) {
   EXPECT_GE(shown.size(), 40u);
 }
 
+TEST(ResultScreen, TableFileBeyondTheFileSizeLimitKeepsTheOldFile) {
+  const std::string old = testFolder() + "RESULTS-LIMIT-TAB.TXT";
+  std::ofstream(old) << "old";
+  Session s;
+  {
+    const FileSizeLimit limit(1024);  // the table of 101 rows is larger
+    // The table to ../RESULTS-LIMIT-TAB.TXT; the disk error report takes the Enter.
+    s = runWithModel(
+        "Enter F7 F3 wait:100 F8 F7 Down Enter Right Right Enter Right Enter "
+        "\"../RESULTS-LIMIT-TAB.TXT\" Enter Enter Esc Esc");
+  }
+  EXPECT_EQ(s.exitCode, 0) << "not ended by the signal of the limit (153): " << s.errors;
+  EXPECT_EQ(readFile(old), "old");
+  EXPECT_FALSE(std::filesystem::exists(old + ".$$$"));
+  std::filesystem::remove(old);
+}
+
 TEST(ResultScreen, DiskModeOfferedWhenTheStoreDoesNotFitAndTablesReadTheFile) {
   // 200 series of 101 reals (80800 bytes) do not fit into the 70000 bytes of the budget, less
   // what the screens hold; the work area of a few kilobytes does. The first key answers.
