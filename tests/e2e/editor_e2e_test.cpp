@@ -331,10 +331,10 @@ TEST_F(EditorSession, SaveBeyondTheFileSizeLimitIsReportedAndTheProgramGoesOn) {
     gain.x = int16_t(10 * (i % 50));
     gain.y = int16_t(10 * (i / 50));
     gain.params = {1};
-    appendBlock(gain);
+    appendBlock(programEngine(), gain);
   }
   const std::string big = sharedFile("EDITOR-LIMIT-BIG.TRX");
-  const std::vector<uint8_t> image = encodeModel();
+  const std::vector<uint8_t> image = encodeModel(programEngine());
   std::ofstream(big, std::ios::binary)
       .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
   const std::string old = sharedFile("EDITOR-LIMIT.TRX");
