@@ -40,13 +40,16 @@ void printUsage(std::FILE* to) {
   std::fputs(
       "usage: trox [--scale N]\n"
       "       trox --headless [--keys FILE] [--shots PREFIX] [--sound-log FILE] [--memory BYTES]\n"
+      "                       [--step-limit N]\n"
       "       trox --help | --version\n"
       "  --scale N         window N times 640 x 400 (1..8)\n"
       "  --headless        no window: keys from the --keys script, virtual clock\n"
       "  --keys FILE       key script of the headless session\n"
       "  --shots PREFIX    screens written as PREFIX-NNN.png (and .txt for the text screen)\n"
       "  --sound-log FILE  every tone change as MS HZ\n"
-      "  --memory BYTES    the largest free memory block the program sees\n",
+      "  --memory BYTES    the largest free memory block the program sees\n"
+      "  --step-limit N    with --headless: a session past N keyboard polls and delays is\n"
+      "                    stopped as hung (exit code 124)\n",
       to);
 }
 
@@ -71,6 +74,10 @@ bool parseOptions(int argc, char** argv, PlatformOptions& options) {
       options.memorySet = true;
       options.memoryBytes = number;
       ++i;
+    } else if (arg == "--step-limit" && hasValue && parseNumber(argv[i + 1], number) &&
+               number >= 1) {
+      options.headlessOptions.stepLimit = number;
+      ++i;
     } else if (arg == "--scale" && hasValue && parseNumber(argv[i + 1], number) && number >= 1 &&
                number <= 8) {
       options.sdlOptions.scale = int(number);
@@ -81,9 +88,10 @@ bool parseOptions(int argc, char** argv, PlatformOptions& options) {
     }
   }
   bool headlessOnly = !options.headlessOptions.keysPath.empty() ||
-                      !options.headlessOptions.shotsPrefix.empty() || options.memorySet;
+                      !options.headlessOptions.shotsPrefix.empty() || options.memorySet ||
+                      options.headlessOptions.stepLimit > 0;
   if (headlessOnly && !options.headless) {
-    std::fputs("trox: --keys, --shots and --memory belong to --headless\n", stderr);
+    std::fputs("trox: --keys, --shots, --memory and --step-limit belong to --headless\n", stderr);
     return false;
   }
   return true;

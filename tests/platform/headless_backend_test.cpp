@@ -218,6 +218,32 @@ TEST(HeadlessBackend, CloseRunsTheCloseHandlerAndTheScriptGoesOnWhenItReturns) {
   EXPECT_THROW(readKey(), ProgramEnd) << "without a handler a close ends the program";
 }
 
+TEST(HeadlessBackend, ASessionPastItsStepLimitEndsAsHung) {
+  // A wait that never ends because the program polls without letting time pass, and a delay
+  // loop while a key waits: both are stopped by the count of polls and delays.
+  for (const char* script : {"wait:1000 \"a\"", "\"a\" \"b\""}) {
+    resetPlatformForTest();
+    std::string error;
+    HeadlessOptions options;
+    options.scriptText = script;
+    options.stepLimit = 50;
+    Backend* headless = startHeadless(options, error);
+    ASSERT_NE(headless, nullptr) << error;
+    setBackend(headless);
+    int steps = 0;
+    try {
+      for (; steps < 1000; ++steps) {
+        if (!keyPressed()) continue;
+        delayMs(10);
+      }
+      FAIL() << "not stopped: " << script;
+    } catch (const ProgramEnd& end) {
+      EXPECT_EQ(end.exitCode, hungExitCode) << script;
+    }
+    EXPECT_LT(steps, 60) << script;
+  }
+}
+
 TEST(HeadlessBackend, MissingOrBadScriptIsRefused) {
   std::string error;
   EXPECT_EQ(startHeadless(HeadlessOptions{tempPath("no_such_script.keys"), {}, {}}, error),

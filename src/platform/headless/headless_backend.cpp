@@ -30,6 +30,8 @@ class HeadlessBackend final : public Backend {
   std::string shotsPrefix;
   int shotCount = 0;
   int toneCount = 0;
+  uint32_t stepLimit = 0;
+  uint32_t steps = 0;
 
   // A poll that follows a poll with no delay and no key between them is the program busy at
   // work, a run polling between its steps: it costs a millisecond, or a wait would never
@@ -38,7 +40,15 @@ class HeadlessBackend final : public Backend {
 
   void present(const Screen&) override {}
 
+  void countStep() {
+    if (stepLimit == 0 || ++steps <= stepLimit) return;
+    std::fprintf(stderr, "trox: the session did not end within %u steps (--step-limit)\n",
+                 stepLimit);
+    quit(hungExitCode);
+  }
+
   void pumpEvents(KeyQueue& keys) override {
+    countStep();
     if (!delayedSincePoll) now += busyPollMs;
     delayedSincePoll = false;
     if (keys.count > 0) return;
@@ -77,6 +87,7 @@ class HeadlessBackend final : public Backend {
 
   uint64_t nowMs() override { return now; }
   void sleepMs(uint32_t ms) override {
+    countStep();
     now += ms;
     delayedSincePoll = true;
   }
@@ -129,6 +140,7 @@ Backend* startHeadless(const HeadlessOptions& options, std::string& error) {
   s.tokens = std::move(tokens);
   s.shotsPrefix = options.shotsPrefix;
   s.endWaitMs = options.endWaitMs;
+  s.stepLimit = options.stepLimit;
   return &s;
 }
 

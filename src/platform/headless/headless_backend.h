@@ -43,7 +43,13 @@ struct HeadlessOptions {
   // Virtual time the program may go on asking for keys once the script is used up, before
   // the session ends with exit code 0; 0 ends it at the first ask (trox --headless).
   uint32_t endWaitMs = 0;
+  // Steps of the backend (polls of the keyboard and delays) the session may take before it is
+  // stopped as hung, with exit code hungExitCode; 0: no limit. A loop that waits or polls for
+  // ever is stopped by it, in virtual time.
+  uint32_t stepLimit = 0;
 };
+
+constexpr int hungExitCode = 124;
 
 // Starts a fresh session of the headless backend (reading the script), the virtual clock at
 // its start, and returns it; nullptr with a message on failure. There is one headless session
