@@ -2,12 +2,12 @@
 # Installs the Debian packages TROX needs to build and test, when any is missing.
 set -euo pipefail
 
-# The last line: the Debian package (dpkg-shlibdeps, file), the manual pages (man) and the
-# sweep test over GNU parallel.
+# The last line: the Debian package (dpkg-shlibdeps, file), the manual pages (man), the
+# sweep test over GNU parallel, and clang with its libFuzzer for the fuzz targets.
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev
           libpng-dev nlohmann-json3-dev libcli11-dev console-cyrillic hershey-fonts-data
           pybind11-dev python3-pybind11 python3-numpy python3-matplotlib python3-pytest
-          dpkg-dev file man-db parallel)
+          dpkg-dev file man-db parallel clang libclang-rt-14-dev)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -7,6 +7,8 @@
 // until the seed has had its keys.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -77,7 +79,17 @@ TEST_P(RandomKeys, SessionsEndCleanlyOnEveryScreen) {
   EXPECT_GE(keysUsed, keysPerSeed) << "seed " << seed << ": the sessions kept ending early";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys, ::testing::Values(1, 2, 3, 4, 5));
+// Seeds 1 to 5; TROX_RANDOM_KEY_SEEDS=FIRST-LAST runs those instead (a long run).
+std::vector<int> seeds() {
+  int first = 1, last = 5;
+  if (const char* range = std::getenv("TROX_RANDOM_KEY_SEEDS"))
+    if (std::sscanf(range, "%d-%d", &first, &last) != 2 || last < first) first = last = 1;
+  std::vector<int> all;
+  for (int seed = first; seed <= last; ++seed) all.push_back(seed);
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys, ::testing::ValuesIn(seeds()));
 
 }  // namespace
 }  // namespace trox
