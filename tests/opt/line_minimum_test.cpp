@@ -22,13 +22,15 @@ float vAt07(const float* x) { return std::fabs(x[0] - 0.7f); }
 float quarticAtMinus3(const float* x) { return std::pow(x[0] + 3, 4.0f) + 1; }
 float constantGoal(const float*) { return 5; }
 
+// A search of fn over [a, b] to the tolerance tol, with the minimum it should find.
+struct Case {
+  const char* name;
+  float (*fn)(const float*);
+  float a, b, tol;
+  float expected;
+};
+
 TEST_F(LineMinimumTest, FindsMinimumWithinTolerance) {
-  struct Case {
-    const char* name;
-    float (*fn)(const float*);
-    float a, b, tol;
-    float expected;
-  };
   const Case cases[] = {
       {"parabola inside", parabolaAt2, 0, 5, 0.1f, 2},
       {"parabola fine tolerance", parabolaAt2, -10, 10, 0.001f, 2},
@@ -58,12 +60,6 @@ float parabolaAt1000(const float* x) { return (x[0] - 1000.3f) * (x[0] - 1000.3f
 TEST_F(LineMinimumTest, EndsWhenTheToleranceIsBelowTheSpacingOfTheReals) {
   // Below the spacing of 32-bit reals at x, x + tol1 rounds to x: the search must still
   // shrink its interval and end, at the real nearest the minimum give or take a few.
-  struct Case {
-    const char* name;
-    float (*fn)(const float*);
-    float a, b, tol;
-    float expected;
-  };
   const Case cases[] = {
       {"near 2, tolerance 1E-9", parabolaAt2, 0, 5, 1e-9f, 2},
       {"near 1000, tolerance 1E-9", parabolaAt1000, 999, 1002, 1e-9f, 1000.3f},
