@@ -8,15 +8,15 @@
 #include <string>
 
 #include "app/trox_main.h"
-#include "model/block_library.h"
-#include "model/picture_file.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/platform_main.h"
+#include "ui/block_library.h"
 #include "ui/menu_bar.h"
 #include "ui/message_file.h"
+#include "ui/picture_file.h"
 #include "ui/popups.h"
 #include "ui/recoding.h"
 #include "ui/screen_state.h"

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "model/block_library.h"
 #include "tool_support.h"
+#include "ui/block_library.h"
 #include "ui/recoding.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "model/picture_file.h"
 #include "platform/image.h"
 #include "tool_support.h"
+#include "ui/picture_file.h"
 #include "ui/recoding.h"
 
 namespace {

@@ -21,18 +21,16 @@
 #include "results/result_windows.h"
 #include "results/results_state.h"
 #include "results/run_view.h"
-#include "sim/screen/settings_panel.h"
+#include "session/model_disk.h"
 #include "session/program_engine.h"
+#include "sim/screen/settings_panel.h"
 #include "ui/error_report.h"
 #include "ui/glyph_text.h"
 #include "ui/info_box.h"
 #include "ui/key_reader.h"
 
 namespace trox {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void ProgramHost::reportError(int code) { trox::reportError(code); }
 
@@ -100,21 +98,6 @@ void ProgramHost::blockDeleted(int n) {
 ProgramHost& programHost() {
   static ProgramHost host;
   return host;
-}
-
-void wireModelFiles() {
-  modelFileOps.pathKind = [](const char* name) {
-    const FileKind kind = fileKind(name);
-    return kind == FileKind::none      ? PathKind::none
-           : kind == FileKind::regular ? PathKind::regularFile
-                                       : PathKind::other;
-  };
-  modelFileOps.removeFile = [](const char* name) { return removeFile(name) ? 0 : -1; };
-  modelFileOps.renameFile = [](const char* from, const char* to) {
-    return renameFile(from, to) ? 0 : -1;
-  };
-  modelFileOps.openFile = [](const char* name, const char* mode) { return openFile(name, mode); };
-  modelFileOps.sameFile = [](const char* a, const char* b) { return sameFile(a, b); };
 }
 
 std::vector<std::string> recoveryFolders() {

@@ -48,10 +48,6 @@ class ProgramHost : public EngineHost {
 // The program's one host.
 ProgramHost& programHost();
 
-// Model files through the platform's file layer, which maps the program's CP866 names to the
-// host's UTF-8 ones.
-void wireModelFiles();
-
 constexpr const char* recoveryFileName = "TROX-RECOVERY.TRX";
 
 // Where the close handler tries to write the recovery file, in this order and each once: the

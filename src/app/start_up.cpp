@@ -4,17 +4,17 @@
 #include <cstdio>
 
 #include "app/data_file_search.h"
-#include "model/block_library.h"
-#include "model/picture_file.h"
 #include "platform/bios_keys.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/platform_main.h"
+#include "ui/block_library.h"
 #include "ui/colours.h"
 #include "ui/cp866_text.h"
 #include "ui/display_setup.h"
 #include "ui/message_file.h"
+#include "ui/picture_file.h"
 #include "ui/recoding.h"
 #include "ui/text_windows.h"
 

@@ -17,7 +17,6 @@ namespace trox {
 
 void startProgram() {
   startProgramEngine(programHost());
-  wireModelFiles();
   setCloseHandler(closeWithRecovery);
   resetMainMenu();
   for (const EditorCommand& command : editorCommands) mainMenu.commands[command.key] = command.run;

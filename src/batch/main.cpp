@@ -9,6 +9,7 @@
 #include "batch/commands.h"
 #include "batch/progress_line.h"
 #include "engine/engine.h"
+#include "platform/files.h"
 #include "version.h"
 
 namespace {
@@ -70,6 +71,8 @@ struct SimulationArguments {
 int main(int argc, char** argv) {
   // Past a file-size limit a write fails like one on a full disk (exit code 5).
   std::signal(SIGXFSZ, SIG_IGN);
+  // Model and output names come from the arguments: the host's own names.
+  trox::useHostFileNames();
   CLI::App app{"TROX engine from the command line"};
   app.require_subcommand(1);
   app.set_version_flag("--version", std::string("trox-batch ") + trox::troxVersion);

@@ -2,9 +2,6 @@
 #include "batch/model_argument.h"
 
 #include <cctype>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <vector>
 
 #include "batch/batch_output.h"
@@ -12,6 +9,8 @@
 #include "engine/engine.h"
 #include "model/model_file.h"
 #include "model/model_store.h"
+#include "platform/files.h"
+#include "session/model_disk.h"
 #include "sim/derived_data.h"
 
 namespace trox {
@@ -22,29 +21,16 @@ bool fileError(std::ostream& err, const std::string& name, const std::string& wh
   return false;
 }
 
-// The whole file in one read where its size is known (the text of a large
-// model is megabytes), else through the stream buffer (a pipe).
-bool readWhole(std::ifstream& in, std::string& text) {
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size < 0 || !in) {
-    in.clear();
-    std::ostringstream whole;
-    whole << in.rdbuf();
-    text = whole.str();
-    return !in.bad();
-  }
-  text.resize(static_cast<std::size_t>(size));
-  in.read(text.data(), static_cast<std::streamsize>(size));
-  return !in.bad() && in.gcount() == static_cast<std::streamsize>(size);
-}
-
 bool loadJson(Engine& engine, const std::string& name, std::ostream& err) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return fileError(err, name, "cannot open");
   std::string text;
-  if (!readWhole(in, text)) return fileError(err, name, "read error");
+  switch (readWholeFile(name, text)) {
+    case WholeFileRead::ok:
+      break;
+    case WholeFileRead::cannotOpen:
+      return fileError(err, name, "cannot open");
+    case WholeFileRead::readError:
+      return fileError(err, name, "read error");
+  }
   std::vector<BlockNode> blocks;
   std::vector<LinkSegment> links;
   std::string problem;
@@ -103,9 +89,7 @@ BatchExit writeModelArgument(Engine& engine, const std::string& name, std::ostre
   };
   // Written beside the target and renamed into place, so a failure keeps the old file;
   // a folder under either name is left alone.
-  const std::string temporary = name + ".$$$";
-  if (modelFileOps.pathKind(name.c_str()) == PathKind::other ||
-      modelFileOps.pathKind(temporary.c_str()) == PathKind::other)
+  if (fileKind(name) == FileKind::other || fileKind(name + ".$$$") == FileKind::other)
     return refused(exitWrite, "not a regular file");
   if (!isJsonName(name)) {
     if (engine.modelStore.blocks.empty()) return refused(exitModel, "a model without blocks");
@@ -113,19 +97,8 @@ BatchExit writeModelArgument(Engine& engine, const std::string& name, std::ostre
     if (!saveModelFile(engine, name)) return refused(exitWrite, "cannot write");
     return exitSuccess;
   }
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << modelJsonText(modelJson(engine.modelStore));
-    out.close();
-    if (!out) {
-      std::remove(temporary.c_str());
-      return refused(exitWrite, "cannot write");
-    }
-  }
-  if (std::rename(temporary.c_str(), name.c_str()) != 0) {
-    std::remove(temporary.c_str());
+  if (!replaceFileContents(name, modelJsonText(modelJson(engine.modelStore))))
     return refused(exitWrite, "cannot write");
-  }
   return exitSuccess;
 }
 

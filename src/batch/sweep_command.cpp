@@ -13,7 +13,6 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -22,6 +21,7 @@
 #include "batch/model_argument.h"
 #include "batch/progress_line.h"
 #include "batch/sweep_grid.h"
+#include "platform/files.h"
 
 extern char** environ;
 
@@ -87,11 +87,9 @@ std::string shellQuoted(const std::string& word) {
 }
 
 bool writeFile(const fs::path& path, const std::string& bytes, std::ostream& err) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << bytes;
-  file.close();
-  if (!file) err << "error: cannot write " << path.string() << "\n";
-  return bool(file);
+  if (replaceFileContents(path.string(), bytes)) return true;
+  err << "error: cannot write " << path.string() << "\n";
+  return false;
 }
 
 bool makeOutDir(const SweepOptions& options, std::ostream& err) {
@@ -204,7 +202,9 @@ int writeIndex(const SweepOptions& options, const SweepGrid& grid, std::ostream&
   bool anyError = false;
   for (int64_t point = 1; point <= grid.points; ++point) {
     const fs::path statusPath = dir / (pointStem(grid, point) + ".status");
-    std::ifstream status(statusPath);
+    std::string text;
+    std::istringstream status;
+    if (readWholeFile(statusPath.string(), text) == WholeFileRead::ok) status.str(text);
     std::string code, message;
     if (!std::getline(status, code) || !std::getline(status, message)) {
       err << "error: point " << point << " has not run (no " << statusPath.string() << ")\n";
@@ -217,8 +217,7 @@ int writeIndex(const SweepOptions& options, const SweepGrid& grid, std::ostream&
   }
   if (!writeFile(dir / "index.csv", index, err)) return exitSweep;
   for (int64_t point = 1; point <= grid.points; ++point) {
-    std::error_code ignored;
-    fs::remove(dir / (pointStem(grid, point) + ".status"), ignored);
+    removeFile((dir / (pointStem(grid, point) + ".status")).string());
   }
   return anyError ? exitRun : exitSuccess;
 }

@@ -9,7 +9,6 @@
 #include "editor/pen.h"
 #include "engine/model_edits.h"
 #include "model/model_store.h"
-#include "model/picture_file.h"
 #include "platform/bios_keys.h"
 #include "platform/graphics.h"
 #include "session/program_engine.h"
@@ -21,6 +20,7 @@
 #include "ui/glyph_text.h"
 #include "ui/key_reader.h"
 #include "ui/menu_bar.h"
+#include "ui/picture_file.h"
 #include "ui/saved_image.h"
 #include "ui/screen_state.h"
 

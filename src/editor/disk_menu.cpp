@@ -12,12 +12,12 @@
 
 #include "editor/diagram.h"
 #include "editor/pen.h"
-#include "model/model_file.h"
 #include "model/model_store.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/platform_main.h"
+#include "session/model_disk.h"
 #include "session/program_engine.h"
 #include "sim/derived_data.h"
 #include "ui/choice_menu.h"

@@ -2,10 +2,10 @@
 #include "editor/editor_state.h"
 
 #include "model/model_store.h"
-#include "model/picture_file.h"
 #include "platform/graphics.h"
 #include "session/program_engine.h"
 #include "ui/cursor.h"
+#include "ui/picture_file.h"
 #include "ui/screen_state.h"
 
 namespace trox {

@@ -9,7 +9,6 @@
 #include "editor/pen.h"
 #include "model/catalogue.h"
 #include "model/model_store.h"
-#include "model/picture_file.h"
 #include "platform/graphics.h"
 #include "session/program_engine.h"
 #include "sim/derived_data.h"
@@ -20,6 +19,7 @@
 #include "ui/info_box.h"
 #include "ui/key_reader.h"
 #include "ui/menu_bar.h"
+#include "ui/picture_file.h"
 #include "ui/screen_state.h"
 #include "ui/text_screen_switch.h"
 

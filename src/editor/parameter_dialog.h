@@ -10,7 +10,7 @@
 
 #include "editor/coefficient_table.h"
 #include "editor/entry_rules.h"
-#include "model/block_library.h"
+#include "ui/block_library.h"
 
 namespace trox {
 

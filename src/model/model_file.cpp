@@ -1,16 +1,12 @@
-// Model file layout, its checks, and the safe Save and Load.
+// Model file layout and its checks.
 //
 // The file is words only: blockCount, linkCount, per block six words and two
 // per parameter (low word of the float bits first), per segment six words.
 // Decoding walks the image twice: the first pass only reads and checks counts,
 // lengths and references, so a bad file costs no memory; the second builds.
-// Save writes a temporary file first and turns the old file into the backup
-// only once the new contents are complete, so no failure loses a saved model.
 #include "model/model_file.h"
 
-#include <algorithm>
 #include <bit>
-#include <filesystem>
 #include <limits>
 
 #include "engine/engine.h"
@@ -18,33 +14,6 @@
 
 namespace trox {
 namespace {
-
-// A file we may not read is still a regular file: it must become the backup.
-PathKind realPathKind(const char* name) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(name, error);
-  if (status.type() == std::filesystem::file_type::not_found) return PathKind::none;
-  if (status.type() == std::filesystem::file_type::regular) return PathKind::regularFile;
-  return PathKind::other;
-}
-
-int realRemove(const char* name) { return std::remove(name); }
-int realRename(const char* from, const char* to) { return std::rename(from, to); }
-std::FILE* realOpen(const char* name, const char* mode) { return std::fopen(name, mode); }
-std::size_t realRead(void* data, std::size_t size, std::FILE* file) {
-  return std::fread(data, 1, size, file);
-}
-std::size_t realWrite(const void* data, std::size_t size, std::FILE* file) {
-  return std::fwrite(data, 1, size, file);
-}
-int realClose(std::FILE* file) { return std::fclose(file); }
-bool realSameFile(const char* a, const char* b) {
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error);
-}
-
-constexpr ModelFileOps realFileOps{realPathKind, realRemove, realRename, realOpen,
-                                   realRead,     realWrite,  realClose,  realSameFile};
 
 constexpr std::size_t blockWords = 6;
 constexpr std::size_t linkWords = 6;
@@ -122,31 +91,17 @@ bool imageIsGood(std::span<const uint8_t> image) {
   return true;
 }
 
-// The most bytes an image with the counts in its first two words can need;
-// its own length when those counts make it bad.
-std::size_t imageLimit(std::span<const uint8_t> image) {
-  WordReader in{image};
+}  // namespace
+
+std::size_t modelImageLimit(std::span<const uint8_t> head) {
+  if (head.size() < 4) return largestImageBytes;
+  WordReader in{head};
   const int count = in.next();
   const int links = in.next();
-  if (count <= 0 || links < 0) return image.size();
+  if (count <= 0 || links < 0) return head.size();
   return 4 + std::size_t(count) * 2 * (blockWords + 2 * wordMax) +
          std::size_t(links) * 2 * linkWords;
 }
-
-// Writes the whole image to name; false on any failure (the file may remain).
-bool writeImage(const std::string& name, const std::vector<uint8_t>& image) {
-  std::FILE* file = modelFileOps.openFile(name.c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = modelFileOps.writeFile(image.data(), image.size(), file) == image.size();
-  const bool closed = modelFileOps.closeFile(file) == 0;
-  return written && closed;
-}
-
-}  // namespace
-
-ModelFileOps modelFileOps = realFileOps;
-
-void resetModelFileOps() { modelFileOps = realFileOps; }
 
 bool modelFitsFile(Engine& engine) {
   if (engine.modelStore.blocks.empty() || engine.modelStore.blocks.size() > wordMax) return false;
@@ -219,69 +174,15 @@ std::string backupName(const std::string& name) {
   return name.substr(0, dot + 1) + "BAK";
 }
 
-bool saveModelFile(Engine& engine, const std::string& name) {
-  if (!modelFitsFile(engine)) return false;
-  const std::string backup = backupName(name);
-  // Beside the file, so the final rename stays on the same file system.
-  const std::string temporary = name + ".$$$";
-  // A file that is its own backup (X.BAK, or a name linked to its backup) is
-  // replaced without a backup: deleting "the old backup" would delete the file
-  // itself, and with it the model saved there.
-  const PathKind nameKind = modelFileOps.pathKind(name.c_str());
-  const bool ownBackup = backup == name || modelFileOps.sameFile(name.c_str(), backup.c_str());
-  const bool hadFile = !ownBackup && nameKind == PathKind::regularFile;
-  // Only regular files are ever removed, renamed or replaced: a folder under
-  // any of the three names fails the save before anything is touched.
-  if (nameKind == PathKind::other || modelFileOps.pathKind(temporary.c_str()) == PathKind::other ||
-      (hadFile && modelFileOps.pathKind(backup.c_str()) == PathKind::other))
-    return false;
-  if (!writeImage(temporary, encodeModel(engine))) {
-    modelFileOps.removeFile(temporary.c_str());
-    return false;
-  }
-  if (hadFile) {
-    const bool oldBackupGone = modelFileOps.pathKind(backup.c_str()) == PathKind::none ||
-                               modelFileOps.removeFile(backup.c_str()) == 0;
-    if (!oldBackupGone || modelFileOps.renameFile(name.c_str(), backup.c_str()) != 0) {
-      modelFileOps.removeFile(temporary.c_str());
-      return false;
-    }
-  }
-  if (modelFileOps.renameFile(temporary.c_str(), name.c_str()) != 0) {
-    // The old contents are still the backup; put them back under their name.
-    if (hadFile) modelFileOps.renameFile(backup.c_str(), name.c_str());
-    modelFileOps.removeFile(temporary.c_str());
-    return false;
-  }
-  engine.modelStore.modelSaved = true;
-  return true;
-}
-
-LoadOutcome loadModelFile(Engine& engine, const std::string& name) {
-  std::FILE* file = modelFileOps.openFile(name.c_str(), "rb");
-  if (file == nullptr) return LoadOutcome::cannotOpen;
-  // The buffer grows only with bytes really in the file, and no further than
-  // a file with the counts of its first two words can need.
-  std::vector<uint8_t> image;
-  std::size_t limit = largestImageBytes;
-  uint8_t chunk[65536];
-  while (image.size() < limit) {
-    const std::size_t wanted = std::min(sizeof chunk, limit - image.size());
-    const std::size_t got = modelFileOps.readFile(chunk, wanted, file);
-    image.insert(image.end(), chunk, chunk + got);
-    if (limit == largestImageBytes && image.size() >= 4) limit = imageLimit(image);
-    if (got < wanted) break;
-  }
-  const bool readFailed = std::ferror(file) != 0;
-  modelFileOps.closeFile(file);
+bool adoptModelImage(Engine& engine, std::span<const uint8_t> image) {
   std::vector<BlockNode> blocks;
   std::vector<LinkSegment> links;
-  if (readFailed || !decodeModel(image, blocks, links)) return LoadOutcome::badFile;
+  if (!decodeModel(image, blocks, links)) return false;
   clearModel(engine);
   engine.modelStore.blocks = std::move(blocks);
   engine.modelStore.links = std::move(links);
   engine.modelStore.modelChanged = true;
-  return LoadOutcome::loaded;
+  return true;
 }
 
 }  // namespace trox

@@ -1,10 +1,9 @@
-// The model file: the model in memory as 16-bit little-endian words, its
-// checked decoding, and Save (with the backup rule) and Load over a file seam.
+// The model file: the model in memory as 16-bit little-endian words and its
+// checked decoding. Reading and writing the file itself is session/model_disk.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,31 +13,6 @@
 namespace trox {
 
 struct Engine;
-
-// The file operations Save and Load use; tests replace single entries to make
-// each step fail. Results follow the C library: 0 on success for remove,
-// rename and close, null for a failed open, the count done for read and write.
-enum class PathKind : uint8_t { none, regularFile, other };
-
-struct ModelFileOps {
-  PathKind (*pathKind)(const char* name);  // other: a folder, a device, a broken entry
-  int (*removeFile)(const char* name);
-  int (*renameFile)(const char* from, const char* to);
-  std::FILE* (*openFile)(const char* name, const char* mode);
-  std::size_t (*readFile)(void* data, std::size_t size, std::FILE* file);
-  std::size_t (*writeFile)(const void* data, std::size_t size, std::FILE* file);
-  int (*closeFile)(std::FILE* file);
-  // Both names reach one existing file (the same name, a link, a name of another case).
-  bool (*sameFile)(const char* a, const char* b);
-};
-
-extern ModelFileOps modelFileOps;
-
-// Puts back the real file operations.
-void resetModelFileOps();
-
-// What Load found; the disk menu turns the last two into its message boxes.
-enum class LoadOutcome : uint8_t { loaded, cannotOpen, badFile };
 
 // The file image of the model in memory (the model must fit the 16-bit counts).
 std::vector<uint8_t> encodeModel(Engine& engine);
@@ -57,17 +31,14 @@ bool modelFitsFile(Engine& engine);
 // then "BAK" (PLANT.TRX -> PLANT.BAK); a name without "." gets ".BAK".
 std::string backupName(const std::string& name);
 
-// Writes the model to the file name. An existing file becomes the backup
-// only after the new contents are safely on disk; a name, backup name or
-// temporary name that is there but is no regular file (a folder) is touched by
-// nothing and fails the save at once. Any failure returns false,
-// keeps the model and leaves modelSaved as it was; an existing file always
-// survives either under its own name or as the backup. Success sets modelSaved.
-bool saveModelFile(Engine& engine, const std::string& name);
+// The most bytes worth reading of a file that starts with head: the image its
+// first two words' counts can need (its own length when they are bad), the
+// largest any file can need while fewer than four bytes are known.
+std::size_t modelImageLimit(std::span<const uint8_t> head);
 
-// Reads the file name. Only a good file replaces the model in memory (result
-// windows cleared, modelChanged set, modelSaved untouched); otherwise the
-// model is unchanged.
-LoadOutcome loadModelFile(Engine& engine, const std::string& name);
+// Replaces the model in memory by a good image (result windows cleared,
+// modelChanged set, modelSaved untouched); false and the model unchanged on a
+// bad one.
+bool adoptModelImage(Engine& engine, std::span<const uint8_t> image);
 
 }  // namespace trox

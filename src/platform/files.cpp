@@ -3,9 +3,11 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -22,7 +24,8 @@ FilesState files;
 
 namespace {
 
-bool shouldFail(FileOp op) {
+bool shouldFail(FileOp op, const std::string& hostName = {}, std::size_t bytes = 0) {
+  if (files.fault != nullptr && files.fault(op, hostName, bytes)) return true;
   int& left = files.failAfter[static_cast<int>(op)];
   if (left < 0) return false;
   if (left == 0) return true;
@@ -90,12 +93,18 @@ uint32_t machineFreeMemory() {
 
 void resetFiles() {
   std::string directory = files.programDirectory;
+  const FileNames names = files.names;
   files = FilesState{};
   files.programDirectory = directory;
+  files.names = names;
   files.printCommand = findPrintCommand();
 }
 
 void failFileOp(FileOp op, int successes) { files.failAfter[static_cast<int>(op)] = successes; }
+
+void setFileFault(FileFault fault) { files.fault = fault; }
+
+void useHostFileNames() { files.names = FileNames::host; }
 
 const std::string& programDirectory() {
   if (files.programDirectory.empty()) {
@@ -125,27 +134,43 @@ void releaseMemory(uint32_t bytes) {
 
 bool openRecordFile(RecordFile& file, const std::string& path, uint32_t recordSize, FileMode mode) {
   if (file.handle != nullptr) closeRecordFile(file);
-  if (shouldFail(FileOp::open) || recordSize == 0) return false;
+  file.hostName = hostFileName(path);
+  if (shouldFail(FileOp::open, file.hostName) || recordSize == 0) return false;
   const char* how = mode == FileMode::read     ? "rb"
                     : mode == FileMode::update ? "r+b"
                     : mode == FileMode::create ? "w+b"
                                                : "ab";
-  file.handle = std::fopen(hostFileName(path).c_str(), how);
+  file.handle = std::fopen(file.hostName.c_str(), how);
   file.recordSize = recordSize;
   return file.handle != nullptr;
 }
 
+bool openDataFile(RecordFile& file, const std::string& path, uint32_t recordSize) {
+  if (!openRecordFile(file, path, recordSize, FileMode::read)) return false;
+  struct stat status {};
+  if (fstat(fileno(file.handle), &status) == 0 && S_ISREG(status.st_mode)) return true;
+  closeRecordFile(file);
+  return false;
+}
+
+void attachRecordFile(RecordFile& file, std::FILE* handle, uint32_t recordSize) {
+  if (file.handle != nullptr) closeRecordFile(file);
+  file.handle = handle;
+  file.recordSize = recordSize;
+  file.hostName.clear();
+}
+
 bool closeRecordFile(RecordFile& file) {
   if (file.handle == nullptr) return false;
-  bool ok = std::fclose(file.handle) == 0;
+  const bool closed = std::fclose(file.handle) == 0;
   file.handle = nullptr;
-  return ok;
+  return !shouldFail(FileOp::close, file.hostName) && closed;
 }
 
 bool isOpen(const RecordFile& file) { return file.handle != nullptr; }
 
 bool seekRecord(RecordFile& file, uint32_t record) {
-  if (file.handle == nullptr) return false;
+  if (file.handle == nullptr || shouldFail(FileOp::seek, file.hostName)) return false;
   return std::fseek(file.handle, long(record) * long(file.recordSize), SEEK_SET) == 0;
 }
 
@@ -175,10 +200,19 @@ bool atEof(RecordFile& file) {
 
 bool readRecord(RecordFile& file, void* data) {
   std::memset(data, 0, file.recordSize);
-  if (file.handle == nullptr || shouldFail(FileOp::read)) return false;
+  uint32_t got = 0;
+  return readBytes(file, data, file.recordSize, got) && got == file.recordSize;
+}
+
+bool readBytes(RecordFile& file, void* data, uint32_t wanted, uint32_t& got) {
+  got = 0;
+  if (file.handle == nullptr || shouldFail(FileOp::read, file.hostName, wanted)) return false;
   // The position must move on between reads and writes of a file opened for both.
   std::fseek(file.handle, 0, SEEK_CUR);
-  return std::fread(data, 1, file.recordSize, file.handle) == file.recordSize;
+  got = uint32_t(std::fread(data, 1, wanted, file.handle));
+  if (std::ferror(file.handle) == 0) return true;
+  std::clearerr(file.handle);
+  return false;
 }
 
 bool writeRecord(RecordFile& file, const void* data) {
@@ -186,7 +220,7 @@ bool writeRecord(RecordFile& file, const void* data) {
 }
 
 bool writeBytes(RecordFile& file, const void* data, uint32_t bytes) {
-  if (file.handle == nullptr || shouldFail(FileOp::write)) return false;
+  if (file.handle == nullptr || shouldFail(FileOp::write, file.hostName, bytes)) return false;
   std::fseek(file.handle, 0, SEEK_CUR);
   return std::fwrite(data, 1, bytes, file.handle) == bytes && std::fflush(file.handle) == 0;
 }
@@ -197,7 +231,7 @@ bool writeText(RecordFile& file, std::string_view text) {
 
 bool readLine(RecordFile& file, std::string& line) {
   line.clear();
-  if (file.handle == nullptr || shouldFail(FileOp::read)) return false;
+  if (file.handle == nullptr || shouldFail(FileOp::read, file.hostName)) return false;
   int ch = std::fgetc(file.handle);
   if (ch == EOF) return false;
   while (ch != EOF && ch != '\n') {
@@ -208,6 +242,7 @@ bool readLine(RecordFile& file, std::string& line) {
 }
 
 std::string hostFileName(std::string_view name) {
+  if (files.names == FileNames::host) return std::string(name);
   std::string host;
   for (char ch : name) {
     const uint8_t byte = static_cast<uint8_t>(ch);
@@ -229,9 +264,25 @@ std::string programFileName(std::string_view hostName) {
   return name;
 }
 
-std::FILE* openFile(const std::string& name, const char* mode) {
-  if (shouldFail(FileOp::open)) return nullptr;
-  return std::fopen(hostFileName(name).c_str(), mode);
+WholeFileRead readWholeFile(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  RecordFile file;
+  if (!openRecordFile(file, path, 1, FileMode::read)) return WholeFileRead::cannotOpen;
+  // A regular file's size is known: one read of it all. Other files (a pipe) come in pieces.
+  struct stat status {};
+  const bool sized = fstat(fileno(file.handle), &status) == 0 && S_ISREG(status.st_mode);
+  const std::size_t piece = sized ? std::size_t(status.st_size) + 1 : std::size_t(1) << 16;
+  bool ok = true;
+  for (uint32_t got = 0; ok;) {
+    const std::size_t at = bytes.size();
+    const uint32_t wanted = uint32_t(std::min<std::size_t>(piece, 1u << 30));
+    bytes.resize(at + wanted);
+    ok = readBytes(file, bytes.data() + at, wanted, got);
+    bytes.resize(at + got);
+    if (got < wanted) break;
+  }
+  const bool closed = closeRecordFile(file);
+  return ok && closed ? WholeFileRead::ok : WholeFileRead::readError;
 }
 
 bool fileExists(const std::string& path) { return access(hostFileName(path).c_str(), F_OK) == 0; }
@@ -249,19 +300,20 @@ bool sameFile(const std::string& a, const std::string& b) {
 }
 
 bool createFile(const std::string& path) {
-  std::FILE* f = openFile(path, "wb");
-  if (f == nullptr) return false;
-  return std::fclose(f) == 0;
+  RecordFile file;
+  return openRecordFile(file, path, 1, FileMode::create) && closeRecordFile(file);
 }
 
 bool renameFile(const std::string& from, const std::string& to) {
-  if (shouldFail(FileOp::rename)) return false;
-  return std::rename(hostFileName(from).c_str(), hostFileName(to).c_str()) == 0;
+  const std::string hostFrom = hostFileName(from);
+  if (shouldFail(FileOp::rename, hostFrom)) return false;
+  return std::rename(hostFrom.c_str(), hostFileName(to).c_str()) == 0;
 }
 
 bool removeFile(const std::string& path) {
-  if (shouldFail(FileOp::remove)) return false;
-  return std::remove(hostFileName(path).c_str()) == 0;
+  const std::string host = hostFileName(path);
+  if (shouldFail(FileOp::remove, host)) return false;
+  return std::remove(host.c_str()) == 0;
 }
 
 bool replaceFileContents(const std::string& path, std::string_view text) {
@@ -279,10 +331,10 @@ bool replaceFileContents(const std::string& path, std::string_view text) {
 bool printText(std::string_view text) {
   if (shouldFail(FileOp::print)) return false;
   if (!files.printCommand.empty()) return runPrintCommand(text);
-  std::FILE* out = std::fopen(files.printerFile.c_str(), "ab");
-  if (out == nullptr) return false;
-  bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  return std::fclose(out) == 0 && written;
+  RecordFile spool;
+  if (!openRecordFile(spool, files.printerFile, 1, FileMode::append)) return false;
+  const bool written = writeText(spool, text);
+  return closeRecordFile(spool) && written;
 }
 
 std::string printSpoolPath() {

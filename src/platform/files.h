@@ -1,5 +1,7 @@
-// Files and system services: record files of fixed size, create/rename/remove with a failure
-// seam for tests, the program's own directory, the largest free memory block, the printer.
+// Files and system services: record files of fixed size, create/rename/remove, the program's
+// own directory, the largest free memory block, the printer. Every file the programs read or
+// write goes through this layer, and so through its one failure seam for tests (failFileOp,
+// setFileFault).
 #pragma once
 
 #include <cstdint>
@@ -10,16 +12,27 @@
 
 namespace trox {
 
-// File operations that a test can make fail (see failFileOp).
-enum class FileOp : uint8_t { open, read, write, rename, remove, print, count };
+// File operations that a test can make fail (see failFileOp and setFileFault).
+enum class FileOp : uint8_t { open, read, write, seek, close, rename, remove, print, count };
+
+// A test's own rule for which calls fail, asked before every operation with the host's name of
+// the file ("" for a file taken over by attachRecordFile) and the bytes a read or write asks
+// for; true makes that call fail as a full or broken disk would.
+using FileFault = bool (*)(FileOp op, const std::string& hostName, std::size_t bytes);
+
+// How the program's file names are written: in CP866 as typed on the program's screens, or
+// as the host's own names (the command-line programs take them from their arguments).
+enum class FileNames : uint8_t { program, host };
 
 struct FilesState {
   std::string programDirectory;  // with a trailing '/', set by runPlatform from argv[0]
   bool memoryBudgetSet = false;
   uint32_t memoryBudget = 0;  // the --memory figure
   uint32_t memoryInUse = 0;   // taken by useMemory, given back by releaseMemory
+  FileNames names = FileNames::program;
   // Per operation: successes left before it starts failing; -1 never fails.
-  int failAfter[static_cast<int>(FileOp::count)] = {-1, -1, -1, -1, -1, -1};
+  int failAfter[static_cast<int>(FileOp::count)] = {-1, -1, -1, -1, -1, -1, -1, -1};
+  FileFault fault = nullptr;
   // The printer: the host's print command when one is installed, started without a shell
   // from this argument vector and fed the page on its standard input; else the spool file.
   std::vector<std::string> printCommand;  // empty: no print command
@@ -27,10 +40,15 @@ struct FilesState {
 };
 extern FilesState files;
 
-// Back to the start: no budget, no failures, print command looked up again.
+// Back to the start: no budget, no failures, print command looked up again (the program's
+// directory and its way of naming files stay).
 void resetFiles();
 // Makes op fail after `successes` more successful calls (0: the next call fails).
 void failFileOp(FileOp op, int successes = 0);
+// Installs a test's fault rule (null: none).
+void setFileFault(FileFault fault);
+// Set once at the start of a program whose file names are the host's.
+void useHostFileNames();
 
 // The directory of the program's own binary, with a trailing '/'.
 const std::string& programDirectory();
@@ -53,9 +71,15 @@ enum class FileMode : uint8_t {
 struct RecordFile {
   std::FILE* handle = nullptr;
   uint32_t recordSize = 1;
+  std::string hostName;
 };
 
 bool openRecordFile(RecordFile& file, const std::string& path, uint32_t recordSize, FileMode mode);
+// Opens for reading only a regular file: a folder opens on some systems, then fails every read.
+bool openDataFile(RecordFile& file, const std::string& path, uint32_t recordSize);
+// Takes over a file the caller opened (a test's temporary file), positioned at its start.
+void attachRecordFile(RecordFile& file, std::FILE* handle, uint32_t recordSize);
+// False when the close failed (data not written); the file is closed either way.
 bool closeRecordFile(RecordFile& file);
 bool isOpen(const RecordFile& file);
 // Moves to record n (0-based); false on failure.
@@ -68,6 +92,8 @@ bool atEof(RecordFile& file);
 // Reads one record; false on a short read (the rest of data is then zero).
 bool readRecord(RecordFile& file, void* data);
 bool writeRecord(RecordFile& file, const void* data);
+// Reads up to `wanted` bytes; `got` is less only at the end of the file. False on a read error.
+bool readBytes(RecordFile& file, void* data, uint32_t wanted, uint32_t& got);
 // Byte and text helpers on the same files.
 bool writeBytes(RecordFile& file, const void* data, uint32_t bytes);
 bool writeText(RecordFile& file, std::string_view text);
@@ -83,9 +109,10 @@ std::string hostFileName(std::string_view name);
 // for each character CP866 lacks.
 std::string programFileName(std::string_view hostName);
 
-// The C library's fopen on the host's file of a program name; null on failure (also when the
-// open operation is made to fail).
-std::FILE* openFile(const std::string& name, const char* mode);
+// The whole of a file, regular or not (a pipe): read in one go where the size is known.
+enum class WholeFileRead : uint8_t { ok, cannotOpen, readError };
+WholeFileRead readWholeFile(const std::string& path, std::string& bytes);
+
 bool fileExists(const std::string& path);
 // What is there under a name: nothing, a regular file, or something else (a folder, a device).
 enum class FileKind : uint8_t { none, regular, other };

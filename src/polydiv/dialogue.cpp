@@ -6,11 +6,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <istream>
 #include <ostream>
 #include <system_error>
 
+#include "platform/files.h"
 #include "polydiv/listing.h"
 #include "polydiv/poly_division.h"
 
@@ -94,12 +94,11 @@ int readCoefficients(const PolyDivConsole& console, double* values) {
 }
 
 int writePolinomFile(const PolyDivConsole& console, const std::string& filePath) {
-  std::ofstream file(filePath, std::ios::binary | std::ios::trunc);
-  if (file) {
-    file << polinomFileText();
-    file.close();
-  }
-  if (!file) {
+  RecordFile file;
+  const bool opened = openRecordFile(file, filePath, 1, FileMode::create);
+  const bool written = opened && writeText(file, polinomFileText());
+  const bool closed = opened && closeRecordFile(file);
+  if (!written || !closed) {
     reportFault(console, "Ошибка: не удалось записать файл " + filePath + ".");
     return exitFileFailed;
   }
@@ -131,8 +130,7 @@ int runPolyDiv(const PolyDivConsole& console, const std::string& filePath) {
 
   // With no terms b[1] is never read nor divided by.
   if (d.n >= 1 && d.b[1] == 0) {
-    reportFault(console,
-                "Ошибка: старший коэффициент полинома B равен нулю, деление невозможно.");
+    reportFault(console, "Ошибка: старший коэффициент полинома B равен нулю, деление невозможно.");
     return exitZeroLeadingB;
   }
   normaliseByLeadingB();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "platform/files.h"
 #include "polydiv/dialogue.h"
 #include "version.h"
 
@@ -22,6 +23,7 @@ constexpr const char* usage =
 int main(int argc, char** argv) {
   // Past a file-size limit the write of polinom.dat fails and is reported.
   std::signal(SIGXFSZ, SIG_IGN);
+  trox::useHostFileNames();
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
     std::fputs(usage, stdout);
     return 0;

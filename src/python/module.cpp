@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "batch/commands.h"
+#include "platform/files.h"
 #include "python/methods.h"
 #include "python/optimisation_result.h"
 
@@ -147,6 +148,8 @@ void bindModel(py::module_& m) {
 
 PYBIND11_MODULE(_trox, m) {
   m.doc() = "The TROX engine (use the trox package, not this module).";
+  // File names come from Python as the host's own.
+  trox::useHostFileNames();
   bindBlock(m);
   bindOptimisation(m);
   bindModel(m);

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "model/picture_file.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "ui/picture_file.h"
 #include "ui/screen_state.h"
 
 namespace trox {

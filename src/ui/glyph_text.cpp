@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "model/picture_file.h"
 #include "platform/graphics.h"
 #include "ui/key_reader.h"
+#include "ui/picture_file.h"
 #include "ui/recoding.h"
 #include "ui/saved_image.h"
 #include "ui/screen_state.h"

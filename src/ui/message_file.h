@@ -2,35 +2,25 @@
 // characters of CP866), opened once, read through one shared position counted in records.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+
+#include "platform/files.h"
 
 namespace trox {
 
 constexpr uint32_t messageRecordBytes = 79;
 constexpr uint32_t messageTextBytes = 78;
 
-// The file calls of the message file, by default std::fseek and std::fread: a seam for tests
-// that count seeks or fail reads.
-int standardSeek(std::FILE* file, long offset, int origin);
-std::size_t standardRead(void* data, std::size_t size, std::size_t count, std::FILE* file);
-struct MessageFileIo {
-  int (*seek)(std::FILE* file, long offset, int origin) = standardSeek;
-  std::size_t (*read)(void* data, std::size_t size, std::size_t count,
-                      std::FILE* file) = standardRead;
-};
-
 struct MessageFileState {
-  std::FILE* handle = nullptr;
+  RecordFile file;
   uint32_t recordCount = 0;  // whole records in the file
   int32_t position = 0;      // record index (0-based) the next read takes
-  MessageFileIo io;
 };
 extern MessageFileState messageFile;
 
-// Closes the file if open and puts the state back to its start (default io).
+// Closes the file if open and puts the state back to its start.
 void resetMessageFile();
 // Opens trox.hlp for reading; false when it cannot be opened.
 bool openMessageFile(const std::string& path);

@@ -10,8 +10,8 @@
 #include "e2e_support.h"
 #include "model/model_file.h"
 #include "model/model_store.h"
-#include "model/picture_file.h"
 #include "session/program_engine.h"
+#include "ui/picture_file.h"
 
 namespace trox {
 namespace {
@@ -344,9 +344,10 @@ TEST_F(EditorSession, SaveBeyondTheFileSizeLimitIsReportedAndTheProgramGoesOn) {
   {
     const FileSizeLimit limit(4096);
     // Load, Save (its failure box takes the x), then a last key on the editor screen.
-    s = runScript(troxProgram(),
-                  "Enter F5 Enter \"../EDITOR-LIMIT-BIG.TRX\" Enter F5 Enter \"../EDITOR-LIMIT.TRX\""
-                  " Enter \"x\" F2 Esc");
+    s = runScript(
+        troxProgram(),
+        "Enter F5 Enter \"../EDITOR-LIMIT-BIG.TRX\" Enter F5 Enter \"../EDITOR-LIMIT.TRX\""
+        " Enter \"x\" F2 Esc");
   }
   EXPECT_EQ(s.exitCode, 0) << "not ended by the signal of the limit (153): " << s.errors;
   EXPECT_EQ(readFile(old), "old");

@@ -15,12 +15,12 @@
 #include "freq/transfer_function.h"
 #include "model/model_file.h"
 #include "model/model_store.h"
-#include "model/picture_file.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "session/program_engine.h"
 #include "ui/cp866_text.h"
 #include "ui/number_text.h"
+#include "ui/picture_file.h"
 #include "ui/recoding.h"
 
 namespace trox {

@@ -15,6 +15,7 @@
 #include "model/model_store.h"
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/headless/headless_backend.h"
 #include "session/program_engine.h"
 #include "ui/message_file.h"
@@ -24,25 +25,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Folders whose files cannot be created, and folders whose disk is full (writes stop halfway).
+// Folders whose files cannot be created, and folders whose disk is full (writes fail).
 std::vector<std::string> unwritableFolders, fullFolders;
 
-bool inAny(const std::vector<std::string>& folders, const char* name) {
+bool inAny(const std::vector<std::string>& folders, const std::string& hostName) {
+  const std::string path = fs::absolute(hostName).string();  // the current folder's by a bare name
   for (const std::string& folder : folders)
-    if (std::strncmp(name, folder.c_str(), folder.size()) == 0) return true;
+    if (path.compare(0, folder.size(), folder) == 0) return true;
   return false;
 }
-std::FILE* openUnlessUnwritable(const char* name, const char* mode) {
-  const std::string path = fs::absolute(name).string();  // the current folder's by a bare name
-  if (std::strchr(mode, 'w') != nullptr && inAny(unwritableFolders, path.c_str())) return nullptr;
-  return std::fopen(name, mode);
-}
-std::size_t writeUnlessFull(const void* data, std::size_t size, std::FILE* file) {
-  char path[4096] = {};
-  const std::string link = "/proc/self/fd/" + std::to_string(fileno(file));
-  const ssize_t length = readlink(link.c_str(), path, sizeof path - 1);
-  const bool full = length > 0 && inAny(fullFolders, path);
-  return std::fwrite(data, 1, full ? size / 2 : size, file);
+bool unwritableOrFull(FileOp op, const std::string& hostName, std::size_t) {
+  if (op == FileOp::open) return inAny(unwritableFolders, hostName);
+  return op == FileOp::write && inAny(fullFolders, hostName);
 }
 
 class RecoveryFile : public ::testing::Test {
@@ -53,9 +47,9 @@ class RecoveryFile : public ::testing::Test {
   void SetUp() override {
     previous = fs::current_path();
     // One folder per test, so that tests run side by side do not share it.
-    const fs::path root = fs::path(testFolder()) /
-                          (std::string("trox-recovery-") +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const fs::path root =
+        fs::path(testFolder()) / (std::string("trox-recovery-") +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     work = root / "work";
     home = root / "home";
@@ -68,8 +62,7 @@ class RecoveryFile : public ::testing::Test {
     setenv("TMPDIR", temp.c_str(), 1);
     unwritableFolders.clear();
     fullFolders.clear();
-    modelFileOps.openFile = openUnlessUnwritable;
-    modelFileOps.writeFile = writeUnlessFull;
+    setFileFault(unwritableOrFull);
     resetModel(programEngine());
     BlockNode block;
     block.type = 13;
@@ -84,7 +77,7 @@ class RecoveryFile : public ::testing::Test {
     fs::current_path(previous);
     setenv("HOME", savedHome.c_str(), 1);
     setenv("TMPDIR", savedTemp.c_str(), 1);
-    resetModelFileOps();
+    setFileFault(nullptr);
     resetModel(programEngine());
     resetMessageFile();
   }

@@ -28,7 +28,7 @@ class DiskMenuTest : public ::testing::Test {
   void TearDown() override {
     fs::current_path(previous);
     fs::remove_all(folder);
-    resetModelFileOps();
+    resetFiles();
   }
   static void addBlock(int type) {
     BlockNode b;
@@ -65,7 +65,7 @@ TEST_F(DiskMenuTest, SaveWritesTheModelUnderTheCompletedName) {
 
 TEST_F(DiskMenuTest, FailedSaveKeepsProgramAndModelUnsaved) {
   addBlock(2);
-  modelFileOps.writeFile = [](const void*, std::size_t, std::FILE*) -> std::size_t { return 0; };
+  failFileOp(FileOp::write);
   // The message box of the failure takes the x.
   EXPECT_FALSE(ended("\"plant\" Enter \"x\"", [] { saveCommand(); }));
   EXPECT_FALSE(programEngine().modelStore.modelSaved);

@@ -17,24 +17,25 @@
 #include "editor/editor_state.h"
 #include "editor/palette.h"
 #include "editor/pen.h"
-#include "model/block_library.h"
 #include "model/engine_host.h"
 #include "model/model_file.h"
 #include "model/model_store.h"
-#include "model/picture_file.h"
 #include "platform/backend.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/image.h"
 #include "platform/keyboard.h"
 #include "platform/platform_test_support.h"
+#include "session/model_disk.h"
 #include "session/program_engine.h"
 #include "sim/run.h"
 #include "temp_folder.h"
+#include "ui/block_library.h"
 #include "ui/cursor.h"
 #include "ui/key_reader.h"
 #include "ui/menu_bar.h"
 #include "ui/message_file.h"
+#include "ui/picture_file.h"
 #include "ui/screen_state.h"
 #include "ui/text_screen_switch.h"
 
@@ -154,7 +155,7 @@ inline void startEditorForTest() {
   resetPlatform();
   resetScreenState();
   startProgramEngine(host);
-  resetModelFileOps();
+  resetFiles();
   resetMenuBar();
   resetTextScreenSwitch();
   resetMessageFile();

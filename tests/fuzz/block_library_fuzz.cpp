@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "fuzz_support.h"
-#include "model/block_library.h"
+#include "ui/block_library.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace trox;
@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::FILE* file = fmemopen(bytes.data(), bytes.size() + (bytes.empty() ? 1 : 0), "rb");
   if (file == nullptr) return 0;
   resetBlockLibrary();
-  blockLibrary.handle = file;
+  attachRecordFile(blockLibrary.file, file, libraryRecordBytes);
   for (int t = -1; t <= 54; ++t) {
     BlockLibraryRecord record;
     if (readLibraryRecord(t, record) != LibraryResult::ok) continue;

@@ -1,8 +1,8 @@
 // trox.pic of any bytes: a file the loader takes has every block picture, cursor picture and
 // glyph drawn, in every put-image mode, inside the screen and across each of its edges.
 #include "fuzz_support.h"
-#include "model/picture_file.h"
 #include "platform/graphics.h"
+#include "ui/picture_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace trox;

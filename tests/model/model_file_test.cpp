@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "model/model_store.h"
+#include "platform/files.h"
+#include "session/model_disk.h"
 #include "session/program_engine.h"
 #include "temp_folder.h"
 
@@ -105,14 +107,14 @@ class ModelFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resetModel(programEngine());
-    resetModelFileOps();
+    resetFiles();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir = fs::path(testFolder()) / ("model_file_" + std::string(info->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
   void TearDown() override {
-    resetModelFileOps();
+    resetFiles();
     fs::remove_all(dir);
   }
   std::string at(const char* name) const { return (dir / name).string(); }
@@ -277,11 +279,10 @@ TEST_F(ModelFileTest, LoadReplacesModelOnlyWithGoodFile) {
   for (const BlockNode& b : programEngine().modelStore.blocks) EXPECT_EQ(b.auxIndex, 0);
 }
 
-std::size_t bytesRead = 0;
-std::size_t countingRead(void* data, std::size_t size, std::FILE* file) {
-  const std::size_t got = std::fread(data, 1, size, file);
-  bytesRead += got;
-  return got;
+std::size_t bytesAskedFor = 0;
+bool countReads(FileOp op, const std::string&, std::size_t bytes) {
+  if (op == FileOp::read) bytesAskedFor += bytes;
+  return false;
 }
 
 TEST_F(ModelFileTest, LoadReadsNoFurtherThanCountsAllow) {
@@ -303,11 +304,11 @@ TEST_F(ModelFileTest, LoadReadsNoFurtherThanCountsAllow) {
     std::vector<uint8_t> bytes = bytesOf(c.head);
     bytes.resize(4 << 20, 0);
     writeBytes(at("BIG.TRX"), bytes);
-    bytesRead = 0;
-    modelFileOps.readFile = countingRead;
+    bytesAskedFor = 0;
+    setFileFault(countReads);
     EXPECT_EQ(loadModelFile(programEngine(), at("BIG.TRX")), c.outcome) << c.what;
-    resetModelFileOps();
-    EXPECT_LE(bytesRead, c.mostRead) << c.what;
+    setFileFault(nullptr);
+    EXPECT_LE(bytesAskedFor, c.mostRead) << c.what;
   }
 }
 
@@ -370,7 +371,8 @@ TEST_F(ModelFileTest, SavingAFileThatIsItsOwnBackupKeepsIt) {
     if (c.linkTo != nullptr) fs::create_symlink(c.linkTo, at(c.saved));
     ASSERT_TRUE(saveModelFile(programEngine(), at(c.saved))) << c.label;
     EXPECT_EQ(readBytes(at(c.saved)), encodeModel(programEngine())) << c.label;
-    EXPECT_EQ(readBytes(at("PLANT.BAK")), c.backupAfter.empty() ? encodeModel(programEngine()) : c.backupAfter)
+    EXPECT_EQ(readBytes(at("PLANT.BAK")),
+              c.backupAfter.empty() ? encodeModel(programEngine()) : c.backupAfter)
         << c.label;
   }
 }
@@ -409,34 +411,24 @@ TEST_F(ModelFileTest, FolderUnderAnyOfItsNamesFailsSaveAndKeepsEverything) {
 
 // One file step of Save made to fail on its n-th call.
 struct Fault {
-  const char* step = "";
+  FileOp step = FileOp::open;
   int call = 0;
   int calls = 0;
-  bool hits(const char* name) { return std::strcmp(step, name) == 0 && ++calls == call; }
 };
 Fault fault;
 
-int failingRemove(const char* name) { return fault.hits("remove") ? -1 : std::remove(name); }
-int failingRename(const char* from, const char* to) {
-  return fault.hits("rename") ? -1 : std::rename(from, to);
-}
-std::FILE* failingOpen(const char* name, const char* mode) {
-  return fault.hits("open") ? nullptr : std::fopen(name, mode);
-}
-std::size_t failingWrite(const void* data, std::size_t size, std::FILE* file) {
-  const std::size_t done = std::fwrite(data, 1, fault.hits("write") ? size / 2 : size, file);
-  return done;
-}
-int failingClose(std::FILE* file) {
-  const int result = std::fclose(file);
-  return fault.hits("close") ? EOF : result;
+bool failTheChosenCall(FileOp op, const std::string&, std::size_t) {
+  return op == fault.step && ++fault.calls == fault.call;
 }
 
 TEST_F(ModelFileTest, FailedSaveStepKeepsOldFileAndModel) {
-  const Fault cases[] = {{"open", 1},   {"write", 1},  {"close", 1},
-                         {"remove", 1}, {"rename", 1}, {"rename", 2}};
+  const Fault cases[] = {{FileOp::open, 1},   {FileOp::write, 1},  {FileOp::close, 1},
+                         {FileOp::remove, 1}, {FileOp::rename, 1}, {FileOp::rename, 2}};
+  const char* const stepNames[] = {"open",  "read",   "write",  "seek",
+                                   "close", "rename", "remove", "print"};
   for (const Fault& c : cases) {
-    const std::string label = std::string(c.step) + " call " + std::to_string(c.call);
+    const std::string label =
+        std::string(stepNames[int(c.step)]) + " call " + std::to_string(c.call);
     resetModel(programEngine());
     buildExampleModel();
     fs::remove_all(dir);
@@ -447,13 +439,9 @@ TEST_F(ModelFileTest, FailedSaveStepKeepsOldFileAndModel) {
     const std::vector<uint8_t> model = encodeModel(programEngine());
 
     fault = c;
-    modelFileOps.removeFile = failingRemove;
-    modelFileOps.renameFile = failingRename;
-    modelFileOps.openFile = failingOpen;
-    modelFileOps.writeFile = failingWrite;
-    modelFileOps.closeFile = failingClose;
+    setFileFault(failTheChosenCall);
     EXPECT_FALSE(saveModelFile(programEngine(), at("PLANT.TRX"))) << label;
-    resetModelFileOps();
+    setFileFault(nullptr);
 
     EXPECT_GE(fault.calls, c.call) << label << ": the step was not reached";
     EXPECT_FALSE(programEngine().modelStore.modelSaved) << label;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform_test_support.h"
 
@@ -103,6 +107,91 @@ TEST(Files, FailureSeamFailsAfterGivenSuccesses) {
   EXPECT_TRUE(removeFile(path + ".bak"));
 }
 
+// The fault rule is asked before every call with the host's name of the file, so a test can
+// fail the calls on one file (a full disk under one folder) and leave the others alone.
+std::vector<std::pair<FileOp, std::string>> faultCalls;
+bool failWritesToFull(FileOp op, const std::string& hostName, std::size_t) {
+  faultCalls.emplace_back(op, hostName);
+  return op == FileOp::write && hostName.find("full") != std::string::npos;
+}
+
+TEST(Files, FaultRuleSeesEveryCallByTheHostsName) {
+  resetPlatformForTest();
+  const std::string folder = tempPath("");
+  setFileFault(failWritesToFull);
+  faultCalls.clear();
+  RecordFile file;
+  ASSERT_TRUE(openRecordFile(file, folder + "\xe1\xe5\xa5\xac\xa0", 1, FileMode::create));
+  EXPECT_TRUE(writeText(file, "kept"));
+  EXPECT_TRUE(closeRecordFile(file));
+  EXPECT_TRUE(renameFile(folder + "\xe1\xe5\xa5\xac\xa0", folder + "full"));
+  ASSERT_TRUE(openRecordFile(file, folder + "full", 1, FileMode::append));
+  EXPECT_FALSE(writeText(file, "lost"));
+  EXPECT_TRUE(closeRecordFile(file));
+  EXPECT_EQ(readWhole(folder + "full"), "kept");
+  EXPECT_TRUE(removeFile(folder + "full"));
+  setFileFault(nullptr);
+  const std::string scheme = folder + "схема", full = folder + "full";
+  const std::vector<std::pair<FileOp, std::string>> expected = {
+      {FileOp::open, scheme},   {FileOp::write, scheme}, {FileOp::close, scheme},
+      {FileOp::rename, scheme}, {FileOp::open, full},    {FileOp::write, full},
+      {FileOp::close, full},    {FileOp::remove, full},
+  };
+  EXPECT_EQ(faultCalls, expected);
+}
+
+// A program whose names come from its arguments (trox-batch) passes them to the host as they
+// are: a UTF-8 name is not read as CP866 a second time.
+TEST(Files, HostNamesPassUnchanged) {
+  resetPlatformForTest();
+  useHostFileNames();
+  const std::string path = tempPath("схема.json");
+  EXPECT_EQ(hostFileName(path), path);
+  EXPECT_TRUE(replaceFileContents(path, "{}"));
+  EXPECT_EQ(readWhole(path), "{}");
+  EXPECT_TRUE(removeFile(path));
+  files.names = FileNames::program;
+}
+
+// A whole file in one read, a pipe in pieces; a data file only when it is a regular file.
+TEST(Files, WholeFilesAndDataFiles) {
+  resetPlatformForTest();
+  const std::string path = tempPath("whole.txt"), folder = tempPath("whole.d");
+  std::ofstream(path, std::ios::binary) << "abc";
+  std::filesystem::create_directories(folder);
+  std::string bytes = "stale";
+  EXPECT_EQ(readWholeFile(path, bytes), WholeFileRead::ok);
+  EXPECT_EQ(bytes, "abc");
+  EXPECT_EQ(readWholeFile(tempPath("missing.txt"), bytes), WholeFileRead::cannotOpen);
+  EXPECT_EQ(readWholeFile(folder, bytes), WholeFileRead::readError);
+  failFileOp(FileOp::read);
+  EXPECT_EQ(readWholeFile(path, bytes), WholeFileRead::readError);
+  resetPlatformForTest();
+
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const std::string piped(200000, 'p');
+  std::thread writer([&] {
+    for (std::size_t done = 0; done < piped.size();) {
+      const ssize_t n = write(ends[1], piped.data() + done, piped.size() - done);
+      if (n <= 0) break;
+      done += std::size_t(n);
+    }
+    close(ends[1]);
+  });
+  EXPECT_EQ(readWholeFile("/proc/self/fd/" + std::to_string(ends[0]), bytes), WholeFileRead::ok);
+  writer.join();
+  close(ends[0]);
+  EXPECT_EQ(bytes, piped);
+
+  RecordFile file;
+  EXPECT_TRUE(openDataFile(file, path, 1));
+  EXPECT_TRUE(closeRecordFile(file));
+  EXPECT_FALSE(openDataFile(file, folder, 1)) << "a folder is no data file";
+  EXPECT_FALSE(isOpen(file));
+  std::filesystem::remove_all(folder);
+}
+
 // The program's names are CP866; on the host every operation reaches the UTF-8 name, so a
 // file saved as "схема" is "схема.TRX" to every other program and opens again by its name.
 TEST(Files, NamesAreMappedBetweenCp866AndTheHostsUtf8) {
@@ -136,9 +225,8 @@ TEST(Files, NamesAreMappedBetweenCp866AndTheHostsUtf8) {
   ASSERT_TRUE(renameFile(scheme, model));
   EXPECT_FALSE(fileExists(scheme));
   EXPECT_EQ(readWhole(hostModel), "abc") << "renamed to the host's name";
-  std::FILE* opened = openFile(model, "rb");
-  ASSERT_NE(opened, nullptr);
-  std::fclose(opened);
+  ASSERT_TRUE(openRecordFile(file, model, 1, FileMode::read));
+  ASSERT_TRUE(closeRecordFile(file));
   ASSERT_TRUE(createFile(scheme));
   EXPECT_EQ(readWhole(hostScheme), "");
   EXPECT_FALSE(sameFile(scheme, model));
@@ -153,11 +241,13 @@ TEST(Files, ReplacingContentsKeepsTheOldFileOnEveryFailure) {
   const std::string path = tempPath("replaced.txt"), temporary = path + ".$$$";
   struct Case {
     const char* label;
-    FileOp op;  // the operation that fails; count: none fails
+    FileOp op;    // the operation that fails; count: none fails
     bool folder;  // the path is a folder
   } cases[] = {
-      {"written", FileOp::count, false},     {"cannot create", FileOp::open, false},
-      {"disk full", FileOp::write, false},   {"cannot rename", FileOp::rename, false},
+      {"written", FileOp::count, false},
+      {"cannot create", FileOp::open, false},
+      {"disk full", FileOp::write, false},
+      {"cannot rename", FileOp::rename, false},
       {"a folder of that name", FileOp::count, true},
   };
   for (const Case& c : cases) {

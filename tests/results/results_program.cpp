@@ -6,10 +6,10 @@
 #include "app/main_menu.h"
 #include "app/trox_main.h"
 #include "editor/diagram.h"
-#include "model/model_file.h"
 #include "model/model_store.h"
 #include "platform/platform_main.h"
 #include "results/result_screen.h"
+#include "session/model_disk.h"
 #include "session/program_engine.h"
 
 namespace trox {

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "model/block_library.h"
 #include "platform/cp866.h"
 #include "tool_run.h"
+#include "ui/block_library.h"
 #include "ui/recoding.h"
 
 namespace trox {

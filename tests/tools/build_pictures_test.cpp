@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "model/picture_file.h"
 #include "platform/image.h"
 #include "tool_run.h"
+#include "ui/picture_file.h"
 
 namespace trox {
 namespace {

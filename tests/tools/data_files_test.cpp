@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "model/block_library.h"
 #include "model/catalogue.h"
-#include "model/picture_file.h"
 #include "platform/image.h"
+#include "ui/block_library.h"
 #include "ui/message_file.h"
+#include "ui/picture_file.h"
 
 namespace trox {
 namespace {

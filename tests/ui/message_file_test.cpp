@@ -5,21 +5,17 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/files.h"
 #include "ui/recoding.h"
 
 namespace trox {
 namespace {
 
 int seekCalls = 0;
-int countingSeek(std::FILE* file, long offset, int origin) {
-  ++seekCalls;
-  return std::fseek(file, offset, origin);
-}
-
 bool failReads = false;
-std::size_t failingRead(void* data, std::size_t size, std::size_t count, std::FILE* file) {
-  if (failReads) return 0;
-  return std::fread(data, size, count, file);
+bool countSeeksAndFailReads(FileOp op, const std::string&, std::size_t) {
+  if (op == FileOp::seek) ++seekCalls;
+  return op == FileOp::read && failReads;
 }
 
 // A message file of `records` records; record n reads "R<n>", with filler after the text.
@@ -42,11 +38,11 @@ class MessageFileTest : public ::testing::Test {
   void SetUp() override {
     resetMessageFile();
     resetRecoding();
-    messageFile.io.seek = countingSeek;
-    messageFile.io.read = failingRead;
+    setFileFault(countSeeksAndFailReads);
     failReads = false;
   }
   void TearDown() override {
+    setFileFault(nullptr);
     resetMessageFile();
     resetRecoding();
   }

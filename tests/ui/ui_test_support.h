@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "model/picture_file.h"
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -29,6 +28,7 @@
 #include "ui/graphics_start.h"
 #include "ui/menu_bar.h"
 #include "ui/message_file.h"
+#include "ui/picture_file.h"
 #include "ui/popups.h"
 #include "ui/recoding.h"
 #include "ui/screen_state.h"

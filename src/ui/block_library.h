@@ -3,8 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
+
+#include "platform/files.h"
 
 namespace trox {
 
@@ -33,7 +34,7 @@ enum class LibraryResult : uint8_t {
 };
 
 struct BlockLibraryState {
-  std::FILE* handle = nullptr;
+  RecordFile file;
 };
 extern BlockLibraryState blockLibrary;
 

@@ -1,9 +1,10 @@
 // Reading trox.blc one record at a time (the parameter entry asks for one type at a time).
-#include "model/block_library.h"
+#include "ui/block_library.h"
 
 #include <cstring>
+#include <utility>
 
-#include "model/data_file.h"
+#include "platform/files.h"
 
 namespace trox {
 
@@ -20,15 +21,15 @@ std::string lengthPrefixed(const uint8_t* field, uint32_t capacity) {
 }  // namespace
 
 void resetBlockLibrary() {
-  if (blockLibrary.handle != nullptr) std::fclose(blockLibrary.handle);
+  if (isOpen(blockLibrary.file)) closeRecordFile(blockLibrary.file);
   blockLibrary = BlockLibraryState{};
 }
 
 bool openBlockLibrary(const std::string& path) {
-  std::FILE* file = openDataFile(path);
-  if (file == nullptr) return false;
+  RecordFile file;
+  if (!openDataFile(file, path, libraryRecordBytes)) return false;
   resetBlockLibrary();
-  blockLibrary.handle = file;
+  blockLibrary.file = std::move(file);
   return true;
 }
 
@@ -50,17 +51,14 @@ void decodeLibraryRecord(const uint8_t* bytes, BlockLibraryRecord& record) {
 }
 
 LibraryResult readLibraryRecord(int t, BlockLibraryRecord& record) {
-  if (blockLibrary.handle == nullptr) return LibraryResult::notOpen;
+  RecordFile& file = blockLibrary.file;
+  if (!isOpen(file)) return LibraryResult::notOpen;
   if (t < 1 || t > 0xFFFF) return LibraryResult::missingRecord;
-  const long offset = static_cast<long>(t - 1) * static_cast<long>(libraryRecordBytes);
-  if (std::fseek(blockLibrary.handle, offset, SEEK_SET) != 0) return LibraryResult::readError;
+  if (!seekRecord(file, uint32_t(t - 1))) return LibraryResult::readError;
   uint8_t bytes[libraryRecordBytes];
-  const std::size_t got = std::fread(bytes, 1, sizeof bytes, blockLibrary.handle);
-  if (got != sizeof bytes) {
-    const bool atEnd = std::feof(blockLibrary.handle) != 0;
-    std::clearerr(blockLibrary.handle);
-    return atEnd ? LibraryResult::missingRecord : LibraryResult::readError;
-  }
+  uint32_t got = 0;
+  if (!readBytes(file, bytes, libraryRecordBytes, got)) return LibraryResult::readError;
+  if (got != libraryRecordBytes) return LibraryResult::missingRecord;
   decodeLibraryRecord(bytes, record);
   return LibraryResult::ok;
 }

@@ -1,12 +1,11 @@
 // Loading trox.pic. Each picture starts where the previous one ends, by the sizes of record
 // 96; the dimensions come from record 97, not from the image headers.
-#include "model/picture_file.h"
+#include "ui/picture_file.h"
 
 #include <cassert>
-#include <cstdio>
 #include <utility>
 
-#include "model/data_file.h"
+#include "platform/files.h"
 
 namespace trox {
 
@@ -91,11 +90,13 @@ PictureFileResult parsePictures(const uint8_t* data, std::size_t bytes, PictureS
 }
 
 PictureFileResult loadPictures(const std::string& path) {
-  std::FILE* file = openDataFile(path);
-  if (file == nullptr) return PictureFileResult::missing;
+  RecordFile file;
+  if (!openDataFile(file, path, pictureRecordBytes)) return PictureFileResult::missing;
   std::vector<uint8_t> data(pictureFileRecords * pictureRecordBytes);
-  const std::size_t got = std::fread(data.data(), 1, data.size(), file);
-  std::fclose(file);
+  uint32_t got = 0;
+  const bool read = readBytes(file, data.data(), uint32_t(data.size()), got);
+  closeRecordFile(file);
+  if (!read) return PictureFileResult::tooShort;
   return parsePictures(data.data(), got, pictures);
 }
 
