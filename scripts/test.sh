@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds TROX twice (optimised, and with the address and undefined-behaviour
-# sanitizers) and runs every test in both builds (the seeded random key sessions among them),
-# then builds the fuzz targets with clang and runs each for a fixed count of executions.
+# Builds TROX three times (optimised, with the address and undefined-behaviour sanitizers, and
+# optimised with clang) and runs every test in each build (the seeded random key sessions among
+# them), then builds the fuzz targets with clang and runs each for a fixed count of executions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -14,6 +14,12 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTROX_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+# The same sources with clang (the Python module is built with GCC only).
+CC=clang CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTROX_PYTHON=OFF \
+  >/dev/null
+cmake --build build-clang -j"$jobs"
+ctest --test-dir build-clang --output-on-failure -j"$jobs"
 
 # The install rules and the Debian package, run from a scratch root.
 bash scripts/package_test.sh build

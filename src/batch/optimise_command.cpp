@@ -2,9 +2,8 @@
 // CSV lines, and the model with the best values written back.
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <sstream>
 
+#include "batch/argument_fields.h"
 #include "batch/batch_host.h"
 #include "batch/batch_output.h"
 #include "batch/commands.h"
@@ -18,34 +17,25 @@
 namespace trox {
 namespace {
 
-bool parseNumber(const std::string& text, float& value) {
-  char* end = nullptr;
-  value = std::strtof(text.c_str(), &end);
-  return !text.empty() && *end == '\0' && std::isfinite(value);
-}
-
 // A whole-text integer from 1 to 32767; 0 for anything else.
 int16_t positiveWord(const std::string& text) {
-  char* end = nullptr;
-  const long number = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || number < 1 || number > INT16_MAX) return 0;
+  long number = 0;
+  if (!parseWholeInteger(text, number) || number < 1 || number > INT16_MAX) return 0;
   return static_cast<int16_t>(number);
 }
 
 // "BLOCK:INDEX:MIN:MAX" naming a parameter the model has, with finite bounds
 // in order; false with the reason.
 bool parseParam(Engine& engine, const std::string& text, OptParamEntry& entry, std::string& why) {
-  std::vector<std::string> fields;
-  std::stringstream items(text);
-  std::string item;
-  while (std::getline(items, item, ':')) fields.push_back(item);
-  if (fields.size() != 4 || text.back() == ':') {
+  const std::vector<std::string> fields = splitFields(text, ':');
+  if (fields.size() != 4) {
     why = "is not BLOCK:INDEX:MIN:MAX";
     return false;
   }
   entry.block = positiveWord(fields[0]);
   entry.paramIndex = positiveWord(fields[1]);
-  const bool bounds = parseNumber(fields[2], entry.minimum) && parseNumber(fields[3], entry.maximum);
+  const bool bounds =
+      parseFiniteFloat(fields[2], entry.minimum) && parseFiniteFloat(fields[3], entry.maximum);
   why = optParamProblem(engine, entry);
   if (why.empty() && !bounds) why = "needs finite bounds MIN <= MAX";
   return why.empty();
@@ -76,7 +66,8 @@ int runOptimise(const OptimiseOptions& options, std::ostream& out, std::ostream&
   for (const std::string& text : options.params) {
     OptParamEntry entry;
     std::string why;
-    if (!parseParam(engine, text, entry, why)) return usageError(err, "--param " + text + " " + why);
+    if (!parseParam(engine, text, entry, why))
+      return usageError(err, "--param " + text + " " + why);
     job.params.push_back(entry);
   }
   job.goal = options.goal;

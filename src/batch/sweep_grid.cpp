@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <sstream>
 
+#include "batch/argument_fields.h"
 #include "batch/batch_host.h"
 #include "batch/batch_output.h"
 #include "batch/model_argument.h"
@@ -16,40 +15,19 @@
 namespace trox {
 namespace {
 
-bool parseFloat(const std::string& text, float& value) {
-  char* end = nullptr;
-  value = std::strtof(text.c_str(), &end);
-  return !text.empty() && *end == '\0' && std::isfinite(value);
-}
-
-bool parseInteger(const std::string& text, long& value) {
-  char* end = nullptr;
-  value = std::strtol(text.c_str(), &end, 10);
-  return !text.empty() && *end == '\0';
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> items;
-  std::stringstream in(text);
-  std::string item;
-  while (std::getline(in, item, separator)) items.push_back(item);
-  if (!text.empty() && text.back() == separator) items.emplace_back();
-  return items;
-}
-
 // "BLOCK:INDEX:V1,V2,..." or "BLOCK:INDEX:FROM:TO:COUNT" against the model in memory.
 bool parseAxis(Engine& engine, const std::string& text, SweepAxis& axis, std::string& why) {
-  const std::vector<std::string> fields = split(text, ':');
+  const std::vector<std::string> fields = splitFields(text, ':');
   if (fields.size() != 3 && fields.size() != 5) {
     why = "is neither BLOCK:INDEX:V1,V2,... nor BLOCK:INDEX:FROM:TO:COUNT";
     return false;
   }
   long block = 0, index = 0;
-  if (!parseInteger(fields[0], block) || block < 1 || block > blockCount(engine)) {
+  if (!parseWholeInteger(fields[0], block) || block < 1 || block > blockCount(engine)) {
     why = "names no block of the model";
     return false;
   }
-  if (!parseInteger(fields[1], index) || index < 1 ||
+  if (!parseWholeInteger(fields[1], index) || index < 1 ||
       index > getBlock(engine, static_cast<int>(block)).paramCount()) {
     why = "names no parameter of block " + fields[0];
     return false;
@@ -57,9 +35,9 @@ bool parseAxis(Engine& engine, const std::string& text, SweepAxis& axis, std::st
   axis.block = static_cast<int>(block);
   axis.index = static_cast<int>(index);
   if (fields.size() == 3) {
-    for (const std::string& item : split(fields[2], ',')) {
+    for (const std::string& item : splitFields(fields[2], ',')) {
       float value = 0;
-      if (!parseFloat(item, value)) {
+      if (!parseFiniteFloat(item, value)) {
         why = "has a value that is not a finite number";
         return false;
       }
@@ -69,11 +47,11 @@ bool parseAxis(Engine& engine, const std::string& text, SweepAxis& axis, std::st
   }
   float from = 0, to = 0;
   long count = 0;
-  if (!parseFloat(fields[2], from) || !parseFloat(fields[3], to)) {
+  if (!parseFiniteFloat(fields[2], from) || !parseFiniteFloat(fields[3], to)) {
     why = "needs finite numbers FROM and TO";
     return false;
   }
-  if (!parseInteger(fields[4], count) || count < 1 || count > maxSweepPoints) {
+  if (!parseWholeInteger(fields[4], count) || count < 1 || count > maxSweepPoints) {
     why = "needs a COUNT of 1 to " + std::to_string(maxSweepPoints);
     return false;
   }
