@@ -27,4 +27,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # The library packages (SDL2, libpng, the C++ runtime) come from dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The Python package, when built: its interpreter and numpy, matplotlib for the plots.
+get_property(CPACK_DEBIAN_PACKAGE_RECOMMENDS GLOBAL PROPERTY TROX_PACKAGE_RECOMMENDS)
+get_property(CPACK_DEBIAN_PACKAGE_SUGGESTS GLOBAL PROPERTY TROX_PACKAGE_SUGGESTS)
 include(CPack)
