@@ -4,6 +4,7 @@
 // setFileFault).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -31,7 +32,11 @@ struct FilesState {
   uint32_t memoryInUse = 0;   // taken by useMemory, given back by releaseMemory
   FileNames names = FileNames::program;
   // Per operation: successes left before it starts failing; -1 never fails.
-  int failAfter[static_cast<int>(FileOp::count)] = {-1, -1, -1, -1, -1, -1, -1, -1};
+  std::array<int, static_cast<int>(FileOp::count)> failAfter = [] {
+    std::array<int, static_cast<int>(FileOp::count)> never{};
+    never.fill(-1);
+    return never;
+  }();
   FileFault fault = nullptr;
   // The printer: the host's print command when one is installed, started without a shell
   // from this argument vector and fed the page on its standard input; else the spool file.
