@@ -24,8 +24,8 @@ const std::string& modelName(bool json) {
   if (!written) {
     buildLagChain(blocks - 1, 1, 0.5f);
     std::ostringstream err;
-    written = writeModelArgument(programEngine(), trx, err) &&
-              writeModelArgument(programEngine(), text, err);
+    written = writeModelArgument(programEngine(), trx, err) == exitSuccess &&
+              writeModelArgument(programEngine(), text, err) == exitSuccess;
     if (!written) std::fputs(err.str().c_str(), stderr);
   }
   return json ? text : trx;
