@@ -84,16 +84,22 @@ struct Cursor {
   // are 16-bit, so anything longer is refused whatever it is.
   bool integer(int64_t& value) {
     skipSpace();
-    const bool negative = *at == '-';
-    if (negative) ++at;
-    const char* first = at;
-    uint32_t magnitude = 0;  // wraps harmlessly on a token refused for its length
-    for (unsigned digit; (digit = unsigned(*at) - '0') <= 9; ++at)
-      magnitude = 10 * magnitude + digit;
-    const std::ptrdiff_t length = at - first;
-    if (length == 0 || length > 6 || (*first == '0' && length > 1)) return false;
-    if (*at == '.' || *at == 'e' || *at == 'E') return false;
+    const char* p = at;
+    const bool negative = *p == '-';
+    p += negative;
+    const char* first = p;
+    unsigned digit = unsigned(*p) - '0';
+    if (digit > 9) return false;
+    uint32_t magnitude = digit;  // wraps harmlessly on a token refused for its length
+    if (digit == 0) {
+      ++p;  // a leading zero stands alone
+    } else {
+      for (++p; (digit = unsigned(*p) - '0') <= 9; ++p) magnitude = 10 * magnitude + digit;
+      if (p - first > 6) return false;
+    }
+    if (unsigned(*p) - '0' <= 9 || *p == '.' || *p == 'e' || *p == 'E') return false;
     value = negative ? -int64_t(magnitude) : int64_t(magnitude);
+    at = p;
     return true;
   }
   // An integer token of at most 18 digits (beyond, the full reader decides).
@@ -144,27 +150,24 @@ inline bool shortDecimal(Cursor& in, float& out) {
   static constexpr float powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
   const char* p = in.at;
   const bool negative = *p == '-';
-  if (negative) ++p;
+  p += negative;
   const char* first = p;
-  int32_t mantissa = 0;
-  int digits = 0, fraction = -1;
-  for (;; ++p) {
-    if (const unsigned digit = unsigned(*p) - '0'; digit <= 9) {
-      if (++digits > 7) return false;
-      mantissa = 10 * mantissa + int32_t(digit);
-      if (fraction >= 0) ++fraction;
-    } else if (*p == '.' && fraction < 0) {
-      fraction = 0;
-    } else {
-      break;
-    }
+  uint32_t mantissa = 0;  // wraps harmlessly on a token refused for its length
+  unsigned digit;
+  for (; (digit = unsigned(*p) - '0') <= 9; ++p) mantissa = 10 * mantissa + digit;
+  const std::ptrdiff_t integerDigits = p - first;
+  if (integerDigits == 0 || (*first == '0' && integerDigits > 1)) return false;
+  std::ptrdiff_t fraction = 0;
+  if (*p == '.') {
+    const char* dot = p++;
+    for (; (digit = unsigned(*p) - '0') <= 9; ++p) mantissa = 10 * mantissa + digit;
+    fraction = p - dot - 1;
+    if (fraction == 0) return false;
   }
-  const std::ptrdiff_t integerDigits = (fraction < 0 ? digits : digits - fraction);
-  if (integerDigits == 0 || fraction == 0 || (*first == '0' && integerDigits > 1)) return false;
-  if (*p == 'e' || *p == 'E') return false;
-  if (fraction < 0) {
-    out = float(negative ? -mantissa
-                         : mantissa);  // an integer: "-0" is 0, as the full reader reads it
+  if (integerDigits + fraction > 7 || *p == 'e' || *p == 'E') return false;
+  if (fraction == 0) {
+    // An integer: "-0" is 0, as the full reader reads it.
+    out = float(negative ? -int32_t(mantissa) : int32_t(mantissa));
   } else {
     const float magnitude = float(mantissa) / powers[fraction];
     out = negative ? -magnitude : magnitude;
@@ -228,11 +231,34 @@ struct RawBlock {
   unsigned seen = 0;
 };
 
+// Whether the first N bytes at text and at literal agree, in as few loads
+// as the length allows (two overlapping ones from four bytes up): a library
+// call costs more than the whole comparison of these few bytes.
+template <std::size_t N>
+inline bool sameBytes(const char* text, const char* literal) {
+  const auto same = [&]<class Word>(Word, std::size_t at) {
+    Word a, b;
+    std::memcpy(&a, text + at, sizeof a);
+    std::memcpy(&b, literal + at, sizeof b);
+    return a == b;
+  };
+  if constexpr (N >= 8) {
+    return same(uint64_t{}, 0) && same(uint64_t{}, N - 8);
+  } else if constexpr (N >= 4) {
+    return same(uint32_t{}, 0) && same(uint32_t{}, N - 4);
+  } else {
+    for (std::size_t i = 0; i < N; ++i) {
+      if (text[i] != literal[i]) return false;
+    }
+    return true;
+  }
+}
+
 // The text when it is exactly the literal (a string constant), which is then passed.
 template <std::size_t N>
 bool literal(Cursor& in, const char (&text)[N]) {
   constexpr std::size_t length = N - 1;
-  if (static_cast<std::size_t>(in.end - in.at) < length || std::memcmp(in.at, text, length) != 0) {
+  if (static_cast<std::size_t>(in.end - in.at) < length || !sameBytes<length>(in.at, text)) {
     return false;
   }
   in.at += length;
@@ -243,10 +269,13 @@ bool literal(Cursor& in, const char (&text)[N]) {
 // files are nothing else, and matching whole literals is several times
 // quicker than reading key by key.
 bool writtenBlock(Cursor& in, RawBlock& raw, std::vector<float>& params) {
-  if (!literal(in, "{\"type\":") || !in.integer(raw.type) || !literal(in, ",\"input1\":") ||
-      !in.integer(raw.input1) || !literal(in, ",\"input2\":") || !in.integer(raw.input2) ||
-      !literal(in, ",\"x\":") || !in.integer(raw.x) || !literal(in, ",\"y\":") ||
-      !in.integer(raw.y) || !literal(in, ",\"params\":[")) {
+  const auto word = [&](int64_t& value) {
+    return in.integer(value) && value >= INT16_MIN && value <= INT16_MAX;
+  };
+  if (!literal(in, "{\"type\":") || !word(raw.type) || !literal(in, ",\"input1\":") ||
+      !word(raw.input1) || !literal(in, ",\"input2\":") || !word(raw.input2) ||
+      !literal(in, ",\"x\":") || !word(raw.x) || !literal(in, ",\"y\":") || !word(raw.y) ||
+      !literal(in, ",\"params\":[")) {
     return false;
   }
   if (!literal(in, "]")) {
@@ -258,9 +287,6 @@ bool writtenBlock(Cursor& in, RawBlock& raw, std::vector<float>& params) {
     if (!literal(in, "]")) return false;
   }
   if (!literal(in, "}")) return false;
-  for (int64_t value : {raw.type, raw.input1, raw.input2, raw.x, raw.y}) {
-    if (value < INT16_MIN || value > INT16_MAX) return false;
-  }
   raw.seen = 63u;
   return static_cast<int64_t>(params.size()) <= wordMax;
 }
