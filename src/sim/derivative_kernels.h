@@ -55,11 +55,19 @@ inline void derivatives(float u, int k, const float* p0, const float* p1, const 
 
 // A run whose states are contiguous from x and dx, its inputs in u.
 template <int T>
+inline void contiguousLoop(int count, const float* __restrict u, const float* __restrict p0,
+                           const float* __restrict p1, const float* __restrict p2,
+                           const float* __restrict x, float* __restrict dx) {
+  constexpr int s = stateStride(T);
+  for (int k = 0; k < count; ++k) derivatives<T>(u[k], k, p0, p1, p2, x + s * k, dx + s * k);
+}
+
+// The same loop in its vector copies.
+template <int T>
 TROX_VECTOR_CLONES void contiguous(int count, const float* __restrict u, const float* __restrict p0,
                                    const float* __restrict p1, const float* __restrict p2,
                                    const float* __restrict x, float* __restrict dx) {
-  constexpr int s = stateStride(T);
-  for (int k = 0; k < count; ++k) derivatives<T>(u[k], k, p0, p1, p2, x + s * k, dx + s * k);
+  contiguousLoop<T>(count, u, p0, p1, p2, x, dx);
 }
 
 // An input as the plan codes it: block output code, or state -1 - code.

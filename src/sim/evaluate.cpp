@@ -36,6 +36,10 @@ struct Pass {
   float* out;
 };
 
+// Spans from this length are copied by the library: shorter ones cost less as a
+// loop, whose element stores also let the main pass read them back at once.
+constexpr int shortestLibraryCopy = 32;
+
 void prePass(const Pass& pass) {
   const PreparedModel& model = pass.model;
   float* __restrict out = pass.out;
@@ -43,8 +47,7 @@ void prePass(const Pass& pass) {
   for (const StateCopySpan& span : model.prePassSpans) {
     float* to = out + span.to;
     const float* from = x + span.from;
-    // A library copy pays off for long spans only; a short one costs less as a loop.
-    if (span.toStride == 1 && span.fromStride == 1 && span.count >= 8) {
+    if (span.toStride == 1 && span.fromStride == 1 && span.count >= shortestLibraryCopy) {
       std::memcpy(to, from, sizeof(float) * std::size_t(span.count));
     } else {
       for (int k = 0; k < span.count; ++k) to[k * span.toStride] = from[k * span.fromStride];
@@ -76,33 +79,61 @@ const float* column(const EvalRun& run, const Pass& pass, int j) {
              : nullptr;
 }
 
+// Contiguous runs from this length go to the vector copies of their loops.
+constexpr int shortestVectorRun = 16;
+
+// The derivatives of elements from..count - 1 of a gathered run, their inputs from u.
+template <int T>
+void contiguousPart(const EvalRun& run, const Pass& pass, int from, const float* u) {
+  const auto part = [&](int j) {
+    const float* p = column<T>(run, pass, j);
+    return p != nullptr ? p + from : p;
+  };
+  const int count = run.count - from;
+  const int first = run.firstState + from * derivativeKernels::stateStride(T);
+  // A short run costs less as a scalar loop here than as a call of the vector copy.
+  if (count < shortestVectorRun) {
+    derivativeKernels::contiguousLoop<T>(count, u, part(0), part(1), part(2), pass.x + first,
+                                         pass.dx + first);
+  } else {
+    derivativeKernels::contiguous<T>(count, u, part(0), part(1), part(2), pass.x + first,
+                                     pass.dx + first);
+  }
+}
+
 template <int T>
 void gatheredRun(const EvalRun& run, const Pass& pass) {
   if constexpr (gatheredParamCount(T) >= 0) {
     PreparedModel& model = pass.model;
     const int32_t* inputs = model.runInputs.data() + run.first;
     float* gathered = model.runScratch.data();
-    const float* u = gathered;
     switch (run.inputs) {
       case EvalRun::contiguous:
-        u = pass.out + run.firstInput;
+        contiguousPart<T>(run, pass, 0, pass.out + run.firstInput);
         break;
       case EvalRun::contiguousStates:
-        u = pass.x + run.firstInput;
+        contiguousPart<T>(run, pass, 0, pass.x + run.firstInput);
         break;
+      case EvalRun::statesAfterFirst: {
+        const float first = derivativeKernels::input(inputs[0], pass.out, pass.x);
+        derivativeKernels::contiguousLoop<T>(1, &first, column<T>(run, pass, 0),
+                                             column<T>(run, pass, 1), column<T>(run, pass, 2),
+                                             pass.x + run.firstState, pass.dx + run.firstState);
+        contiguousPart<T>(run, pass, 1, pass.x + run.firstInput);
+        break;
+      }
       case EvalRun::uniform:
         std::fill(gathered, gathered + run.count,
                   derivativeKernels::input(inputs[0], pass.out, pass.x));
+        contiguousPart<T>(run, pass, 0, gathered);
         break;
       case EvalRun::scattered:
         for (int k = 0; k < run.count; ++k) {
           gathered[k] = derivativeKernels::input(inputs[k], pass.out, pass.x);
         }
+        contiguousPart<T>(run, pass, 0, gathered);
         break;
     }
-    derivativeKernels::contiguous<T>(run.count, u, column<T>(run, pass, 0), column<T>(run, pass, 1),
-                                     column<T>(run, pass, 2), pass.x + run.firstState,
-                                     pass.dx + run.firstState);
   }
 }
 

@@ -171,7 +171,10 @@ void appendGathered(PreparedModel& model, const int32_t* positions, int32_t coun
   // Consecutive states first, then consecutive outputs: either way no copy.
   const int32_t firstBlock = model.evalOrder[positions[0]].input1;
   const int32_t firstCode = plan.inputCodes[firstBlock];
-  bool outputs = true, states = firstCode < 0, uniform = true;
+  // States are read where they are rather than where the pre-pass copies
+  // them, so that the run need not wait for the copies.
+  const int32_t secondCode = count > 1 ? plan.inputCodes[model.evalOrder[positions[1]].input1] : 0;
+  bool outputs = true, states = firstCode < 0, uniform = true, statesAfterFirst = secondCode < 0;
   for (int32_t k = 0; k < count; ++k) {
     const OrderEntry& e = model.evalOrder[positions[k]];
     const int32_t code = plan.inputCodes[e.input1];
@@ -180,13 +183,17 @@ void appendGathered(PreparedModel& model, const int32_t* positions, int32_t coun
     model.runStates.push_back(e.firstState - 1);
     outputs = outputs && e.input1 == firstBlock + k;
     states = states && code == firstCode - k;
+    statesAfterFirst = statesAfterFirst && (k == 0 || code == secondCode - (k - 1));
     uniform = uniform && code == firstCode;
   }
-  run.inputs = states    ? EvalRun::contiguousStates
-               : outputs ? EvalRun::contiguous
-               : uniform ? EvalRun::uniform
-                         : EvalRun::scattered;
-  run.firstInput = states ? -1 - firstCode : firstBlock;
+  run.inputs = states             ? EvalRun::contiguousStates
+               : statesAfterFirst ? EvalRun::statesAfterFirst
+               : outputs          ? EvalRun::contiguous
+               : uniform          ? EvalRun::uniform
+                                  : EvalRun::scattered;
+  run.firstInput = states             ? -1 - firstCode
+                   : statesAfterFirst ? -1 - secondCode
+                                      : firstBlock;
   if (kind == EvalRun::gathered &&
       (run.inputs == EvalRun::uniform || run.inputs == EvalRun::scattered)) {
     plan.scratch = std::max(plan.scratch, count);

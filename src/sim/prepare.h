@@ -63,8 +63,9 @@ struct StateBlockEntry {
 struct EvalRun {
   enum Kind : uint8_t { perBlock, gathered, gatheredIndexed };
   // How the inputs of a gathered run lie: consecutive outputs, consecutive
-  // states, all one value, or none of these.
-  enum Inputs : uint8_t { contiguous, contiguousStates, uniform, scattered };
+  // states, consecutive states after the first element's input (a chain fed
+  // by another block), all one value, or none of these.
+  enum Inputs : uint8_t { contiguous, contiguousStates, statesAfterFirst, uniform, scattered };
   uint8_t type = 0;
   Kind kind = perBlock;
   Inputs inputs = scattered;
@@ -72,7 +73,9 @@ struct EvalRun {
   int32_t count = 0;
   int32_t columns = 0;     // gathered runs: offset of the parameter columns in runParams
   int32_t firstState = 0;  // gathered: 0-based first state of the run's first block
-  int32_t firstInput = 0;  // contiguous: first block output; contiguousStates: first state
+  // contiguous: first block output; contiguousStates: first state;
+  // statesAfterFirst: the state the second element reads
+  int32_t firstInput = 0;
 };
 
 struct PreparedModel {
