@@ -138,5 +138,44 @@ TEST(EvaluationPlan, RunsGiveTheBitsOfThePlainOrderOnRandomModels) {
   EXPECT_GT(prepared, 200);
 }
 
+
+TEST(EvaluationPlan, ChainsFedByAnotherBlockReadTheirStates) {
+  // A chain of one type whose first block is fed by a source: the run reads
+  // the chain's states where they are, in a scalar loop when it is short and
+  // a vector loop when it is long, and must give the plain order's bits.
+  struct Case {
+    int type;
+    int length;
+  };
+  const Case cases[] = {{2, 9}, {3, 9}, {2, 40}, {3, 40}};
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> real(-2, 2);
+  for (const Case& c : cases) {
+    resetSimulationForTest();
+    int last = addBlock(13, {1.5f});
+    std::vector<std::vector<float>> params{{1.5f}};
+    for (int i = 0; i < c.length; ++i) {
+      params.push_back({1 + 0.01f * float(i), 0.3f + 0.02f * float(i), 0});
+      last = addBlock(c.type, params.back(), last);
+    }
+    Engine& engine = programEngine();
+    ASSERT_TRUE(prepareModel(engine));
+    bool readsStates = false;
+    for (const EvalRun& run : engine.preparedModel.evalRuns) {
+      readsStates = readsStates || run.inputs == EvalRun::statesAfterFirst;
+    }
+    ASSERT_TRUE(readsStates) << "type " << c.type << " length " << c.length;
+    std::vector<float> x(engine.preparedModel.stateCount + 1);
+    for (float& value : x) value = real(rng);
+    std::vector<float> plainOut, plainDx, out, dx;
+    evaluateWith(true, params, 1.5f, x, plainOut, plainDx);
+    evaluateWith(false, params, 1.5f, x, out, dx);
+    EXPECT_EQ(std::memcmp(out.data(), plainOut.data(), sizeof(float) * out.size()), 0)
+        << "type " << c.type << " length " << c.length;
+    EXPECT_EQ(std::memcmp(dx.data(), plainDx.data(), sizeof(float) * dx.size()), 0)
+        << "type " << c.type << " length " << c.length;
+  }
+}
+
 }  // namespace
 }  // namespace trox
