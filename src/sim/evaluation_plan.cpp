@@ -191,9 +191,7 @@ void appendGathered(PreparedModel& model, const int32_t* positions, int32_t coun
                : outputs          ? EvalRun::contiguous
                : uniform          ? EvalRun::uniform
                                   : EvalRun::scattered;
-  run.firstInput = states             ? -1 - firstCode
-                   : statesAfterFirst ? -1 - secondCode
-                                      : firstBlock;
+  run.firstInput = states ? -1 - firstCode : statesAfterFirst ? -1 - secondCode : firstBlock;
   if (kind == EvalRun::gathered &&
       (run.inputs == EvalRun::uniform || run.inputs == EvalRun::scattered)) {
     plan.scratch = std::max(plan.scratch, count);

@@ -138,7 +138,6 @@ TEST(EvaluationPlan, RunsGiveTheBitsOfThePlainOrderOnRandomModels) {
   EXPECT_GT(prepared, 200);
 }
 
-
 TEST(EvaluationPlan, ChainsFedByAnotherBlockReadTheirStates) {
   // A chain of one type whose first block is fed by a source: the run reads
   // the chain's states where they are, in a scalar loop when it is short and
