@@ -1,0 +1,15 @@
+# fail_on_matching_lines(WHAT REGEX SOURCE...): fails the calling script, naming every line of
+# the sources that matches REGEX.
+function(fail_on_matching_lines what regex)
+  set(found "")
+  foreach(source ${ARGN})
+    file(STRINGS ${source} lines REGEX "${regex}")
+    foreach(line ${lines})
+      list(APPEND found "${source}: ${line}")
+    endforeach()
+  endforeach()
+  if(found)
+    list(JOIN found "\n" text)
+    message(FATAL_ERROR "${what}:\n${text}")
+  endif()
+endfunction()
