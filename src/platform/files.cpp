@@ -316,14 +316,18 @@ bool removeFile(const std::string& path) {
   return std::remove(host.c_str()) == 0;
 }
 
+bool writeWholeFile(const std::string& path, std::string_view bytes) {
+  RecordFile file;
+  if (!openRecordFile(file, path, 1, FileMode::create)) return false;
+  const bool written = writeText(file, bytes);
+  const bool closed = closeRecordFile(file);
+  return written && closed;
+}
+
 bool replaceFileContents(const std::string& path, std::string_view text) {
   const std::string temporary = path + ".$$$";
   if (fileKind(path) == FileKind::other || fileKind(temporary) == FileKind::other) return false;
-  RecordFile file;
-  if (!openRecordFile(file, temporary, 1, FileMode::create)) return false;
-  const bool written = writeText(file, text);
-  const bool closed = closeRecordFile(file);
-  if (written && closed && renameFile(temporary, path)) return true;
+  if (writeWholeFile(temporary, text) && renameFile(temporary, path)) return true;
   removeFile(temporary);
   return false;
 }

@@ -130,6 +130,10 @@ bool createFile(const std::string& path);
 bool renameFile(const std::string& from, const std::string& to);
 bool removeFile(const std::string& path);
 
+// Creates (or empties) path and writes bytes as its contents; false on any failure (a file
+// may remain, partly written).
+bool writeWholeFile(const std::string& path, std::string_view bytes);
+
 // Writes text as the whole new contents of path: into path + ".$$$" beside it first, renamed
 // over path only when all of it is written, so that a failure (a full disk, a file-size limit)
 // keeps the old file and leaves no temporary file. A path that is there but is no regular file

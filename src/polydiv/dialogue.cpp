@@ -94,11 +94,7 @@ int readCoefficients(const PolyDivConsole& console, double* values) {
 }
 
 int writePolinomFile(const PolyDivConsole& console, const std::string& filePath) {
-  RecordFile file;
-  const bool opened = openRecordFile(file, filePath, 1, FileMode::create);
-  const bool written = opened && writeText(file, polinomFileText());
-  const bool closed = opened && closeRecordFile(file);
-  if (!written || !closed) {
+  if (!writeWholeFile(filePath, polinomFileText())) {
     reportFault(console, "Ошибка: не удалось записать файл " + filePath + ".");
     return exitFileFailed;
   }

@@ -3,6 +3,7 @@
 #include "session/model_disk.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
@@ -10,18 +11,6 @@
 #include "platform/files.h"
 
 namespace trox {
-namespace {
-
-// Writes the whole image to name; false on any failure (the file may remain).
-bool writeImage(const std::string& name, const std::vector<uint8_t>& image) {
-  RecordFile file;
-  if (!openRecordFile(file, name, 1, FileMode::create)) return false;
-  const bool written = writeBytes(file, image.data(), uint32_t(image.size()));
-  const bool closed = closeRecordFile(file);
-  return written && closed;
-}
-
-}  // namespace
 
 bool saveModelFile(Engine& engine, const std::string& name) {
   if (!modelFitsFile(engine)) return false;
@@ -39,7 +28,9 @@ bool saveModelFile(Engine& engine, const std::string& name) {
   if (nameKind == FileKind::other || fileKind(temporary) == FileKind::other ||
       (hadFile && fileKind(backup) == FileKind::other))
     return false;
-  if (!writeImage(temporary, encodeModel(engine))) {
+  const std::vector<uint8_t> image = encodeModel(engine);
+  const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
+  if (!writeWholeFile(temporary, bytes)) {
     removeFile(temporary);
     return false;
   }
