@@ -3,7 +3,9 @@
 // compiler can vectorise when the states are contiguous.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "model/numeric.h"
 
@@ -14,30 +16,95 @@ constexpr int stateStride(int type) {
   return type == 9 ? 3 : type == 4 || type == 7 || type == 8 ? 2 : 1;
 }
 
-// Element k of a run of type T: input u, parameters p0[k], p1[k], p2[k] (the
-// columns a type does not read are never touched), states xs and derivatives dxs.
-template <int T>
-inline void derivatives(float u, int k, const float* p0, const float* p1, const float* p2,
-                        const float* xs, float* dxs) {
+// Divisors per block of a gathered type, whose reciprocals a run keeps.
+constexpr int divisorCount(int type) {
+  return type == 7 ? 2 : type == 3 || type == 4 || type == 8 || type == 9 ? 1 : 0;
+}
+
+// Divisor j of a block of a gathered type with parameters p1 and p2.
+constexpr double divisor(int type, int j, float p1, float p2) {
+  return type == 4 || type == 9 ? double(p1) * p1 : j == 0 ? p1 : p2;
+}
+
+// The quotient a / d rounded to the stored real, by division.
+struct Divide {
+  float operator()(double a, double d, int, int) const { return toStored(a / d); }
+};
+
+// Bounds of the reciprocal of a divisor d: 1 / d rounded to double and
+// widened by 2^-49 either way, or 1 / d itself when d is a power of two
+// (a times it is then a / d exactly). For any a, the rounded products of a
+// and the two bounds enclose a / d rounded to double: each of the three
+// roundings errs by at most 2^-53, far less than the widening.
+struct ReciprocalBounds {
+  double upper;
+  double lower;
+};
+
+inline ReciprocalBounds reciprocalBounds(double d) {
+  const double r = 1 / d;
+  int exponent;
+  if (std::fabs(std::frexp(d, &exponent)) == 0.5) return {r, r};
+  constexpr double widening = 0x1p-49;
+  return {r * (1 + widening), r * (1 - widening)};
+}
+
+// The columns of the bounds of a run's divisors.
+struct Reciprocals {
+  const double* upper[2];
+  const double* lower[2];
+};
+
+// The quotient a / d from the products of a and the bounds of its
+// reciprocal: when both round to the same float, so does a / d, which lies
+// between them. Otherwise their bits differ, `unsure` keeps the difference,
+// and the caller divides.
+struct MultiplyByReciprocal {
+  Reciprocals reciprocals;
+  uint32_t unsure = 0;
+  float operator()(double a, double, int j, int k) {
+    const float upper = toStored(a * reciprocals.upper[j][k]);
+    const float lower = toStored(a * reciprocals.lower[j][k]);
+    uint32_t upperBits, lowerBits;
+    std::memcpy(&upperBits, &upper, sizeof upperBits);
+    std::memcpy(&lowerBits, &lower, sizeof lowerBits);
+    unsure |= upperBits ^ lowerBits;
+    return upper;
+  }
+};
+
+// The parameter columns of a run (those a type does not have are null).
+struct Columns {
+  const float* p0;
+  const float* p1;
+  const float* p2;
+};
+
+// Element k of a run of type T: input u, states xs and derivatives dxs;
+// quotient(a, d, j, k) gives a / d, d the divisor j of the element.
+template <int T, typename Quotient>
+inline void derivatives(float u, int k, const Columns& c, const float* xs, float* dxs,
+                        Quotient& quotient) {
+  const float *p0 = c.p0, *p1 = c.p1, *p2 = c.p2;
   if constexpr (T == 2) {
     dxs[0] = toStored(double(p0[k]) * u);
   } else if constexpr (T == 3) {
-    dxs[0] = toStored((double(p0[k]) * u - xs[0]) / p1[k]);
+    dxs[0] = quotient(double(p0[k]) * u - xs[0], divisor(T, 0, p1[k], 0), 0, k);
   } else if constexpr (T == 4) {
     dxs[0] = xs[1];
-    dxs[1] = toStored((double(p0[k]) * u - 2.0 * p1[k] * p2[k] * xs[1] - xs[0]) /
-                      (double(p1[k]) * p1[k]));
+    dxs[1] = quotient(double(p0[k]) * u - 2.0 * p1[k] * p2[k] * xs[1] - xs[0],
+                      divisor(T, 0, p1[k], p2[k]), 0, k);
   } else if constexpr (T == 7) {
-    dxs[0] = toStored((double(xs[1]) - xs[0]) / p1[k]);
-    dxs[1] = toStored((double(p0[k]) * u - xs[1]) / p2[k]);
+    dxs[0] = quotient(double(xs[1]) - xs[0], divisor(T, 0, p1[k], p2[k]), 0, k);
+    dxs[1] = quotient(double(p0[k]) * u - xs[1], divisor(T, 1, p1[k], p2[k]), 1, k);
   } else if constexpr (T == 8) {
     dxs[0] = xs[1];
-    dxs[1] = toStored((double(p0[k]) * u - xs[1]) / p1[k]);
+    dxs[1] = quotient(double(p0[k]) * u - xs[1], divisor(T, 0, p1[k], 0), 0, k);
   } else if constexpr (T == 9) {
     dxs[0] = xs[1];
     dxs[1] = xs[2];
-    dxs[2] = toStored((double(p0[k]) * u - 2.0 * p1[k] * p2[k] * xs[2] - xs[1]) /
-                      (double(p1[k]) * p1[k]));
+    dxs[2] = quotient(double(p0[k]) * u - 2.0 * p1[k] * p2[k] * xs[2] - xs[1],
+                      divisor(T, 0, p1[k], p2[k]), 0, k);
   } else if constexpr (T == 11) {
     dxs[0] = toStored(double(u) * u);
   }
@@ -54,20 +121,24 @@ inline void derivatives(float u, int k, const float* p0, const float* p1, const 
 #endif
 
 // A run whose states are contiguous from x and dx, its inputs in u.
-template <int T>
-inline void contiguousLoop(int count, const float* __restrict u, const float* __restrict p0,
-                           const float* __restrict p1, const float* __restrict p2,
-                           const float* __restrict x, float* __restrict dx) {
+template <int T, typename Quotient>
+inline void contiguousLoop(int count, const float* __restrict u, Columns c,
+                           const float* __restrict x, float* __restrict dx, Quotient& quotient) {
   constexpr int s = stateStride(T);
-  for (int k = 0; k < count; ++k) derivatives<T>(u[k], k, p0, p1, p2, x + s * k, dx + s * k);
+  for (int k = 0; k < count; ++k) derivatives<T>(u[k], k, c, x + s * k, dx + s * k, quotient);
 }
 
-// The same loop in its vector copies.
+// The same loop in its vector copies, its quotients by reciprocal: a vector
+// division takes as long as a dozen multiplications. When a product was
+// unsure, the run is divided again.
 template <int T>
-TROX_VECTOR_CLONES void contiguous(int count, const float* __restrict u, const float* __restrict p0,
-                                   const float* __restrict p1, const float* __restrict p2,
+TROX_VECTOR_CLONES void contiguous(int count, const float* __restrict u, Columns c, Reciprocals r,
                                    const float* __restrict x, float* __restrict dx) {
-  contiguousLoop<T>(count, u, p0, p1, p2, x, dx);
+  MultiplyByReciprocal byReciprocal{r};
+  contiguousLoop<T>(count, u, c, x, dx, byReciprocal);
+  if (byReciprocal.unsure == 0) return;
+  Divide divide;
+  contiguousLoop<T>(count, u, c, x, dx, divide);
 }
 
 // An input as the plan codes it: block output code, or state -1 - code.
@@ -77,10 +148,11 @@ inline float input(int32_t code, const float* out, const float* x) {
 
 // A run whose inputs and first states are listed: a scalar loop.
 template <int T>
-void indexed(int count, const int32_t* inputs, const int32_t* states, const float* p0,
-             const float* p1, const float* p2, const float* out, const float* x, float* dx) {
+void indexed(int count, const int32_t* inputs, const int32_t* states, Columns c, const float* out,
+             const float* x, float* dx) {
+  Divide divide;
   for (int k = 0; k < count; ++k) {
-    derivatives<T>(input(inputs[k], out, x), k, p0, p1, p2, x + states[k], dx + states[k]);
+    derivatives<T>(input(inputs[k], out, x), k, c, x + states[k], dx + states[k], divide);
   }
 }
 

@@ -71,12 +71,27 @@ void perBlockRun(const EvalRun& run, const Pass& pass) {
   }
 }
 
-// Parameter column j of a gathered run of type T; null for a column the type does not have.
+// The parameter columns of a gathered run of type T from its element `from`
+// on; null for the columns the type does not have.
 template <int T>
-const float* column(const EvalRun& run, const Pass& pass, int j) {
-  return j < gatheredParamCount(T)
-             ? pass.model.runParams.data() + run.columns + std::size_t(j) * run.count
-             : nullptr;
+derivativeKernels::Columns columns(const EvalRun& run, const Pass& pass, int from) {
+  const auto column = [&](int j) -> const float* {
+    return j < gatheredParamCount(T)
+               ? pass.model.runParams.data() + run.columns + std::size_t(j) * run.count + from
+               : nullptr;
+  };
+  return {column(0), column(1), column(2)};
+}
+
+// The bounds of the reciprocals of its divisors from element `from` on.
+template <int T>
+derivativeKernels::Reciprocals reciprocals(const EvalRun& run, const Pass& pass, int from) {
+  derivativeKernels::Reciprocals r{};
+  for (int j = 0; j < derivativeKernels::divisorCount(T); ++j) {
+    r.upper[j] = pass.model.runReciprocals.data() + run.reciprocals + 2 * j * run.count + from;
+    r.lower[j] = r.upper[j] + run.count;
+  }
+  return r;
 }
 
 // Contiguous runs from this length go to the vector copies of their loops.
@@ -85,18 +100,16 @@ constexpr int shortestVectorRun = 16;
 // The derivatives of elements from..count - 1 of a gathered run, their inputs from u.
 template <int T>
 void contiguousPart(const EvalRun& run, const Pass& pass, int from, const float* u) {
-  const auto part = [&](int j) {
-    const float* p = column<T>(run, pass, j);
-    return p != nullptr ? p + from : p;
-  };
   const int count = run.count - from;
   const int first = run.firstState + from * derivativeKernels::stateStride(T);
   // A short run costs less as a scalar loop here than as a call of the vector copy.
   if (count < shortestVectorRun) {
-    derivativeKernels::contiguousLoop<T>(count, u, part(0), part(1), part(2), pass.x + first,
-                                         pass.dx + first);
+    derivativeKernels::Divide divide;
+    derivativeKernels::contiguousLoop<T>(count, u, columns<T>(run, pass, from), pass.x + first,
+                                         pass.dx + first, divide);
   } else {
-    derivativeKernels::contiguous<T>(count, u, part(0), part(1), part(2), pass.x + first,
+    derivativeKernels::contiguous<T>(count, u, columns<T>(run, pass, from),
+                                     reciprocals<T>(run, pass, from), pass.x + first,
                                      pass.dx + first);
   }
 }
@@ -116,9 +129,10 @@ void gatheredRun(const EvalRun& run, const Pass& pass) {
         break;
       case EvalRun::statesAfterFirst: {
         const float first = derivativeKernels::input(inputs[0], pass.out, pass.x);
-        derivativeKernels::contiguousLoop<T>(1, &first, column<T>(run, pass, 0),
-                                             column<T>(run, pass, 1), column<T>(run, pass, 2),
-                                             pass.x + run.firstState, pass.dx + run.firstState);
+        derivativeKernels::Divide divide;
+        derivativeKernels::contiguousLoop<T>(1, &first, columns<T>(run, pass, 0),
+                                             pass.x + run.firstState, pass.dx + run.firstState,
+                                             divide);
         contiguousPart<T>(run, pass, 1, pass.x + run.firstInput);
         break;
       }
@@ -142,9 +156,8 @@ void indexedRun(const EvalRun& run, const Pass& pass) {
   if constexpr (gatheredParamCount(T) >= 0) {
     const PreparedModel& model = pass.model;
     derivativeKernels::indexed<T>(run.count, model.runInputs.data() + run.first,
-                                  model.runStates.data() + run.first, column<T>(run, pass, 0),
-                                  column<T>(run, pass, 1), column<T>(run, pass, 2), pass.out,
-                                  pass.x, pass.dx);
+                                  model.runStates.data() + run.first, columns<T>(run, pass, 0),
+                                  pass.out, pass.x, pass.dx);
   }
 }
 
@@ -155,8 +168,9 @@ void plainBlock(const OrderEntry& e, const Pass& pass) {
     float v[3] = {};
     for (int j = 0; j < gatheredParamCount(T); ++j) v[j] = e.values[j];
     const int s = e.firstState - 1;
-    derivativeKernels::derivatives<T>(pass.out[e.input1], 0, v, v + 1, v + 2, pass.x + s,
-                                      pass.dx + s);
+    derivativeKernels::Divide divide;
+    derivativeKernels::derivatives<T>(pass.out[e.input1], 0, {v, v + 1, v + 2}, pass.x + s,
+                                      pass.dx + s, divide);
   } else {
     blockEquations::evaluateBlock<T>(e, pass.t, pass.x, pass.dx, pass.out, pass.noise);
   }

@@ -17,6 +17,7 @@
 #include <cassert>
 
 #include "model/catalogue.h"
+#include "sim/derivative_kernels.h"
 
 namespace trox {
 
@@ -154,8 +155,9 @@ std::vector<int32_t> inputCodes(const PreparedModel& model) {
 
 struct GatherPlan {
   std::vector<int32_t> inputCodes;
-  std::size_t columns = 0;  // parameter columns so far
-  int32_t scratch = 0;      // longest run whose inputs are gathered
+  std::size_t columns = 0;      // parameter columns so far
+  std::size_t reciprocals = 0;  // and columns of reciprocal bounds
+  int32_t scratch = 0;          // longest run whose inputs are gathered
 };
 
 // A gathered run of the given positions (all of one type).
@@ -167,6 +169,7 @@ void appendGathered(PreparedModel& model, const int32_t* positions, int32_t coun
   run.first = static_cast<int32_t>(model.runInputs.size());
   run.count = count;
   run.columns = static_cast<int32_t>(plan.columns);
+  run.reciprocals = static_cast<int32_t>(plan.reciprocals);
   run.firstState = model.evalOrder[positions[0]].firstState - 1;
   // Consecutive states first, then consecutive outputs: either way no copy.
   const int32_t firstBlock = model.evalOrder[positions[0]].input1;
@@ -197,6 +200,7 @@ void appendGathered(PreparedModel& model, const int32_t* positions, int32_t coun
     plan.scratch = std::max(plan.scratch, count);
   }
   plan.columns += std::size_t(gatheredParamCount(run.type)) * count;
+  plan.reciprocals += 2 * std::size_t(derivativeKernels::divisorCount(run.type)) * count;
   model.evalRuns.push_back(run);
 }
 
@@ -252,6 +256,7 @@ void buildEvaluationPlan(PreparedModel& model) {
   plan.inputCodes = inputCodes(model);
   for (const std::vector<int32_t>& positions : byType) appendGatheredType(model, positions, plan);
   model.runParams.assign(plan.columns, 0.0f);
+  model.runReciprocals.assign(plan.reciprocals, 0.0);
   model.runScratch.assign(plan.scratch, 0.0f);
 }
 
@@ -263,6 +268,18 @@ void refreshRunParams(PreparedModel& model) {
     for (int j = 0; j < params; ++j, column += run.count) {
       for (int32_t k = 0; k < run.count; ++k) {
         column[k] = model.evalOrder[model.runPositions[run.first + k]].values[j];
+      }
+    }
+    const float* p1 = model.runParams.data() + run.columns + run.count;
+    const float* p2 = params > 2 ? p1 + run.count : nullptr;
+    double* upper = model.runReciprocals.data() + run.reciprocals;
+    for (int j = 0; j < derivativeKernels::divisorCount(run.type); ++j, upper += 2 * run.count) {
+      double* lower = upper + run.count;
+      for (int32_t k = 0; k < run.count; ++k) {
+        const derivativeKernels::ReciprocalBounds bounds = derivativeKernels::reciprocalBounds(
+            derivativeKernels::divisor(run.type, j, p1[k], p2 != nullptr ? p2[k] : 0));
+        upper[k] = bounds.upper;
+        lower[k] = bounds.lower;
       }
     }
   }

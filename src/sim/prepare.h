@@ -71,8 +71,9 @@ struct EvalRun {
   Inputs inputs = scattered;
   int32_t first = 0;  // perBlock: index into passEntries; else into runInputs and runStates
   int32_t count = 0;
-  int32_t columns = 0;     // gathered runs: offset of the parameter columns in runParams
-  int32_t firstState = 0;  // gathered: 0-based first state of the run's first block
+  int32_t columns = 0;      // gathered runs: offset of the parameter columns in runParams
+  int32_t reciprocals = 0;  // and of the bounds of their divisors' reciprocals in runReciprocals
+  int32_t firstState = 0;   // gathered: 0-based first state of the run's first block
   // contiguous: first block output; contiguousStates: first state;
   // statesAfterFirst: the state the second element reads
   int32_t firstInput = 0;
@@ -95,12 +96,14 @@ struct PreparedModel {
   // the input is the first state s of its block, which the pre-pass copies:
   // reading the state itself spares a read of what was just stored),
   // position and first state (both 0-based; indexed runs read the states from here); the parameter
-  // columns (copies, refreshed with the padded values) and room for the inputs of the longest
-  // contiguous run whose inputs are scattered.
+  // columns (copies, refreshed with the padded values), the bounds of the reciprocals of the
+  // divisors they make, and room for the inputs of the longest contiguous run whose inputs are
+  // scattered.
   std::vector<int32_t> runInputs;
   std::vector<int32_t> runPositions;
   std::vector<int32_t> runStates;
   std::vector<float> runParams;
+  std::vector<double> runReciprocals;
   std::vector<float> runScratch;
   int stateCount = 0;
   bool modelPrepared = false;

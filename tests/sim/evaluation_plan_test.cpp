@@ -176,5 +176,38 @@ TEST(EvaluationPlan, ChainsFedByAnotherBlockReadTheirStates) {
   }
 }
 
+TEST(EvaluationPlan, LongRunsOfDividingTypesFollowTheirParameters) {
+  // Banks fed by one source, long enough for the vector loops, whose
+  // divisions go by the reciprocals the plan keeps: after the parameters
+  // change they must give the plain order's bits for the new values.
+  std::mt19937 rng(9);
+  std::uniform_real_distribution<float> real(0.1f, 2);
+  for (int type : {3, 4, 7, 8, 9}) {
+    resetSimulationForTest();
+    const int source = addBlock(13, {1.5f});
+    std::vector<std::vector<float>> params{{1.5f}};
+    // Every fourth divisor a power of two, whose reciprocal is exact.
+    const auto randomise = [&](std::vector<float>& values, int i) {
+      values = {real(rng), i % 4 == 0 ? 0.5f : real(rng), real(rng)};
+    };
+    for (int i = 0; i < 40; ++i) {
+      randomise(params.emplace_back(), i);
+      addBlock(type, params.back(), source);
+    }
+    Engine& engine = programEngine();
+    ASSERT_TRUE(prepareModel(engine));
+    std::vector<float> x(engine.preparedModel.stateCount + 1);
+    for (float& value : x) value = real(rng);
+    std::vector<float> plainOut, plainDx, out, dx;
+    for (int change = 0; change < 2; ++change) {
+      for (std::size_t n = 1; n < params.size(); ++n) randomise(params[n], int(n) - 1);
+      evaluateWith(false, params, 1.5f, x, out, dx);
+      evaluateWith(true, params, 1.5f, x, plainOut, plainDx);
+      EXPECT_EQ(std::memcmp(dx.data(), plainDx.data(), sizeof(float) * dx.size()), 0)
+          << "type " << type << " change " << change;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace trox
