@@ -47,10 +47,12 @@ void prePass(const Pass& pass) {
   for (const StateCopySpan& span : model.prePassSpans) {
     float* to = out + span.to;
     const float* from = x + span.from;
-    if (span.toStride == 1 && span.fromStride == 1 && span.count >= shortestLibraryCopy) {
+    if (span.toStride != 1 || span.fromStride != 1) {
+      for (int k = 0; k < span.count; ++k) to[k * span.toStride] = from[k * span.fromStride];
+    } else if (span.count >= shortestLibraryCopy) {
       std::memcpy(to, from, sizeof(float) * std::size_t(span.count));
     } else {
-      for (int k = 0; k < span.count; ++k) to[k * span.toStride] = from[k * span.fromStride];
+      for (int k = 0; k < span.count; ++k) to[k] = from[k];
     }
   }
   for (const PrePassEntry& owner : model.prePassOther) {
@@ -74,7 +76,7 @@ void perBlockRun(const EvalRun& run, const Pass& pass) {
 // The parameter columns of a gathered run of type T from its element `from`
 // on; null for the columns the type does not have.
 template <int T>
-derivativeKernels::Columns columns(const EvalRun& run, const Pass& pass, int from) {
+inline derivativeKernels::Columns columns(const EvalRun& run, const Pass& pass, int from) {
   const auto column = [&](int j) -> const float* {
     return j < gatheredParamCount(T)
                ? pass.model.runParams.data() + run.columns + std::size_t(j) * run.count + from
@@ -85,7 +87,7 @@ derivativeKernels::Columns columns(const EvalRun& run, const Pass& pass, int fro
 
 // The bounds of the reciprocals of its divisors from element `from` on.
 template <int T>
-derivativeKernels::Reciprocals reciprocals(const EvalRun& run, const Pass& pass, int from) {
+inline derivativeKernels::Reciprocals reciprocals(const EvalRun& run, const Pass& pass, int from) {
   derivativeKernels::Reciprocals r{};
   for (int j = 0; j < derivativeKernels::divisorCount(T); ++j) {
     r.upper[j] = pass.model.runReciprocals.data() + run.reciprocals + 2 * j * run.count + from;
