@@ -73,6 +73,15 @@ struct MultiplyByReciprocal {
   }
 };
 
+// The quotient a / d from the product by an exact reciprocal: a run whose
+// divisors are all powers of two.
+struct MultiplyExactly {
+  Reciprocals reciprocals;
+  float operator()(double a, double, int j, int k) const {
+    return toStored(a * reciprocals.upper[j][k]);
+  }
+};
+
 // The parameter columns of a run (those a type does not have are null).
 struct Columns {
   const float* p0;
@@ -128,12 +137,17 @@ inline void contiguousLoop(int count, const float* __restrict u, Columns c,
   for (int k = 0; k < count; ++k) derivatives<T>(u[k], k, c, x + s * k, dx + s * k, quotient);
 }
 
-// The same loop in its vector copies, its quotients by reciprocal: a vector
-// division takes as long as a dozen multiplications. When a product was
-// unsure, the run is divided again.
+// The same loop in its vector copies, its quotients by reciprocal (exact
+// when the run says so): a vector division takes as long as a dozen
+// multiplications. When a product was unsure, the run is divided again.
 template <int T>
 TROX_VECTOR_CLONES void contiguous(int count, const float* __restrict u, Columns c, Reciprocals r,
-                                   const float* __restrict x, float* __restrict dx) {
+                                   bool exact, const float* __restrict x, float* __restrict dx) {
+  if (exact) {
+    MultiplyExactly byReciprocal{r};
+    contiguousLoop<T>(count, u, c, x, dx, byReciprocal);
+    return;
+  }
   MultiplyByReciprocal byReciprocal{r};
   contiguousLoop<T>(count, u, c, x, dx, byReciprocal);
   if (byReciprocal.unsure == 0) return;

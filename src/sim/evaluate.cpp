@@ -104,15 +104,21 @@ template <int T>
 void contiguousPart(const EvalRun& run, const Pass& pass, int from, const float* u) {
   const int count = run.count - from;
   const int first = run.firstState + from * derivativeKernels::stateStride(T);
-  // A short run costs less as a scalar loop here than as a call of the vector copy.
-  if (count < shortestVectorRun) {
+  // A short run costs less as a scalar loop here than as a call of the vector
+  // copy, and there the check of the reciprocals' products costs more than
+  // the division saves.
+  if (count >= shortestVectorRun) {
+    derivativeKernels::contiguous<T>(count, u, columns<T>(run, pass, from),
+                                     reciprocals<T>(run, pass, from), run.exactReciprocals,
+                                     pass.x + first, pass.dx + first);
+  } else if (run.exactReciprocals) {
+    derivativeKernels::MultiplyExactly byReciprocal{reciprocals<T>(run, pass, from)};
+    derivativeKernels::contiguousLoop<T>(count, u, columns<T>(run, pass, from), pass.x + first,
+                                         pass.dx + first, byReciprocal);
+  } else {
     derivativeKernels::Divide divide;
     derivativeKernels::contiguousLoop<T>(count, u, columns<T>(run, pass, from), pass.x + first,
                                          pass.dx + first, divide);
-  } else {
-    derivativeKernels::contiguous<T>(count, u, columns<T>(run, pass, from),
-                                     reciprocals<T>(run, pass, from), pass.x + first,
-                                     pass.dx + first);
   }
 }
 

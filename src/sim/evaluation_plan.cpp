@@ -261,7 +261,7 @@ void buildEvaluationPlan(PreparedModel& model) {
 }
 
 void refreshRunParams(PreparedModel& model) {
-  for (const EvalRun& run : model.evalRuns) {
+  for (EvalRun& run : model.evalRuns) {
     const int params = run.kind == EvalRun::perBlock ? 0 : gatheredParamCount(run.type);
     if (params == 0) continue;  // type 11 has no columns, and runParams may hold none at all
     float* column = model.runParams.data() + run.columns;
@@ -273,6 +273,7 @@ void refreshRunParams(PreparedModel& model) {
     const float* p1 = model.runParams.data() + run.columns + run.count;
     const float* p2 = params > 2 ? p1 + run.count : nullptr;
     double* upper = model.runReciprocals.data() + run.reciprocals;
+    run.exactReciprocals = true;
     for (int j = 0; j < derivativeKernels::divisorCount(run.type); ++j, upper += 2 * run.count) {
       double* lower = upper + run.count;
       for (int32_t k = 0; k < run.count; ++k) {
@@ -280,6 +281,7 @@ void refreshRunParams(PreparedModel& model) {
             derivativeKernels::divisor(run.type, j, p1[k], p2 != nullptr ? p2[k] : 0));
         upper[k] = bounds.upper;
         lower[k] = bounds.lower;
+        run.exactReciprocals = run.exactReciprocals && bounds.upper == bounds.lower;
       }
     }
   }

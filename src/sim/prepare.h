@@ -69,6 +69,7 @@ struct EvalRun {
   uint8_t type = 0;
   Kind kind = perBlock;
   Inputs inputs = scattered;
+  bool exactReciprocals = false;  // gathered: every divisor a power of two (none at all counts)
   int32_t first = 0;  // perBlock: index into passEntries; else into runInputs and runStates
   int32_t count = 0;
   int32_t columns = 0;      // gathered runs: offset of the parameter columns in runParams

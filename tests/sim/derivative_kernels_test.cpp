@@ -93,7 +93,7 @@ TEST(ReciprocalQuotient, TiesAndNearTiesAreDividedOrExact) {
 
 // A run of type T with random states and inputs, its divisors from `divisors`.
 template <int T>
-void expectRunGivesDivisionBits(int count, const std::vector<float>& divisors) {
+void expectRunGivesDivisionBits(int count, const std::vector<float>& divisors, bool exact) {
   std::mt19937 rng(11 + T);
   std::uniform_real_distribution<float> real(-2, 2);
   constexpr int s = stateStride(T);
@@ -122,7 +122,7 @@ void expectRunGivesDivisionBits(int count, const std::vector<float>& divisors) {
   const Reciprocals reciprocals{{bounds.data(), bounds.data() + 2 * count},
                                 {bounds.data() + count, bounds.data() + 3 * count}};
   std::vector<float> byVector(s * count), byDivision(s * count);
-  contiguous<T>(count, u.data(), columns, reciprocals, x.data(), byVector.data());
+  contiguous<T>(count, u.data(), columns, reciprocals, exact, x.data(), byVector.data());
   Divide divide;
   contiguousLoop<T>(count, u.data(), columns, x.data(), byDivision.data(), divide);
   for (int i = 0; i < s * count; ++i) {
@@ -131,13 +131,22 @@ void expectRunGivesDivisionBits(int count, const std::vector<float>& divisors) {
 }
 
 TEST(ReciprocalQuotient, VectorRunsOfEveryDividingTypeGiveTheDivisionsBits) {
-  const std::vector<float> divisors = {0.5f, 0.3f, 2, 0.25f, 1.7f, 0.2f, 4, 0.05f};
-  for (int count : {16, 37, 200}) {
-    expectRunGivesDivisionBits<3>(count, divisors);
-    expectRunGivesDivisionBits<4>(count, divisors);
-    expectRunGivesDivisionBits<7>(count, divisors);
-    expectRunGivesDivisionBits<8>(count, divisors);
-    expectRunGivesDivisionBits<9>(count, divisors);
+  // Mixed divisors go by the checked bounds, powers of two alone by the
+  // exact reciprocals.
+  struct Case {
+    std::vector<float> divisors;
+    bool exact;
+  };
+  const Case cases[] = {{{0.5f, 0.3f, 2, 0.25f, 1.7f, 0.2f, 4, 0.05f}, false},
+                        {{0.5f, 2, 0.25f, 4, 0.125f, 1}, true}};
+  for (const Case& c : cases) {
+    for (int count : {16, 37, 200}) {
+      expectRunGivesDivisionBits<3>(count, c.divisors, c.exact);
+      expectRunGivesDivisionBits<4>(count, c.divisors, c.exact);
+      expectRunGivesDivisionBits<7>(count, c.divisors, c.exact);
+      expectRunGivesDivisionBits<8>(count, c.divisors, c.exact);
+      expectRunGivesDivisionBits<9>(count, c.divisors, c.exact);
+    }
   }
 }
 

@@ -176,35 +176,48 @@ TEST(EvaluationPlan, ChainsFedByAnotherBlockReadTheirStates) {
   }
 }
 
-TEST(EvaluationPlan, LongRunsOfDividingTypesFollowTheirParameters) {
-  // Banks fed by one source, long enough for the vector loops, whose
-  // divisions go by the reciprocals the plan keeps: after the parameters
-  // change they must give the plain order's bits for the new values.
+TEST(EvaluationPlan, DividingRunsFollowTheirParameters) {
+  // Banks fed by one source, long enough for the vector loops and short
+  // enough for the scalar ones, whose divisions go by the reciprocals the
+  // plan keeps. The divisors change from mixed to all powers of two (whose
+  // reciprocals are exact) and back: each time the run must give the plain
+  // order's bits for the new values.
   std::mt19937 rng(9);
   std::uniform_real_distribution<float> real(0.1f, 2);
+  enum Divisors { mixed, powersOfTwo };
+  const auto randomise = [&](std::vector<float>& values, int i, Divisors divisors) {
+    const auto divisor = [&] { return divisors == powersOfTwo || i % 4 == 0 ? 0.5f : real(rng); };
+    const float p1 = divisor();
+    values = {real(rng), p1, divisor()};
+  };
   for (int type : {3, 4, 7, 8, 9}) {
-    resetSimulationForTest();
-    const int source = addBlock(13, {1.5f});
-    std::vector<std::vector<float>> params{{1.5f}};
-    // Every fourth divisor a power of two, whose reciprocal is exact.
-    const auto randomise = [&](std::vector<float>& values, int i) {
-      values = {real(rng), i % 4 == 0 ? 0.5f : real(rng), real(rng)};
-    };
-    for (int i = 0; i < 40; ++i) {
-      randomise(params.emplace_back(), i);
-      addBlock(type, params.back(), source);
-    }
-    Engine& engine = programEngine();
-    ASSERT_TRUE(prepareModel(engine));
-    std::vector<float> x(engine.preparedModel.stateCount + 1);
-    for (float& value : x) value = real(rng);
-    std::vector<float> plainOut, plainDx, out, dx;
-    for (int change = 0; change < 2; ++change) {
-      for (std::size_t n = 1; n < params.size(); ++n) randomise(params[n], int(n) - 1);
-      evaluateWith(false, params, 1.5f, x, out, dx);
-      evaluateWith(true, params, 1.5f, x, plainOut, plainDx);
-      EXPECT_EQ(std::memcmp(dx.data(), plainDx.data(), sizeof(float) * dx.size()), 0)
-          << "type " << type << " change " << change;
+    for (int length : {40, 9}) {
+      resetSimulationForTest();
+      const int source = addBlock(13, {1.5f});
+      std::vector<std::vector<float>> params{{1.5f}};
+      for (int i = 0; i < length; ++i) {
+        randomise(params.emplace_back(), i, mixed);
+        addBlock(type, params.back(), source);
+      }
+      Engine& engine = programEngine();
+      ASSERT_TRUE(prepareModel(engine));
+      std::vector<float> x(engine.preparedModel.stateCount + 1);
+      for (float& value : x) value = real(rng);
+      std::vector<float> plainOut, plainDx, out, dx;
+      for (Divisors divisors : {mixed, powersOfTwo, mixed, powersOfTwo}) {
+        for (std::size_t n = 1; n < params.size(); ++n) randomise(params[n], int(n) - 1, divisors);
+        evaluateWith(false, params, 1.5f, x, out, dx);
+        evaluateWith(true, params, 1.5f, x, plainOut, plainDx);
+        EXPECT_EQ(std::memcmp(dx.data(), plainDx.data(), sizeof(float) * dx.size()), 0)
+            << "type " << type << " length " << length << " divisors " << divisors;
+        // A product by an inexact reciprocal is only mostly right: the run
+        // must know which kind it holds.
+        for (const EvalRun& run : engine.preparedModel.evalRuns) {
+          if (run.type != type || run.kind == EvalRun::perBlock) continue;
+          EXPECT_EQ(run.exactReciprocals, divisors == powersOfTwo)
+              << "type " << type << " length " << length;
+        }
+      }
     }
   }
 }
