@@ -22,8 +22,8 @@ constexpr int divisorCount(int type) {
 }
 
 // Divisor j of a block of a gathered type with parameters p1 and p2.
-constexpr double divisor(int type, int j, float p1, float p2) {
-  return type == 4 || type == 9 ? double(p1) * p1 : j == 0 ? p1 : p2;
+constexpr double divisor(int type, int j, double p1, double p2) {
+  return type == 4 || type == 9 ? p1 * p1 : j == 0 ? p1 : p2;
 }
 
 // The quotient a / d rounded to the stored real, by division.
@@ -84,9 +84,9 @@ struct MultiplyExactly {
 
 // The parameter columns of a run (those a type does not have are null).
 struct Columns {
-  const float* p0;
-  const float* p1;
-  const float* p2;
+  const double* p0;
+  const double* p1;
+  const double* p2;
 };
 
 // Element k of a run of type T: input u, states xs and derivatives dxs;
@@ -94,26 +94,26 @@ struct Columns {
 template <int T, typename Quotient>
 inline void derivatives(float u, int k, const Columns& c, const float* xs, float* dxs,
                         Quotient& quotient) {
-  const float *p0 = c.p0, *p1 = c.p1, *p2 = c.p2;
+  const double *p0 = c.p0, *p1 = c.p1, *p2 = c.p2;
   if constexpr (T == 2) {
-    dxs[0] = toStored(double(p0[k]) * u);
+    dxs[0] = toStored(p0[k] * u);
   } else if constexpr (T == 3) {
-    dxs[0] = quotient(double(p0[k]) * u - xs[0], divisor(T, 0, p1[k], 0), 0, k);
+    dxs[0] = quotient(p0[k] * u - xs[0], divisor(T, 0, p1[k], 0), 0, k);
   } else if constexpr (T == 4) {
     dxs[0] = xs[1];
-    dxs[1] = quotient(double(p0[k]) * u - 2.0 * p1[k] * p2[k] * xs[1] - xs[0],
-                      divisor(T, 0, p1[k], p2[k]), 0, k);
+    dxs[1] = quotient(p0[k] * u - 2.0 * p1[k] * p2[k] * xs[1] - xs[0], divisor(T, 0, p1[k], p2[k]),
+                      0, k);
   } else if constexpr (T == 7) {
     dxs[0] = quotient(double(xs[1]) - xs[0], divisor(T, 0, p1[k], p2[k]), 0, k);
-    dxs[1] = quotient(double(p0[k]) * u - xs[1], divisor(T, 1, p1[k], p2[k]), 1, k);
+    dxs[1] = quotient(p0[k] * u - xs[1], divisor(T, 1, p1[k], p2[k]), 1, k);
   } else if constexpr (T == 8) {
     dxs[0] = xs[1];
-    dxs[1] = quotient(double(p0[k]) * u - xs[1], divisor(T, 0, p1[k], 0), 0, k);
+    dxs[1] = quotient(p0[k] * u - xs[1], divisor(T, 0, p1[k], 0), 0, k);
   } else if constexpr (T == 9) {
     dxs[0] = xs[1];
     dxs[1] = xs[2];
-    dxs[2] = quotient(double(p0[k]) * u - 2.0 * p1[k] * p2[k] * xs[2] - xs[1],
-                      divisor(T, 0, p1[k], p2[k]), 0, k);
+    dxs[2] = quotient(p0[k] * u - 2.0 * p1[k] * p2[k] * xs[2] - xs[1], divisor(T, 0, p1[k], p2[k]),
+                      0, k);
   } else if constexpr (T == 11) {
     dxs[0] = toStored(double(u) * u);
   }
@@ -129,30 +129,33 @@ inline void derivatives(float u, int k, const Columns& c, const float* xs, float
 #define TROX_VECTOR_CLONES
 #endif
 
-// A run whose states are contiguous from x and dx, its inputs in u.
-template <int T, typename Quotient>
+// A run whose states are contiguous from x and dx, its inputs in u: one per
+// element, or with InputStep 0 the one input of them all.
+template <int T, int InputStep = 1, typename Quotient>
 inline void contiguousLoop(int count, const float* __restrict u, Columns c,
                            const float* __restrict x, float* __restrict dx, Quotient& quotient) {
   constexpr int s = stateStride(T);
-  for (int k = 0; k < count; ++k) derivatives<T>(u[k], k, c, x + s * k, dx + s * k, quotient);
+  for (int k = 0; k < count; ++k) {
+    derivatives<T>(u[InputStep * k], k, c, x + s * k, dx + s * k, quotient);
+  }
 }
 
 // The same loop in its vector copies, its quotients by reciprocal (exact
 // when the run says so): a vector division takes as long as a dozen
 // multiplications. When a product was unsure, the run is divided again.
-template <int T>
+template <int T, int InputStep = 1>
 TROX_VECTOR_CLONES void contiguous(int count, const float* __restrict u, Columns c, Reciprocals r,
                                    bool exact, const float* __restrict x, float* __restrict dx) {
   if (exact) {
     MultiplyExactly byReciprocal{r};
-    contiguousLoop<T>(count, u, c, x, dx, byReciprocal);
+    contiguousLoop<T, InputStep>(count, u, c, x, dx, byReciprocal);
     return;
   }
   MultiplyByReciprocal byReciprocal{r};
-  contiguousLoop<T>(count, u, c, x, dx, byReciprocal);
+  contiguousLoop<T, InputStep>(count, u, c, x, dx, byReciprocal);
   if (byReciprocal.unsure == 0) return;
   Divide divide;
-  contiguousLoop<T>(count, u, c, x, dx, divide);
+  contiguousLoop<T, InputStep>(count, u, c, x, dx, divide);
 }
 
 // An input as the plan codes it: block output code, or state -1 - code.

@@ -77,7 +77,7 @@ void perBlockRun(const EvalRun& run, const Pass& pass) {
 // on; null for the columns the type does not have.
 template <int T>
 inline derivativeKernels::Columns columns(const EvalRun& run, const Pass& pass, int from) {
-  const auto column = [&](int j) -> const float* {
+  const auto column = [&](int j) -> const double* {
     return j < gatheredParamCount(T)
                ? pass.model.runParams.data() + run.columns + std::size_t(j) * run.count + from
                : nullptr;
@@ -99,8 +99,9 @@ inline derivativeKernels::Reciprocals reciprocals(const EvalRun& run, const Pass
 // Contiguous runs from this length go to the vector copies of their loops.
 constexpr int shortestVectorRun = 16;
 
-// The derivatives of elements from..count - 1 of a gathered run, their inputs from u.
-template <int T>
+// The derivatives of elements from..count - 1 of a gathered run, their inputs
+// from u (with InputStep 0, the one input at u).
+template <int T, int InputStep = 1>
 void contiguousPart(const EvalRun& run, const Pass& pass, int from, const float* u) {
   const int count = run.count - from;
   const int first = run.firstState + from * derivativeKernels::stateStride(T);
@@ -108,17 +109,17 @@ void contiguousPart(const EvalRun& run, const Pass& pass, int from, const float*
   // copy, and there the check of the reciprocals' products costs more than
   // the division saves.
   if (count >= shortestVectorRun) {
-    derivativeKernels::contiguous<T>(count, u, columns<T>(run, pass, from),
-                                     reciprocals<T>(run, pass, from), run.exactReciprocals,
-                                     pass.x + first, pass.dx + first);
+    derivativeKernels::contiguous<T, InputStep>(
+        count, u, columns<T>(run, pass, from), reciprocals<T>(run, pass, from),
+        run.exactReciprocals, pass.x + first, pass.dx + first);
   } else if (run.exactReciprocals) {
     derivativeKernels::MultiplyExactly byReciprocal{reciprocals<T>(run, pass, from)};
-    derivativeKernels::contiguousLoop<T>(count, u, columns<T>(run, pass, from), pass.x + first,
-                                         pass.dx + first, byReciprocal);
+    derivativeKernels::contiguousLoop<T, InputStep>(count, u, columns<T>(run, pass, from),
+                                                    pass.x + first, pass.dx + first, byReciprocal);
   } else {
     derivativeKernels::Divide divide;
-    derivativeKernels::contiguousLoop<T>(count, u, columns<T>(run, pass, from), pass.x + first,
-                                         pass.dx + first, divide);
+    derivativeKernels::contiguousLoop<T, InputStep>(count, u, columns<T>(run, pass, from),
+                                                    pass.x + first, pass.dx + first, divide);
   }
 }
 
@@ -144,11 +145,11 @@ void gatheredRun(const EvalRun& run, const Pass& pass) {
         contiguousPart<T>(run, pass, 1, pass.x + run.firstInput);
         break;
       }
-      case EvalRun::uniform:
-        std::fill(gathered, gathered + run.count,
-                  derivativeKernels::input(inputs[0], pass.out, pass.x));
-        contiguousPart<T>(run, pass, 0, gathered);
+      case EvalRun::uniform: {
+        const float input = derivativeKernels::input(inputs[0], pass.out, pass.x);
+        contiguousPart<T, 0>(run, pass, 0, &input);
         break;
+      }
       case EvalRun::scattered:
         for (int k = 0; k < run.count; ++k) {
           gathered[k] = derivativeKernels::input(inputs[k], pass.out, pass.x);
@@ -173,7 +174,7 @@ void indexedRun(const EvalRun& run, const Pass& pass) {
 template <int T>
 void plainBlock(const OrderEntry& e, const Pass& pass) {
   if constexpr (gatheredParamCount(T) >= 0) {
-    float v[3] = {};
+    double v[3] = {};
     for (int j = 0; j < gatheredParamCount(T); ++j) v[j] = e.values[j];
     const int s = e.firstState - 1;
     derivativeKernels::Divide divide;

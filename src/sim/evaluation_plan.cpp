@@ -195,8 +195,7 @@ void appendGathered(PreparedModel& model, const int32_t* positions, int32_t coun
                : uniform          ? EvalRun::uniform
                                   : EvalRun::scattered;
   run.firstInput = states ? -1 - firstCode : statesAfterFirst ? -1 - secondCode : firstBlock;
-  if (kind == EvalRun::gathered &&
-      (run.inputs == EvalRun::uniform || run.inputs == EvalRun::scattered)) {
+  if (kind == EvalRun::gathered && run.inputs == EvalRun::scattered) {
     plan.scratch = std::max(plan.scratch, count);
   }
   plan.columns += std::size_t(gatheredParamCount(run.type)) * count;
@@ -255,7 +254,7 @@ void buildEvaluationPlan(PreparedModel& model) {
   GatherPlan plan;
   plan.inputCodes = inputCodes(model);
   for (const std::vector<int32_t>& positions : byType) appendGatheredType(model, positions, plan);
-  model.runParams.assign(plan.columns, 0.0f);
+  model.runParams.assign(plan.columns, 0.0);
   model.runReciprocals.assign(plan.reciprocals, 0.0);
   model.runScratch.assign(plan.scratch, 0.0f);
 }
@@ -264,14 +263,14 @@ void refreshRunParams(PreparedModel& model) {
   for (EvalRun& run : model.evalRuns) {
     const int params = run.kind == EvalRun::perBlock ? 0 : gatheredParamCount(run.type);
     if (params == 0) continue;  // type 11 has no columns, and runParams may hold none at all
-    float* column = model.runParams.data() + run.columns;
+    double* column = model.runParams.data() + run.columns;
     for (int j = 0; j < params; ++j, column += run.count) {
       for (int32_t k = 0; k < run.count; ++k) {
         column[k] = model.evalOrder[model.runPositions[run.first + k]].values[j];
       }
     }
-    const float* p1 = model.runParams.data() + run.columns + run.count;
-    const float* p2 = params > 2 ? p1 + run.count : nullptr;
+    const double* p1 = model.runParams.data() + run.columns + run.count;
+    const double* p2 = params > 2 ? p1 + run.count : nullptr;
     double* upper = model.runReciprocals.data() + run.reciprocals;
     run.exactReciprocals = true;
     for (int j = 0; j < derivativeKernels::divisorCount(run.type); ++j, upper += 2 * run.count) {

@@ -38,7 +38,7 @@ void resetPreparedModel(Engine& engine) {
   std::vector<int32_t>().swap(engine.preparedModel.runInputs);
   std::vector<int32_t>().swap(engine.preparedModel.runPositions);
   std::vector<int32_t>().swap(engine.preparedModel.runStates);
-  std::vector<float>().swap(engine.preparedModel.runParams);
+  std::vector<double>().swap(engine.preparedModel.runParams);
   std::vector<double>().swap(engine.preparedModel.runReciprocals);
   std::vector<float>().swap(engine.preparedModel.runScratch);
   engine.preparedModel.stateCount = 0;

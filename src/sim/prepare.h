@@ -97,13 +97,14 @@ struct PreparedModel {
   // the input is the first state s of its block, which the pre-pass copies:
   // reading the state itself spares a read of what was just stored),
   // position and first state (both 0-based; indexed runs read the states from here); the parameter
-  // columns (copies, refreshed with the padded values), the bounds of the reciprocals of the
+  // columns (copies in double, which the equations compute in, refreshed with the padded
+  // values), the bounds of the reciprocals of the
   // divisors they make, and room for the inputs of the longest contiguous run whose inputs are
   // scattered.
   std::vector<int32_t> runInputs;
   std::vector<int32_t> runPositions;
   std::vector<int32_t> runStates;
-  std::vector<float> runParams;
+  std::vector<double> runParams;
   std::vector<double> runReciprocals;
   std::vector<float> runScratch;
   int stateCount = 0;

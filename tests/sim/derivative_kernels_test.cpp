@@ -97,7 +97,8 @@ void expectRunGivesDivisionBits(int count, const std::vector<float>& divisors, b
   std::mt19937 rng(11 + T);
   std::uniform_real_distribution<float> real(-2, 2);
   constexpr int s = stateStride(T);
-  std::vector<float> u(count), p0(count), p1(count), p2(count), x(s * count);
+  std::vector<float> u(count), x(s * count);
+  std::vector<double> p0(count), p1(count), p2(count);  // float values, as the plan keeps them
   for (float& v : u) v = real(rng);
   for (float& v : x) v = real(rng);
   for (int k = 0; k < count; ++k) {
