@@ -65,11 +65,28 @@ void prePass(const Pass& pass) {
   }
 }
 
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A sine's output, from its memo when its time and frequency are the last ones.
+void sine(const OrderEntry& e, const Pass& pass, SineMemo& memo) {
+  const float frequency = e.values[0];
+  if (!sameBits(pass.t, memo.t) || !sameBits(frequency, memo.frequency)) {
+    blockEquations::evaluateBlock<16>(e, pass.t, pass.x, pass.dx, pass.out, pass.noise);
+    memo = {pass.t, frequency, pass.out[e.block]};
+  }
+  pass.out[e.block] = memo.value;
+}
+
 template <int T>
 void perBlockRun(const EvalRun& run, const Pass& pass) {
   const OrderEntry* first = pass.model.passEntries.data() + run.first;
-  for (int k = 0; k < run.count; ++k) {
-    blockEquations::evaluateBlock<T>(first[k], pass.t, pass.x, pass.dx, pass.out, pass.noise);
+  if constexpr (T == 16) {
+    SineMemo* memos = pass.model.sineMemos.data() + run.memos;
+    for (int k = 0; k < run.count; ++k) sine(first[k], pass, memos[k]);
+  } else {
+    for (int k = 0; k < run.count; ++k) {
+      blockEquations::evaluateBlock<T>(first[k], pass.t, pass.x, pass.dx, pass.out, pass.noise);
+    }
   }
 }
 

@@ -136,10 +136,12 @@ void appendPerBlock(PreparedModel& model, int32_t position) {
     EvalRun run;
     run.type = e.type;
     run.first = static_cast<int32_t>(model.passEntries.size());
+    run.memos = static_cast<int32_t>(model.sineMemos.size());
     model.evalRuns.push_back(run);
   }
   ++model.evalRuns.back().count;
   model.passEntries.push_back(e);
+  if (e.type == 16) model.sineMemos.emplace_back();
 }
 
 // Where the runs read each block's output: -1 - s for a block whose output
@@ -236,6 +238,7 @@ void buildEvaluationPlan(PreparedModel& model) {
   buildPrePass(model);
   model.evalRuns.clear();
   model.passEntries.clear();
+  model.sineMemos.clear();
   model.runInputs.clear();
   model.runPositions.clear();
   model.runStates.clear();

@@ -35,6 +35,7 @@ void resetPreparedModel(Engine& engine) {
   std::vector<float>().swap(engine.preparedModel.paddedValues);
   std::vector<EvalRun>().swap(engine.preparedModel.evalRuns);
   std::vector<OrderEntry>().swap(engine.preparedModel.passEntries);
+  std::vector<SineMemo>().swap(engine.preparedModel.sineMemos);
   std::vector<int32_t>().swap(engine.preparedModel.runInputs);
   std::vector<int32_t>().swap(engine.preparedModel.runPositions);
   std::vector<int32_t>().swap(engine.preparedModel.runStates);

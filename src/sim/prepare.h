@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace trox {
@@ -56,6 +57,16 @@ struct StateBlockEntry {
   int16_t position = 0;  // 1-based position in the evaluation order
 };
 
+// A sine source's last output and the time and frequency it came from. The
+// methods evaluate twice at most times (Runge-Kutta's two middle stages, the
+// last stage and the end of the step), and a sine is the one costly function
+// of time alone. NaNs match nothing, so a fresh memo is computed at once.
+struct SineMemo {
+  float t = std::numeric_limits<float>::quiet_NaN();
+  float frequency = std::numeric_limits<float>::quiet_NaN();
+  float value = 0;
+};
+
 // Blocks of one type evaluated as one tight loop. A per-block run evaluates
 // entries of passEntries; a gathered run computes the derivatives of a type
 // with a gatheredParamCount over parameter columns, its inputs read through
@@ -74,6 +85,7 @@ struct EvalRun {
   int32_t count = 0;
   int32_t columns = 0;      // gathered runs: offset of the parameter columns in runParams
   int32_t reciprocals = 0;  // and of the bounds of their divisors' reciprocals in runReciprocals
+  int32_t memos = 0;        // per-block runs of sines: offset of their memos in sineMemos
   int32_t firstState = 0;   // gathered: 0-based first state of the run's first block
   // contiguous: first block output; contiguousStates: first state;
   // statesAfterFirst: the state the second element reads
@@ -93,6 +105,7 @@ struct PreparedModel {
   // then the blocks whose main pass writes derivatives only, by type.
   std::vector<EvalRun> evalRuns;
   std::vector<OrderEntry> passEntries;  // the entries of the per-block runs, in run order
+  std::vector<SineMemo> sineMemos;
   // Gathered runs: each element's input (the block number, or -1 - s when
   // the input is the first state s of its block, which the pre-pass copies:
   // reading the state itself spares a read of what was just stored),

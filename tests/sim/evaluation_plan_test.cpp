@@ -176,6 +176,33 @@ TEST(EvaluationPlan, ChainsFedByAnotherBlockReadTheirStates) {
   }
 }
 
+TEST(EvaluationPlan, SinesFollowTheirTimeAndFrequency) {
+  // A sine keeps its last value for the next evaluation at the same time:
+  // a new frequency, or a time equal but of other bits, must be computed.
+  struct Case {
+    float t;
+    float frequency;
+  };
+  const Case cases[] = {{1, 2},     {1, 2},     {1, 3},         {0.0f, 3},
+                        {-0.0f, 3}, {-0.0f, 3}, {0.5f, -1e30f}, {0.5f, 2}};
+  resetSimulationForTest();
+  const int source = addBlock(16, {2});
+  addBlock(3, {1, 0.5f, 0}, source);
+  Engine& engine = programEngine();
+  ASSERT_TRUE(prepareModel(engine));
+  const std::vector<float> x{0.25f, 0};
+  std::vector<float> plainOut, plainDx, out, dx;
+  for (const Case& c : cases) {
+    const std::vector<std::vector<float>> params{{c.frequency}, {1, 0.5f, 0}};
+    evaluateWith(false, params, c.t, x, out, dx);
+    evaluateWith(true, params, c.t, x, plainOut, plainDx);
+    EXPECT_EQ(std::memcmp(out.data(), plainOut.data(), sizeof(float) * out.size()), 0)
+        << "t " << c.t << " frequency " << c.frequency;
+    EXPECT_EQ(std::memcmp(dx.data(), plainDx.data(), sizeof(float) * dx.size()), 0)
+        << "t " << c.t << " frequency " << c.frequency;
+  }
+}
+
 TEST(EvaluationPlan, DividingRunsFollowTheirParameters) {
   // Banks fed by one source, long enough for the vector loops and short
   // enough for the scalar ones, whose divisions go by the reciprocals the
