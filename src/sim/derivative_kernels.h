@@ -130,12 +130,15 @@ inline void derivatives(float u, int k, const Columns& c, const float* xs, float
 #endif
 
 // A run whose states are contiguous from x and dx, its inputs in u: one per
-// element, or with InputStep 0 the one input of them all.
-template <int T, int InputStep = 1, typename Quotient>
+// element, or with InputStep 0 the one input of them all. With Outputs, the
+// elements' outputs (their first states) go to the consecutive outputs from out.
+template <int T, int InputStep = 1, bool Outputs = false, typename Quotient>
 inline void contiguousLoop(int count, const float* __restrict u, Columns c,
-                           const float* __restrict x, float* __restrict dx, Quotient& quotient) {
+                           const float* __restrict x, float* __restrict dx, Quotient& quotient,
+                           float* __restrict out = nullptr) {
   constexpr int s = stateStride(T);
   for (int k = 0; k < count; ++k) {
+    if constexpr (Outputs) out[k] = x[s * k];
     derivatives<T>(u[InputStep * k], k, c, x + s * k, dx + s * k, quotient);
   }
 }
@@ -143,16 +146,17 @@ inline void contiguousLoop(int count, const float* __restrict u, Columns c,
 // The same loop in its vector copies, its quotients by reciprocal (exact
 // when the run says so): a vector division takes as long as a dozen
 // multiplications. When a product was unsure, the run is divided again.
-template <int T, int InputStep = 1>
+template <int T, int InputStep = 1, bool Outputs = false>
 TROX_VECTOR_CLONES void contiguous(int count, const float* __restrict u, Columns c, Reciprocals r,
-                                   bool exact, const float* __restrict x, float* __restrict dx) {
+                                   bool exact, const float* __restrict x, float* __restrict dx,
+                                   float* __restrict out = nullptr) {
   if (exact) {
     MultiplyExactly byReciprocal{r};
-    contiguousLoop<T, InputStep>(count, u, c, x, dx, byReciprocal);
+    contiguousLoop<T, InputStep, Outputs>(count, u, c, x, dx, byReciprocal, out);
     return;
   }
   MultiplyByReciprocal byReciprocal{r};
-  contiguousLoop<T, InputStep>(count, u, c, x, dx, byReciprocal);
+  contiguousLoop<T, InputStep, Outputs>(count, u, c, x, dx, byReciprocal, out);
   if (byReciprocal.unsure == 0) return;
   Divide divide;
   contiguousLoop<T, InputStep>(count, u, c, x, dx, divide);

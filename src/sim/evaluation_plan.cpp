@@ -31,6 +31,9 @@ namespace {
 // scalar loop costs less than setting up a vector loop.
 constexpr int shortestContiguousRun = 8;
 
+// Runs from this length write the outputs of their blocks themselves.
+constexpr int shortestRunCopyingOutputs = 16;
+
 bool randomType(int type) { return type == 21 || type == 22; }
 
 // Extends the last span with a copy of state from to output to when both
@@ -54,10 +57,11 @@ void appendCopy(std::vector<StateCopySpan>& spans, int32_t to, int32_t from) {
 }
 
 // The blocks whose output the states alone give: the plain copies of a first
-// state apart from the rest, so that their loop is tight. Each block's output
-// depends on its own states only, so neither the split nor the grouping by
-// type changes anything.
-void buildPrePass(PreparedModel& model) {
+// state apart from the rest, so that their loop is tight, and none of a block
+// whose run writes its output and which no per-block entry reads. Each
+// block's output depends on its own states only, so neither the split nor the
+// grouping by type changes anything.
+void buildPrePass(PreparedModel& model, const std::vector<bool>& copiedByRun) {
   model.prePassSpans.clear();
   model.prePassOther.clear();
   std::vector<int32_t> copies;  // positions of the blocks whose output is their first state
@@ -73,7 +77,7 @@ void buildPrePass(PreparedModel& model) {
       if (e.nb < 0 || e.nb >= e.na()) continue;
       entry.kind = PrePassEntry::transferFunction;
     } else if (isNoFeedthroughType(e.type)) {
-      copies.push_back(entry.position);
+      if (!copiedByRun[e.block]) copies.push_back(entry.position);
       continue;
     } else {
       continue;
@@ -232,10 +236,44 @@ void appendGatheredType(PreparedModel& model, const std::vector<int32_t>& positi
   }
 }
 
+// Blocks whose output the main pass's run of them writes, there being no
+// reader before it: in long gathered runs of consecutive blocks of one state
+// each, whose vector loops read the states anyway (strided stores there cost
+// more than the pre-pass's copies, and in short runs the copies are nearly
+// free), and read from the outputs by no per-block entry and no run of
+// consecutive inputs (the other gathered runs read such an output from the
+// state itself).
+std::vector<bool> markRunsCopyingOutputs(PreparedModel& model) {
+  std::vector<bool> read(model.evalOrder.size() + 1, false), copied(read.size(), false);
+  for (const OrderEntry& e : model.passEntries) {
+    read[e.input1] = true;
+    read[e.input2] = true;
+  }
+  for (const EvalRun& run : model.evalRuns) {
+    if (run.kind == EvalRun::perBlock || run.inputs != EvalRun::contiguous) continue;
+    for (int32_t k = 0; k < run.count; ++k) read[run.firstInput + k] = true;
+  }
+  for (EvalRun& run : model.evalRuns) {
+    if (run.kind != EvalRun::gathered || run.type == 11 ||
+        derivativeKernels::stateStride(run.type) != 1 || run.count < shortestRunCopyingOutputs) {
+      continue;
+    }
+    const int32_t* positions = model.runPositions.data() + run.first;
+    const int32_t firstBlock = model.evalOrder[positions[0]].block;
+    bool consecutive = true;
+    for (int32_t k = 1; k < run.count && consecutive; ++k) {
+      consecutive = model.evalOrder[positions[k]].block == firstBlock + k;
+    }
+    if (!consecutive) continue;
+    run.firstOutput = firstBlock;
+    for (int32_t k = 0; k < run.count; ++k) copied[firstBlock + k] = !read[firstBlock + k];
+  }
+  return copied;
+}
+
 }  // namespace
 
 void buildEvaluationPlan(PreparedModel& model) {
-  buildPrePass(model);
   model.evalRuns.clear();
   model.passEntries.clear();
   model.sineMemos.clear();
@@ -257,6 +295,7 @@ void buildEvaluationPlan(PreparedModel& model) {
   GatherPlan plan;
   plan.inputCodes = inputCodes(model);
   for (const std::vector<int32_t>& positions : byType) appendGatheredType(model, positions, plan);
+  buildPrePass(model, markRunsCopyingOutputs(model));
   model.runParams.assign(plan.columns, 0.0);
   model.runReciprocals.assign(plan.reciprocals, 0.0);
   model.runScratch.assign(plan.scratch, 0.0f);

@@ -86,7 +86,10 @@ struct EvalRun {
   int32_t columns = 0;      // gathered runs: offset of the parameter columns in runParams
   int32_t reciprocals = 0;  // and of the bounds of their divisors' reciprocals in runReciprocals
   int32_t memos = 0;        // per-block runs of sines: offset of their memos in sineMemos
-  int32_t firstState = 0;   // gathered: 0-based first state of the run's first block
+  // gathered: the first of the run's consecutive blocks, whose outputs (their
+  // first states) it writes as it reads them; 0 when the pre-pass copies them
+  int32_t firstOutput = 0;
+  int32_t firstState = 0;  // gathered: 0-based first state of the run's first block
   // contiguous: first block output; contiguousStates: first state;
   // statesAfterFirst: the state the second element reads
   int32_t firstInput = 0;

@@ -141,12 +141,15 @@ TEST(EvaluationPlan, RunsGiveTheBitsOfThePlainOrderOnRandomModels) {
 TEST(EvaluationPlan, ChainsFedByAnotherBlockReadTheirStates) {
   // A chain of one type whose first block is fed by a source: the run reads
   // the chain's states where they are, in a scalar loop when it is short and
-  // a vector loop when it is long, and must give the plain order's bits.
+  // a vector loop when it is long, and must give the plain order's bits. A
+  // long run writes its outputs itself, but one that a gain reads (the
+  // readAt-th link, when not 0) must be there before the gain.
   struct Case {
     int type;
     int length;
+    int readAt;
   };
-  const Case cases[] = {{2, 9}, {3, 9}, {2, 40}, {3, 40}};
+  const Case cases[] = {{2, 9, 0}, {3, 9, 0}, {2, 40, 0}, {3, 40, 0}, {3, 40, 20}, {2, 40, 40}};
   std::mt19937 rng(5);
   std::uniform_real_distribution<float> real(-2, 2);
   for (const Case& c : cases) {
@@ -156,6 +159,10 @@ TEST(EvaluationPlan, ChainsFedByAnotherBlockReadTheirStates) {
     for (int i = 0; i < c.length; ++i) {
       params.push_back({1 + 0.01f * float(i), 0.3f + 0.02f * float(i), 0});
       last = addBlock(c.type, params.back(), last);
+    }
+    if (c.readAt != 0) {
+      params.push_back({0.75f});
+      addBlock(43, params.back(), 1 + c.readAt);
     }
     Engine& engine = programEngine();
     ASSERT_TRUE(prepareModel(engine));
@@ -170,9 +177,9 @@ TEST(EvaluationPlan, ChainsFedByAnotherBlockReadTheirStates) {
     evaluateWith(true, params, 1.5f, x, plainOut, plainDx);
     evaluateWith(false, params, 1.5f, x, out, dx);
     EXPECT_EQ(std::memcmp(out.data(), plainOut.data(), sizeof(float) * out.size()), 0)
-        << "type " << c.type << " length " << c.length;
+        << "type " << c.type << " length " << c.length << " read at " << c.readAt;
     EXPECT_EQ(std::memcmp(dx.data(), plainDx.data(), sizeof(float) * dx.size()), 0)
-        << "type " << c.type << " length " << c.length;
+        << "type " << c.type << " length " << c.length << " read at " << c.readAt;
   }
 }
 
