@@ -155,10 +155,17 @@ void gatheredRunWith(const EvalRun& run, const Pass& pass) {
       break;
     case EvalRun::statesAfterFirst: {
       const float first = derivativeKernels::input(inputs[0], pass.out, pass.x);
-      derivativeKernels::Divide divide;
-      derivativeKernels::contiguousLoop<T, 1, Outputs>(
-          1, &first, columns<T>(run, pass, 0), pass.x + run.firstState, pass.dx + run.firstState,
-          divide, pass.out + run.firstOutput);
+      if (run.exactReciprocals) {
+        derivativeKernels::MultiplyExactly byReciprocal{reciprocals<T>(run, pass, 0)};
+        derivativeKernels::contiguousLoop<T, 1, Outputs>(
+            1, &first, columns<T>(run, pass, 0), pass.x + run.firstState, pass.dx + run.firstState,
+            byReciprocal, pass.out + run.firstOutput);
+      } else {
+        derivativeKernels::Divide divide;
+        derivativeKernels::contiguousLoop<T, 1, Outputs>(
+            1, &first, columns<T>(run, pass, 0), pass.x + run.firstState, pass.dx + run.firstState,
+            divide, pass.out + run.firstOutput);
+      }
       contiguousPart<T, Outputs>(run, pass, 1, pass.x + run.firstInput);
       break;
     }
