@@ -143,13 +143,17 @@ TEST(EvaluationPlan, ChainsFedByAnotherBlockReadTheirStates) {
   // the chain's states where they are, in a scalar loop when it is short and
   // a vector loop when it is long, and must give the plain order's bits. A
   // long run writes its outputs itself, but one that a gain reads (the
-  // readAt-th link, when not 0) must be there before the gain.
+  // readAt-th link, when not 0) must be there before the gain. Time
+  // constants that are powers of two go by their exact reciprocals.
   struct Case {
     int type;
     int length;
     int readAt;
+    bool powersOfTwo;
   };
-  const Case cases[] = {{2, 9, 0}, {3, 9, 0}, {2, 40, 0}, {3, 40, 0}, {3, 40, 20}, {2, 40, 40}};
+  const Case cases[] = {{2, 9, 0, false},  {3, 9, 0, false},   {2, 40, 0, false},
+                        {3, 40, 0, false}, {3, 40, 20, false}, {2, 40, 40, false},
+                        {3, 9, 0, true},   {3, 40, 0, true}};
   std::mt19937 rng(5);
   std::uniform_real_distribution<float> real(-2, 2);
   for (const Case& c : cases) {
@@ -157,7 +161,7 @@ TEST(EvaluationPlan, ChainsFedByAnotherBlockReadTheirStates) {
     int last = addBlock(13, {1.5f});
     std::vector<std::vector<float>> params{{1.5f}};
     for (int i = 0; i < c.length; ++i) {
-      params.push_back({1 + 0.01f * float(i), 0.3f + 0.02f * float(i), 0});
+      params.push_back({1 + 0.01f * float(i), c.powersOfTwo ? 0.5f : 0.3f + 0.02f * float(i), 0});
       last = addBlock(c.type, params.back(), last);
     }
     if (c.readAt != 0) {
@@ -177,9 +181,11 @@ TEST(EvaluationPlan, ChainsFedByAnotherBlockReadTheirStates) {
     evaluateWith(true, params, 1.5f, x, plainOut, plainDx);
     evaluateWith(false, params, 1.5f, x, out, dx);
     EXPECT_EQ(std::memcmp(out.data(), plainOut.data(), sizeof(float) * out.size()), 0)
-        << "type " << c.type << " length " << c.length << " read at " << c.readAt;
+        << "type " << c.type << " length " << c.length << " read at " << c.readAt
+        << " powers of two " << c.powersOfTwo;
     EXPECT_EQ(std::memcmp(dx.data(), plainDx.data(), sizeof(float) * dx.size()), 0)
-        << "type " << c.type << " length " << c.length << " read at " << c.readAt;
+        << "type " << c.type << " length " << c.length << " read at " << c.readAt
+        << " powers of two " << c.powersOfTwo;
   }
 }
 
