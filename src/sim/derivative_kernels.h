@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "model/numeric.h"
+#include "sim/vector_clones.h"
 
 namespace trox::derivativeKernels {
 
@@ -118,16 +119,6 @@ inline void derivatives(float u, int k, const Columns& c, const float* xs, float
     dxs[0] = toStored(double(u) * u);
   }
 }
-
-// GCC gives the contiguous loops a second, AVX2 copy, chosen when the program
-// loads: four doubles per operation instead of two. Every operation is
-// rounded alike at any width, and no multiply-add is ever fused, so both
-// copies give the same bits. (Clang does not clone templates.)
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-#define TROX_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define TROX_VECTOR_CLONES
-#endif
 
 // A run whose states are contiguous from x and dx, its inputs in u: one per
 // element, or with InputStep 0 the one input of them all. With Outputs, the

@@ -11,10 +11,12 @@
 #include "sim/run.h"
 #include "sim/settings.h"
 #include "sim/step_guard.h"
+#include "sim/vector_clones.h"
 
 namespace trox {
 
-void integrateEuler(Engine& engine, float tEnd) {
+// Cloned: the stage loops run twice as wide on AVX2.
+TROX_VECTOR_CLONES void integrateEuler(Engine& engine, float tEnd) {
   const int n = engine.preparedModel.stateCount;
   float* __restrict x = workVector(engine, 0);
   float* __restrict dx = workVector(engine, 1);

@@ -15,10 +15,12 @@
 #include "sim/run.h"
 #include "sim/run_check.h"
 #include "sim/settings.h"
+#include "sim/vector_clones.h"
 
 namespace trox {
 
-void integrateKuttaMerson(Engine& engine, float tEnd) {
+// Cloned: the stage loops run twice as wide on AVX2.
+TROX_VECTOR_CLONES void integrateKuttaMerson(Engine& engine, float tEnd) {
   const int n = engine.preparedModel.stateCount;
   float* __restrict x = workVector(engine, 0);
   float* __restrict f0 = workVector(engine, 1);

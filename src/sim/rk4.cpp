@@ -12,10 +12,12 @@
 #include "sim/run.h"
 #include "sim/settings.h"
 #include "sim/step_guard.h"
+#include "sim/vector_clones.h"
 
 namespace trox {
 
-void integrateRungeKutta(Engine& engine, float tEnd) {
+// Cloned: the stage loops run twice as wide on AVX2.
+TROX_VECTOR_CLONES void integrateRungeKutta(Engine& engine, float tEnd) {
   const int n = engine.preparedModel.stateCount;
   // Distinct vectors of the work area: the stage loops may be vectorised.
   float* __restrict x = workVector(engine, 0);
