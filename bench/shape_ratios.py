@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """The README table of shapes_bench: engine / reference per shape, method and size.
 
-Reads Google Benchmark's JSON output (with or without repetitions; the median
-of the repetitions is taken, CPU time, which other work on the machine
-disturbs less than wall time) and prints one Markdown row per shape and method.
+Reads Google Benchmark's JSON output (with or without repetitions) and prints
+one Markdown row per shape and method. Each time is the least CPU time of the
+repetitions: other work on the machine only ever adds time, and CPU time less
+than wall time.
 """
 import json
-import statistics
 import sys
 from collections import defaultdict
 
@@ -18,15 +18,15 @@ def main(path):
             if b.get("run_type") == "aggregate":
                 continue
             times[b["run_name"] if "run_name" in b else b["name"]].append(b["cpu_time"])
-    median = {name: statistics.median(values) for name, values in times.items()}
+    least = {name: min(values) for name, values in times.items()}
     rows = defaultdict(dict)
     worst = []
-    for name, engine in median.items():
+    for name, engine in least.items():
         shape, method, size, kind = name.split("/")
         if kind != "engine":
             continue
-        o2 = median[f"{shape}/{method}/{size}/O2"]
-        o3 = median[f"{shape}/{method}/{size}/O3"]
+        o2 = least[f"{shape}/{method}/{size}/O2"]
+        o3 = least[f"{shape}/{method}/{size}/O3"]
         rows[(shape, method)][int(size)] = (engine / o2, engine / o3)
         limit2, limit3 = (2.0, None) if int(size) == 10 else (1.5, 2.0)
         if engine / o2 > limit2 or (limit3 and engine / o3 > limit3):
