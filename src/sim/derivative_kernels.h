@@ -90,67 +90,78 @@ struct Columns {
   const double* p2;
 };
 
+// What a contiguous loop is compiled for: the properties of its run.
+enum LoopTraits : int {
+  eachInput = 0,
+  oneInput = 1,       // one input for every element
+  writesOutputs = 2,  // the elements' outputs (their first states) too
+  unitGains = 4,      // every gain (column 0) is 1, whose products are the inputs themselves
+};
+
 // Element k of a run of type T: input u, states xs and derivatives dxs;
 // quotient(a, d, j, k) gives a / d, d the divisor j of the element.
-template <int T, typename Quotient>
+template <int T, int Traits = eachInput, typename Quotient>
 inline void derivatives(float u, int k, const Columns& c, const float* xs, float* dxs,
                         Quotient& quotient) {
   const double *p0 = c.p0, *p1 = c.p1, *p2 = c.p2;
+  // The gain times the input; type 11 has no gain column.
+  const auto gained = [&] { return Traits & unitGains ? double(u) : p0[k] * u; };
   if constexpr (T == 2) {
-    dxs[0] = toStored(p0[k] * u);
+    dxs[0] = toStored(gained());
   } else if constexpr (T == 3) {
-    dxs[0] = quotient(p0[k] * u - xs[0], divisor(T, 0, p1[k], 0), 0, k);
+    dxs[0] = quotient(gained() - xs[0], divisor(T, 0, p1[k], 0), 0, k);
   } else if constexpr (T == 4) {
     dxs[0] = xs[1];
-    dxs[1] = quotient(p0[k] * u - 2.0 * p1[k] * p2[k] * xs[1] - xs[0], divisor(T, 0, p1[k], p2[k]),
-                      0, k);
+    dxs[1] =
+        quotient(gained() - 2.0 * p1[k] * p2[k] * xs[1] - xs[0], divisor(T, 0, p1[k], p2[k]), 0, k);
   } else if constexpr (T == 7) {
     dxs[0] = quotient(double(xs[1]) - xs[0], divisor(T, 0, p1[k], p2[k]), 0, k);
-    dxs[1] = quotient(p0[k] * u - xs[1], divisor(T, 1, p1[k], p2[k]), 1, k);
+    dxs[1] = quotient(gained() - xs[1], divisor(T, 1, p1[k], p2[k]), 1, k);
   } else if constexpr (T == 8) {
     dxs[0] = xs[1];
-    dxs[1] = quotient(p0[k] * u - xs[1], divisor(T, 0, p1[k], 0), 0, k);
+    dxs[1] = quotient(gained() - xs[1], divisor(T, 0, p1[k], 0), 0, k);
   } else if constexpr (T == 9) {
     dxs[0] = xs[1];
     dxs[1] = xs[2];
-    dxs[2] = quotient(p0[k] * u - 2.0 * p1[k] * p2[k] * xs[2] - xs[1], divisor(T, 0, p1[k], p2[k]),
-                      0, k);
+    dxs[2] =
+        quotient(gained() - 2.0 * p1[k] * p2[k] * xs[2] - xs[1], divisor(T, 0, p1[k], p2[k]), 0, k);
   } else if constexpr (T == 11) {
     dxs[0] = toStored(double(u) * u);
   }
 }
 
-// A run whose states are contiguous from x and dx, its inputs in u: one per
-// element, or with InputStep 0 the one input of them all. With Outputs, the
-// elements' outputs (their first states) go to the consecutive outputs from out.
-template <int T, int InputStep = 1, bool Outputs = false, typename Quotient>
+// A run whose states are contiguous from x and dx, its inputs in u (with
+// oneInput, the one input at u); with writesOutputs, the elements' outputs go
+// to the consecutive outputs from out.
+template <int T, int Traits = eachInput, typename Quotient>
 inline void contiguousLoop(int count, const float* __restrict u, Columns c,
                            const float* __restrict x, float* __restrict dx, Quotient& quotient,
                            float* __restrict out = nullptr) {
   constexpr int s = stateStride(T);
+  constexpr int inputStep = Traits & oneInput ? 0 : 1;
   for (int k = 0; k < count; ++k) {
-    if constexpr (Outputs) out[k] = x[s * k];
-    derivatives<T>(u[InputStep * k], k, c, x + s * k, dx + s * k, quotient);
+    if constexpr ((Traits & writesOutputs) != 0) out[k] = x[s * k];
+    derivatives<T, Traits>(u[inputStep * k], k, c, x + s * k, dx + s * k, quotient);
   }
 }
 
 // The same loop in its vector copies, its quotients by reciprocal (exact
 // when the run says so): a vector division takes as long as a dozen
 // multiplications. When a product was unsure, the run is divided again.
-template <int T, int InputStep = 1, bool Outputs = false>
+template <int T, int Traits = eachInput>
 TROX_VECTOR_CLONES void contiguous(int count, const float* __restrict u, Columns c, Reciprocals r,
                                    bool exact, const float* __restrict x, float* __restrict dx,
                                    float* __restrict out = nullptr) {
   if (exact) {
     MultiplyExactly byReciprocal{r};
-    contiguousLoop<T, InputStep, Outputs>(count, u, c, x, dx, byReciprocal, out);
+    contiguousLoop<T, Traits>(count, u, c, x, dx, byReciprocal, out);
     return;
   }
   MultiplyByReciprocal byReciprocal{r};
-  contiguousLoop<T, InputStep, Outputs>(count, u, c, x, dx, byReciprocal, out);
+  contiguousLoop<T, Traits>(count, u, c, x, dx, byReciprocal, out);
   if (byReciprocal.unsure == 0) return;
   Divide divide;
-  contiguousLoop<T, InputStep>(count, u, c, x, dx, divide);
+  contiguousLoop<T, Traits & ~writesOutputs>(count, u, c, x, dx, divide);
 }
 
 // An input as the plan codes it: block output code, or state -1 - code.

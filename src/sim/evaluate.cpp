@@ -117,68 +117,70 @@ inline derivativeKernels::Reciprocals reciprocals(const EvalRun& run, const Pass
 constexpr int shortestVectorRun = 16;
 
 // The derivatives of elements from..count - 1 of a gathered run, their inputs
-// from u (with InputStep 0, the one input at u); with Outputs, their outputs too.
-template <int T, bool Outputs, int InputStep = 1>
+// from u, compiled for the run's traits.
+template <int T, int Traits>
 void contiguousPart(const EvalRun& run, const Pass& pass, int from, const float* u) {
   const int count = run.count - from;
   const int first = run.firstState + from * derivativeKernels::stateStride(T);
-  float* out = Outputs ? pass.out + run.firstOutput + from : nullptr;
+  float* out =
+      Traits & derivativeKernels::writesOutputs ? pass.out + run.firstOutput + from : nullptr;
   // A short run costs less as a scalar loop here than as a call of the vector
   // copy, and there the check of the reciprocals' products costs more than
   // the division saves.
   if (count >= shortestVectorRun) {
-    derivativeKernels::contiguous<T, InputStep, Outputs>(
-        count, u, columns<T>(run, pass, from), reciprocals<T>(run, pass, from),
-        run.exactReciprocals, pass.x + first, pass.dx + first, out);
+    derivativeKernels::contiguous<T, Traits>(count, u, columns<T>(run, pass, from),
+                                             reciprocals<T>(run, pass, from), run.exactReciprocals,
+                                             pass.x + first, pass.dx + first, out);
   } else if (run.exactReciprocals) {
     derivativeKernels::MultiplyExactly byReciprocal{reciprocals<T>(run, pass, from)};
-    derivativeKernels::contiguousLoop<T, InputStep, Outputs>(
+    derivativeKernels::contiguousLoop<T, Traits>(
         count, u, columns<T>(run, pass, from), pass.x + first, pass.dx + first, byReciprocal, out);
   } else {
     derivativeKernels::Divide divide;
-    derivativeKernels::contiguousLoop<T, InputStep, Outputs>(
-        count, u, columns<T>(run, pass, from), pass.x + first, pass.dx + first, divide, out);
+    derivativeKernels::contiguousLoop<T, Traits>(count, u, columns<T>(run, pass, from),
+                                                 pass.x + first, pass.dx + first, divide, out);
   }
 }
 
-template <int T, bool Outputs>
+template <int T, int Traits>
 void gatheredRunWith(const EvalRun& run, const Pass& pass) {
   PreparedModel& model = pass.model;
   const int32_t* inputs = model.runInputs.data() + run.first;
   float* gathered = model.runScratch.data();
   switch (run.inputs) {
     case EvalRun::contiguous:
-      contiguousPart<T, Outputs>(run, pass, 0, pass.out + run.firstInput);
+      contiguousPart<T, Traits>(run, pass, 0, pass.out + run.firstInput);
       break;
     case EvalRun::contiguousStates:
-      contiguousPart<T, Outputs>(run, pass, 0, pass.x + run.firstInput);
+      contiguousPart<T, Traits>(run, pass, 0, pass.x + run.firstInput);
       break;
     case EvalRun::statesAfterFirst: {
       const float first = derivativeKernels::input(inputs[0], pass.out, pass.x);
+      float* out = pass.out + run.firstOutput;
       if (run.exactReciprocals) {
         derivativeKernels::MultiplyExactly byReciprocal{reciprocals<T>(run, pass, 0)};
-        derivativeKernels::contiguousLoop<T, 1, Outputs>(
-            1, &first, columns<T>(run, pass, 0), pass.x + run.firstState, pass.dx + run.firstState,
-            byReciprocal, pass.out + run.firstOutput);
+        derivativeKernels::contiguousLoop<T, Traits>(1, &first, columns<T>(run, pass, 0),
+                                                     pass.x + run.firstState,
+                                                     pass.dx + run.firstState, byReciprocal, out);
       } else {
         derivativeKernels::Divide divide;
-        derivativeKernels::contiguousLoop<T, 1, Outputs>(
-            1, &first, columns<T>(run, pass, 0), pass.x + run.firstState, pass.dx + run.firstState,
-            divide, pass.out + run.firstOutput);
+        derivativeKernels::contiguousLoop<T, Traits>(1, &first, columns<T>(run, pass, 0),
+                                                     pass.x + run.firstState,
+                                                     pass.dx + run.firstState, divide, out);
       }
-      contiguousPart<T, Outputs>(run, pass, 1, pass.x + run.firstInput);
+      contiguousPart<T, Traits>(run, pass, 1, pass.x + run.firstInput);
       break;
     }
     case EvalRun::uniform: {
       const float input = derivativeKernels::input(inputs[0], pass.out, pass.x);
-      contiguousPart<T, Outputs, 0>(run, pass, 0, &input);
+      contiguousPart<T, Traits | derivativeKernels::oneInput>(run, pass, 0, &input);
       break;
     }
     case EvalRun::scattered:
       for (int k = 0; k < run.count; ++k) {
         gathered[k] = derivativeKernels::input(inputs[k], pass.out, pass.x);
       }
-      contiguousPart<T, Outputs>(run, pass, 0, gathered);
+      contiguousPart<T, Traits>(run, pass, 0, gathered);
       break;
   }
 }
@@ -186,10 +188,15 @@ void gatheredRunWith(const EvalRun& run, const Pass& pass) {
 template <int T>
 void gatheredRun(const EvalRun& run, const Pass& pass) {
   if constexpr (gatheredParamCount(T) >= 0) {
-    if (run.firstOutput != 0) {
-      gatheredRunWith<T, true>(run, pass);
+    using derivativeKernels::unitGains;
+    using derivativeKernels::writesOutputs;
+    const bool outputs = run.firstOutput != 0;
+    if (run.unitGains) {
+      outputs ? gatheredRunWith<T, writesOutputs | unitGains>(run, pass)
+              : gatheredRunWith<T, unitGains>(run, pass);
     } else {
-      gatheredRunWith<T, false>(run, pass);
+      outputs ? gatheredRunWith<T, writesOutputs>(run, pass)
+              : gatheredRunWith<T, derivativeKernels::eachInput>(run, pass);
     }
   }
 }

@@ -311,6 +311,8 @@ void refreshRunParams(PreparedModel& model) {
         column[k] = model.evalOrder[model.runPositions[run.first + k]].values[j];
       }
     }
+    const double* gains = model.runParams.data() + run.columns;
+    run.unitGains = std::all_of(gains, gains + run.count, [](double gain) { return gain == 1; });
     const double* p1 = model.runParams.data() + run.columns + run.count;
     const double* p2 = params > 2 ? p1 + run.count : nullptr;
     double* upper = model.runReciprocals.data() + run.reciprocals;

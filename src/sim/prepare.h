@@ -81,6 +81,7 @@ struct EvalRun {
   Kind kind = perBlock;
   Inputs inputs = scattered;
   bool exactReciprocals = false;  // gathered: every divisor a power of two (none at all counts)
+  bool unitGains = false;         // gathered: every gain (the first parameter) 1
   int32_t first = 0;  // perBlock: index into passEntries; else into runInputs and runStates
   int32_t count = 0;
   int32_t columns = 0;      // gathered runs: offset of the parameter columns in runParams

@@ -216,19 +216,29 @@ TEST(EvaluationPlan, SinesFollowTheirTimeAndFrequency) {
   }
 }
 
-TEST(EvaluationPlan, DividingRunsFollowTheirParameters) {
+TEST(EvaluationPlan, BanksFollowTheirParameters) {
   // Banks fed by one source, long enough for the vector loops and short
   // enough for the scalar ones, whose divisions go by the reciprocals the
-  // plan keeps. The divisors change from mixed to all powers of two (whose
-  // reciprocals are exact) and back: each time the run must give the plain
+  // plan keeps and whose gains of 1 it skips. The divisors change from mixed
+  // to all powers of two (whose reciprocals are exact) and back, the gains
+  // from any to all 1 and back: each time the run must give the plain
   // order's bits for the new values.
   std::mt19937 rng(9);
   std::uniform_real_distribution<float> real(0.1f, 2);
   enum Divisors { mixed, powersOfTwo };
-  const auto randomise = [&](std::vector<float>& values, int i, Divisors divisors) {
-    const auto divisor = [&] { return divisors == powersOfTwo || i % 4 == 0 ? 0.5f : real(rng); };
+  struct Round {
+    Divisors divisors;
+    bool unitGains;
+  };
+  const Round rounds[] = {
+      {mixed, false}, {powersOfTwo, true}, {mixed, true}, {powersOfTwo, false}, {mixed, false}};
+  const auto randomise = [&](std::vector<float>& values, int i, Round round) {
+    const auto divisor = [&] {
+      return round.divisors == powersOfTwo || i % 4 == 0 ? 0.5f : real(rng);
+    };
+    const float gain = round.unitGains || i % 4 == 1 ? 1.0f : real(rng);
     const float p1 = divisor();
-    values = {real(rng), p1, divisor()};
+    values = {gain, p1, divisor()};
   };
   for (int type : {3, 4, 7, 8, 9}) {
     for (int length : {40, 9}) {
@@ -236,7 +246,7 @@ TEST(EvaluationPlan, DividingRunsFollowTheirParameters) {
       const int source = addBlock(13, {1.5f});
       std::vector<std::vector<float>> params{{1.5f}};
       for (int i = 0; i < length; ++i) {
-        randomise(params.emplace_back(), i, mixed);
+        randomise(params.emplace_back(), i, rounds[0]);
         addBlock(type, params.back(), source);
       }
       Engine& engine = programEngine();
@@ -244,18 +254,20 @@ TEST(EvaluationPlan, DividingRunsFollowTheirParameters) {
       std::vector<float> x(engine.preparedModel.stateCount + 1);
       for (float& value : x) value = real(rng);
       std::vector<float> plainOut, plainDx, out, dx;
-      for (Divisors divisors : {mixed, powersOfTwo, mixed, powersOfTwo}) {
-        for (std::size_t n = 1; n < params.size(); ++n) randomise(params[n], int(n) - 1, divisors);
+      for (const Round& round : rounds) {
+        for (std::size_t n = 1; n < params.size(); ++n) randomise(params[n], int(n) - 1, round);
         evaluateWith(false, params, 1.5f, x, out, dx);
         evaluateWith(true, params, 1.5f, x, plainOut, plainDx);
         EXPECT_EQ(std::memcmp(dx.data(), plainDx.data(), sizeof(float) * dx.size()), 0)
-            << "type " << type << " length " << length << " divisors " << divisors;
-        // A product by an inexact reciprocal is only mostly right: the run
-        // must know which kind it holds.
+            << "type " << type << " length " << length << " divisors " << round.divisors
+            << " unit gains " << round.unitGains;
+        // A product by an inexact reciprocal is only mostly right, and a gain
+        // skipped must be 1: the run must know which kind it holds.
         for (const EvalRun& run : engine.preparedModel.evalRuns) {
           if (run.type != type || run.kind == EvalRun::perBlock) continue;
-          EXPECT_EQ(run.exactReciprocals, divisors == powersOfTwo)
+          EXPECT_EQ(run.exactReciprocals, round.divisors == powersOfTwo)
               << "type " << type << " length " << length;
+          EXPECT_EQ(run.unitGains, round.unitGains) << "type " << type << " length " << length;
         }
       }
     }
