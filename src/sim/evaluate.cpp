@@ -40,6 +40,13 @@ struct Pass {
 // loop, whose element stores also let the main pass read them back at once.
 constexpr int shortestLibraryCopy = 32;
 
+// The first states of a run of blocks of FromStride states each, to
+// consecutive outputs: a constant stride, which the compiler vectorises.
+template <int FromStride>
+void copyEvery(int count, float* __restrict to, const float* __restrict from) {
+  for (int k = 0; k < count; ++k) to[k] = from[k * FromStride];
+}
+
 void prePass(const Pass& pass) {
   const PreparedModel& model = pass.model;
   float* __restrict out = pass.out;
@@ -47,7 +54,11 @@ void prePass(const Pass& pass) {
   for (const StateCopySpan& span : model.prePassSpans) {
     float* to = out + span.to;
     const float* from = x + span.from;
-    if (span.toStride != 1 || span.fromStride != 1) {
+    if (span.toStride == 1 && span.fromStride == 2) {
+      copyEvery<2>(span.count, to, from);
+    } else if (span.toStride == 1 && span.fromStride == 3) {
+      copyEvery<3>(span.count, to, from);
+    } else if (span.toStride != 1 || span.fromStride != 1) {
       for (int k = 0; k < span.count; ++k) to[k * span.toStride] = from[k * span.fromStride];
     } else if (span.count >= shortestLibraryCopy) {
       std::memcpy(to, from, sizeof(float) * std::size_t(span.count));

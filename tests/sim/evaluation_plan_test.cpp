@@ -222,7 +222,7 @@ TEST(EvaluationPlan, BanksFollowTheirParameters) {
   // plan keeps and whose gains of 1 it skips. The divisors change from mixed
   // to all powers of two (whose reciprocals are exact) and back, the gains
   // from any to all 1 and back: each time the run must give the plain
-  // order's bits for the new values.
+  // order's bits for the new values, and the outputs their states.
   std::mt19937 rng(9);
   std::uniform_real_distribution<float> real(0.1f, 2);
   enum Divisors { mixed, powersOfTwo };
@@ -261,6 +261,9 @@ TEST(EvaluationPlan, BanksFollowTheirParameters) {
         EXPECT_EQ(std::memcmp(dx.data(), plainDx.data(), sizeof(float) * dx.size()), 0)
             << "type " << type << " length " << length << " divisors " << round.divisors
             << " unit gains " << round.unitGains;
+        // The outputs, the first states of one, two or three, copied alike.
+        EXPECT_EQ(std::memcmp(out.data(), plainOut.data(), sizeof(float) * out.size()), 0)
+            << "type " << type << " length " << length;
         // A product by an inexact reciprocal is only mostly right, and a gain
         // skipped must be 1: the run must know which kind it holds.
         for (const EvalRun& run : engine.preparedModel.evalRuns) {
