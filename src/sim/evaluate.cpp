@@ -66,6 +66,7 @@ void prePass(const Pass& pass) {
       for (int k = 0; k < span.count; ++k) to[k] = from[k];
     }
   }
+  for (const auto& [block, value] : model.prePassConstants) out[block] = *value;
   for (const PrePassEntry& owner : model.prePassOther) {
     if (owner.kind == PrePassEntry::meanSquare) {
       out[owner.block] = pass.t != 0 ? toStored(double(x[owner.state]) / pass.t) : x[owner.state];

@@ -10,7 +10,7 @@
 // gives one run per type and level. The random sources (types 21 and 22)
 // draw from one generator and share the spare deviate, so they keep their
 // order: their level never falls below the previous one's, and both types
-// sort as one.
+// sort as one. The constant sources depend on nothing: the pre-pass sets them.
 #include "sim/evaluation_plan.h"
 
 #include <algorithm>
@@ -35,6 +35,9 @@ constexpr int shortestContiguousRun = 8;
 constexpr int shortestRunCopyingOutputs = 16;
 
 bool randomType(int type) { return type == 21 || type == 22; }
+
+// A constant source has no part in the main pass: the pre-pass sets it.
+bool constantSource(const OrderEntry& e) { return e.type == 13; }
 
 // Extends the last span with a copy of state from to output to when both
 // continue its strides; a second element sets the strides.
@@ -84,6 +87,10 @@ void buildPrePass(PreparedModel& model, const std::vector<bool>& copiedByRun) {
     }
     model.prePassOther.push_back(entry);
   }
+  model.prePassConstants.clear();
+  for (const OrderEntry& e : model.evalOrder) {
+    if (constantSource(e)) model.prePassConstants.emplace_back(e.block, e.values);
+  }
   // By type, then position: a total order, so that a plain sort (which, unlike a
   // stable one, needs no buffer of its own) gives the order a stable sort would.
   std::sort(copies.begin(), copies.end(), [&](int32_t a, int32_t b) {
@@ -96,7 +103,7 @@ void buildPrePass(PreparedModel& model, const std::vector<bool>& copiedByRun) {
   }
 }
 
-// Positions of the blocks that give outputs, ordered by (level, type).
+// Positions of the blocks that give outputs in the main pass, ordered by (level, type).
 std::vector<int32_t> outputOrder(const PreparedModel& model) {
   const std::vector<OrderEntry>& order = model.evalOrder;
   const int count = static_cast<int>(order.size());
@@ -108,12 +115,12 @@ std::vector<int32_t> outputOrder(const PreparedModel& model) {
   const auto inputLevel = [&](int input, int32_t& into) {
     if (input < 1 || input > count) return;
     const int32_t m = positionOf[input];
-    if (m < 0 || derivativeOnly(order[m])) return;
+    if (m < 0 || derivativeOnly(order[m]) || constantSource(order[m])) return;
     into = std::max(into, level[m] + 1);
   };
   for (int p = 0; p < count; ++p) {
     const OrderEntry& e = order[p];
-    if (derivativeOnly(e)) continue;
+    if (derivativeOnly(e) || constantSource(e)) continue;
     int32_t own = 0;
     inputLevel(e.input1, own);
     if (isTwoInputType(e.type)) inputLevel(e.input2, own);

@@ -32,6 +32,7 @@ void resetPreparedModel(Engine& engine) {
   std::vector<StateBlockEntry>().swap(engine.preparedModel.stateBlockList);
   std::vector<StateCopySpan>().swap(engine.preparedModel.prePassSpans);
   std::vector<PrePassEntry>().swap(engine.preparedModel.prePassOther);
+  std::vector<std::pair<int32_t, const float*>>().swap(engine.preparedModel.prePassConstants);
   std::vector<float>().swap(engine.preparedModel.paddedValues);
   std::vector<EvalRun>().swap(engine.preparedModel.evalRuns);
   std::vector<OrderEntry>().swap(engine.preparedModel.passEntries);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace trox {
@@ -103,7 +104,10 @@ struct PreparedModel {
   // blocks of one type repeated through the model make one strided span.
   std::vector<StateCopySpan> prePassSpans;
   std::vector<PrePassEntry> prePassOther;  // type 11 and type 1, after them
-  std::vector<float> paddedValues;         // 6 values per block with a short array
+  // The constant sources, which depend on nothing: their outputs and values
+  // (in the block's own or padded array), set before the main pass too.
+  std::vector<std::pair<int32_t, const float*>> prePassConstants;
+  std::vector<float> paddedValues;  // 6 values per block with a short array
   // The main pass: the blocks that give outputs, ordered by dependency level
   // and, within a level, by type, so that blocks of one type make one run;
   // then the blocks whose main pass writes derivatives only, by type.
