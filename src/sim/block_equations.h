@@ -34,18 +34,19 @@ inline float gaussian(float m0, NoiseSource& noise) {
   return toStored(double(r1) * f + m0);
 }
 
+// The last interval that holds u gives the output (the abscissae need not
+// rise), so the search runs from the end.
 inline float table(const float* params, int paramCount, float u) {
   const int h = paramCount / 2;
   const float* xs = params;
   const float* ys = params + h;
-  float y = 0;
-  for (int i = 0; i + 1 < h; ++i) {
+  for (int i = h - 2; i >= 0; --i) {
     if (xs[i] <= u && u < xs[i + 1]) {
-      y = toStored(ys[i] +
-                   (double(u) - xs[i]) * (double(ys[i + 1]) - ys[i]) / (double(xs[i + 1]) - xs[i]));
+      return toStored(ys[i] + (double(u) - xs[i]) * (double(ys[i + 1]) - ys[i]) /
+                                  (double(xs[i + 1]) - xs[i]));
     }
   }
-  return y;
+  return 0;
 }
 
 // Type 1: w and the derivatives of the internal variable; the output when it feeds through.
