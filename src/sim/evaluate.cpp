@@ -95,6 +95,17 @@ void perBlockRun(const EvalRun& run, const Pass& pass) {
   if constexpr (T == 16) {
     SineMemo* memos = pass.model.sineMemos.data() + run.memos;
     for (int k = 0; k < run.count; ++k) sine(first[k], pass, memos[k]);
+  } else if constexpr (T == 21 || T == 22) {
+    // The generator and the spare deviate in locals for the run, so that
+    // they stay in registers: the outputs' stores cannot reach them.
+    RandomGenerator random = pass.noise.random;
+    NoiseMemory memory = pass.noise.memory;
+    NoiseSource local{random, memory};
+    for (int k = 0; k < run.count; ++k) {
+      blockEquations::evaluateBlock<T>(first[k], pass.t, pass.x, pass.dx, pass.out, local);
+    }
+    pass.noise.random = random;
+    pass.noise.memory = memory;
   } else {
     for (int k = 0; k < run.count; ++k) {
       blockEquations::evaluateBlock<T>(first[k], pass.t, pass.x, pass.dx, pass.out, pass.noise);

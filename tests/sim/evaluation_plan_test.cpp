@@ -216,6 +216,28 @@ TEST(EvaluationPlan, SinesFollowTheirTimeAndFrequency) {
   }
 }
 
+TEST(EvaluationPlan, NoiseCarriesItsGeneratorAndSpareToTheNextEvaluation) {
+  // Three noise blocks draw a pair and a half: the spare and the generator
+  // must reach the next evaluation as the plain order leaves them.
+  resetSimulationForTest();
+  for (int k = 0; k < 3; ++k) addBlock(22, {0.5f});
+  addBlock(21, {1});
+  Engine& engine = programEngine();
+  ASSERT_TRUE(prepareModel(engine));
+  RandomGenerator planRandom, plainRandom;
+  NoiseMemory planMemory, plainMemory;
+  const std::vector<float> x(1);
+  std::vector<float> out(5), plainOut(5), dx(1);
+  for (int evaluation = 0; evaluation < 3; ++evaluation) {
+    evaluatePrepared(engine.preparedModel, NoiseSource{planRandom, planMemory}, out.data(), 0,
+                     x.data(), dx.data());
+    evaluatePlain(engine.preparedModel, NoiseSource{plainRandom, plainMemory}, plainOut.data(), 0,
+                  x.data(), dx.data());
+    EXPECT_EQ(std::memcmp(out.data(), plainOut.data(), sizeof(float) * out.size()), 0)
+        << "evaluation " << evaluation;
+  }
+}
+
 TEST(EvaluationPlan, BanksFollowTheirParameters) {
   // Banks fed by one source, long enough for the vector loops and short
   // enough for the scalar ones, whose divisions go by the reciprocals the
