@@ -139,22 +139,16 @@ inline derivativeKernels::Reciprocals reciprocals(const EvalRun& run, const Pass
 // Contiguous runs from this length go to the vector copies of their loops.
 constexpr int shortestVectorRun = 16;
 
-// The derivatives of elements from..count - 1 of a gathered run, their inputs
-// from u, compiled for the run's traits.
+// Elements from..from + count - 1 of a gathered run in a scalar loop, their
+// inputs from u: by the exact reciprocals where the run has them, else
+// dividing (here the check of the reciprocals' products costs more than the
+// division saves).
 template <int T, int Traits>
-void contiguousPart(const EvalRun& run, const Pass& pass, int from, const float* u) {
-  const int count = run.count - from;
+inline void scalarPart(const EvalRun& run, const Pass& pass, int from, int count, const float* u) {
   const int first = run.firstState + from * derivativeKernels::stateStride(T);
   float* out =
       Traits & derivativeKernels::writesOutputs ? pass.out + run.firstOutput + from : nullptr;
-  // A short run costs less as a scalar loop here than as a call of the vector
-  // copy, and there the check of the reciprocals' products costs more than
-  // the division saves.
-  if (count >= shortestVectorRun) {
-    derivativeKernels::contiguous<T, Traits>(count, u, columns<T>(run, pass, from),
-                                             reciprocals<T>(run, pass, from), run.exactReciprocals,
-                                             pass.x + first, pass.dx + first, out);
-  } else if (run.exactReciprocals) {
+  if (run.exactReciprocals) {
     derivativeKernels::MultiplyExactly byReciprocal{reciprocals<T>(run, pass, from)};
     derivativeKernels::contiguousLoop<T, Traits>(
         count, u, columns<T>(run, pass, from), pass.x + first, pass.dx + first, byReciprocal, out);
@@ -163,6 +157,24 @@ void contiguousPart(const EvalRun& run, const Pass& pass, int from, const float*
     derivativeKernels::contiguousLoop<T, Traits>(count, u, columns<T>(run, pass, from),
                                                  pass.x + first, pass.dx + first, divide, out);
   }
+}
+
+// The derivatives of elements from..count - 1 of a gathered run, their inputs
+// from u, compiled for the run's traits. A short run costs less as a scalar
+// loop here than as a call of the vector copy.
+template <int T, int Traits>
+void contiguousPart(const EvalRun& run, const Pass& pass, int from, const float* u) {
+  const int count = run.count - from;
+  if (count < shortestVectorRun) {
+    scalarPart<T, Traits>(run, pass, from, count, u);
+    return;
+  }
+  const int first = run.firstState + from * derivativeKernels::stateStride(T);
+  float* out =
+      Traits & derivativeKernels::writesOutputs ? pass.out + run.firstOutput + from : nullptr;
+  derivativeKernels::contiguous<T, Traits>(count, u, columns<T>(run, pass, from),
+                                           reciprocals<T>(run, pass, from), run.exactReciprocals,
+                                           pass.x + first, pass.dx + first, out);
 }
 
 template <int T, int Traits>
@@ -179,18 +191,7 @@ void gatheredRunWith(const EvalRun& run, const Pass& pass) {
       break;
     case EvalRun::statesAfterFirst: {
       const float first = derivativeKernels::input(inputs[0], pass.out, pass.x);
-      float* out = pass.out + run.firstOutput;
-      if (run.exactReciprocals) {
-        derivativeKernels::MultiplyExactly byReciprocal{reciprocals<T>(run, pass, 0)};
-        derivativeKernels::contiguousLoop<T, Traits>(1, &first, columns<T>(run, pass, 0),
-                                                     pass.x + run.firstState,
-                                                     pass.dx + run.firstState, byReciprocal, out);
-      } else {
-        derivativeKernels::Divide divide;
-        derivativeKernels::contiguousLoop<T, Traits>(1, &first, columns<T>(run, pass, 0),
-                                                     pass.x + run.firstState,
-                                                     pass.dx + run.firstState, divide, out);
-      }
+      scalarPart<T, Traits>(run, pass, 0, 1, &first);
       contiguousPart<T, Traits>(run, pass, 1, pass.x + run.firstInput);
       break;
     }
