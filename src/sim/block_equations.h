@@ -15,6 +15,22 @@ namespace trox::blockEquations {
 inline constexpr float twoPi = 6.283185308f;
 inline constexpr double ln10 = 2.302585092994046;
 
+// A point of the polar method, r1 and r2 uniform in [-1, 1), and its squared
+// radius s: a pair when it lies in the unit disc but for its centre.
+struct PolarPoint {
+  float r1, r2, s;
+  bool inDisc() const { return s < 1 && s != 0; }
+};
+
+inline void drawPolarPoint(RandomGenerator& random, PolarPoint& point) {
+  point.r1 = toStored(2.0 * nextRandom(random) - 1);
+  point.r2 = toStored(2.0 * nextRandom(random) - 1);
+  point.s = toStored(double(point.r1) * point.r1 + double(point.r2) * point.r2);
+}
+
+// The factor that turns a pair into two normal deviates.
+inline float polarFactor(float s) { return toStored(std::sqrt(-2.0 * std::log(double(s)) / s)); }
+
 // One normal deviate of mean m0 by the polar method; the second deviate of
 // each pair is kept for the next type-22 block evaluated.
 inline float gaussian(float m0, NoiseSource& noise) {
@@ -22,16 +38,14 @@ inline float gaussian(float m0, NoiseSource& noise) {
     noise.memory.gaussPending = false;
     return noise.memory.gaussSpare;
   }
-  float r1, r2, s;
+  PolarPoint pair;
   do {
-    r1 = toStored(2.0 * nextRandom(noise.random) - 1);
-    r2 = toStored(2.0 * nextRandom(noise.random) - 1);
-    s = toStored(double(r1) * r1 + double(r2) * r2);
-  } while (!(s < 1) || s == 0);
-  const float f = toStored(std::sqrt(-2.0 * std::log(double(s)) / s));
-  noise.memory.gaussSpare = toStored(double(r2) * f + m0);
+    drawPolarPoint(noise.random, pair);
+  } while (!pair.inDisc());
+  const float f = polarFactor(pair.s);
+  noise.memory.gaussSpare = toStored(double(pair.r2) * f + m0);
   noise.memory.gaussPending = true;
-  return toStored(double(r1) * f + m0);
+  return toStored(double(pair.r1) * f + m0);
 }
 
 // The last interval that holds u gives the output (the abscissae need not

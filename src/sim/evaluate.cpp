@@ -89,23 +89,73 @@ void sine(const OrderEntry& e, const Pass& pass, SineMemo& memo) {
   pass.out[e.block] = memo.value;
 }
 
+// Pairs a noise run draws before turning them into deviates.
+constexpr int noisePairBatch = 16;
+
+// Shorter noise runs cost less block by block.
+constexpr int shortestNoiseBatch = 4;
+
+// A run of normal noise blocks, each taking the spare deviate when one is
+// pending and else drawing a pair, as the blocks one by one would. The pairs
+// are drawn for a batch of blocks first, in a loop free of branches that the
+// generator alone holds back, and then turned into deviates in a loop whose
+// logarithms, divisions and square roots overlap.
+void normalNoiseRun(const OrderEntry* entries, int count, float* out, NoiseSource& noise) {
+  // In locals, so that they stay in registers: the outputs' stores cannot reach them.
+  RandomGenerator random = noise.random;
+  NoiseMemory memory = noise.memory;
+  int k = 0;
+  if (count > 0 && memory.gaussPending) {
+    out[entries[k++].block] = memory.gaussSpare;
+    memory.gaussPending = false;
+  }
+  while (k < count) {
+    const int pairs = std::min(noisePairBatch, (count - k + 1) / 2);
+    blockEquations::PolarPoint batch[noisePairBatch];
+    for (int i = 0; i < pairs;) {
+      blockEquations::drawPolarPoint(random, batch[i]);
+      i += batch[i].inDisc();
+    }
+    float factors[noisePairBatch];
+    for (int i = 0; i < pairs; ++i) factors[i] = blockEquations::polarFactor(batch[i].s);
+    for (int i = 0; i < pairs; ++i) {
+      const double mean = entries[k].values[0];
+      out[entries[k++].block] = toStored(double(batch[i].r1) * factors[i] + mean);
+      memory.gaussSpare = toStored(double(batch[i].r2) * factors[i] + mean);
+      if (k < count) {
+        out[entries[k++].block] = memory.gaussSpare;
+      } else {
+        memory.gaussPending = true;
+      }
+    }
+  }
+  noise.random = random;
+  noise.memory = memory;
+}
+
 template <int T>
 void perBlockRun(const EvalRun& run, const Pass& pass) {
   const OrderEntry* first = pass.model.passEntries.data() + run.first;
   if constexpr (T == 16) {
     SineMemo* memos = pass.model.sineMemos.data() + run.memos;
     for (int k = 0; k < run.count; ++k) sine(first[k], pass, memos[k]);
-  } else if constexpr (T == 21 || T == 22) {
-    // The generator and the spare deviate in locals for the run, so that
-    // they stay in registers: the outputs' stores cannot reach them.
+  } else if constexpr (T == 22) {
+    if (run.count >= shortestNoiseBatch) {
+      normalNoiseRun(first, run.count, pass.out, pass.noise);
+      return;
+    }
+    for (int k = 0; k < run.count; ++k) {
+      blockEquations::evaluateBlock<T>(first[k], pass.t, pass.x, pass.dx, pass.out, pass.noise);
+    }
+  } else if constexpr (T == 21) {
+    // The generator in a local, so that it stays in a register: the outputs'
+    // stores cannot reach it.
     RandomGenerator random = pass.noise.random;
-    NoiseMemory memory = pass.noise.memory;
-    NoiseSource local{random, memory};
+    NoiseSource local{random, pass.noise.memory};
     for (int k = 0; k < run.count; ++k) {
       blockEquations::evaluateBlock<T>(first[k], pass.t, pass.x, pass.dx, pass.out, local);
     }
     pass.noise.random = random;
-    pass.noise.memory = memory;
   } else {
     for (int k = 0; k < run.count; ++k) {
       blockEquations::evaluateBlock<T>(first[k], pass.t, pass.x, pass.dx, pass.out, pass.noise);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/engine.h"
@@ -217,24 +218,32 @@ TEST(EvaluationPlan, SinesFollowTheirTimeAndFrequency) {
 }
 
 TEST(EvaluationPlan, NoiseCarriesItsGeneratorAndSpareToTheNextEvaluation) {
-  // Three noise blocks draw a pair and a half: the spare and the generator
-  // must reach the next evaluation as the plain order leaves them.
-  resetSimulationForTest();
-  for (int k = 0; k < 3; ++k) addBlock(22, {0.5f});
-  addBlock(21, {1});
-  Engine& engine = programEngine();
-  ASSERT_TRUE(prepareModel(engine));
-  RandomGenerator planRandom, plainRandom;
-  NoiseMemory planMemory, plainMemory;
-  const std::vector<float> x(1);
-  std::vector<float> out(5), plainOut(5), dx(1);
-  for (int evaluation = 0; evaluation < 3; ++evaluation) {
-    evaluatePrepared(engine.preparedModel, NoiseSource{planRandom, planMemory}, out.data(), 0,
-                     x.data(), dx.data());
-    evaluatePlain(engine.preparedModel, NoiseSource{plainRandom, plainMemory}, plainOut.data(), 0,
-                  x.data(), dx.data());
-    EXPECT_EQ(std::memcmp(out.data(), plainOut.data(), sizeof(float) * out.size()), 0)
-        << "evaluation " << evaluation;
+  // Runs of noise blocks of their own means, short ones and ones that fill
+  // batches of pairs, an odd count drawing a pair and a half: the outputs,
+  // the spare and the generator must reach the next evaluation as the plain
+  // order leaves them, and a uniform source after them draws where it would.
+  for (const int noiseBlocks : {3, 4, 5, 33, 40}) {
+    resetSimulationForTest();
+    for (int k = 0; k < noiseBlocks; ++k) addBlock(22, {0.5f + 0.25f * k});
+    addBlock(21, {1});
+    Engine& engine = programEngine();
+    ASSERT_TRUE(prepareModel(engine));
+    RandomGenerator planRandom, plainRandom;
+    NoiseMemory planMemory, plainMemory;
+    const std::vector<float> x(1);
+    std::vector<float> out(noiseBlocks + 2), plainOut(noiseBlocks + 2), dx(1);
+    for (int evaluation = 0; evaluation < 3; ++evaluation) {
+      evaluatePrepared(engine.preparedModel, NoiseSource{planRandom, planMemory}, out.data(), 0,
+                       x.data(), dx.data());
+      evaluatePlain(engine.preparedModel, NoiseSource{plainRandom, plainMemory}, plainOut.data(),
+                    0, x.data(), dx.data());
+      const std::string where =
+          std::to_string(noiseBlocks) + " blocks, evaluation " + std::to_string(evaluation);
+      EXPECT_EQ(std::memcmp(out.data(), plainOut.data(), sizeof(float) * out.size()), 0) << where;
+      EXPECT_EQ(planRandom.state, plainRandom.state) << where;
+      EXPECT_EQ(planMemory.gaussPending, plainMemory.gaussPending) << where;
+      EXPECT_EQ(planMemory.gaussSpare, plainMemory.gaussSpare) << where;
+    }
   }
 }
 
