@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 #include "model/numeric.h"
 #include "sim/evaluate.h"
@@ -22,10 +23,17 @@ struct PolarPoint {
   bool inDisc() const { return s < 1 && s != 0; }
 };
 
+// The point of two uniform draws k1 2^-24 and k2 2^-24: r = 2 k 2^-24 - 1 =
+// (k - 2^23) 2^-23 and s = r1^2 + r2^2 rounded once, as the formulas in
+// double give them, but in integers, whose sums are exact.
+inline PolarPoint polarPoint(uint32_t k1, uint32_t k2) {
+  const int64_t j1 = int64_t(k1) - (1 << 23), j2 = int64_t(k2) - (1 << 23);
+  return {float(j1) * 0x1p-23f, float(j2) * 0x1p-23f, float(j1 * j1 + j2 * j2) * 0x1p-46f};
+}
+
 inline void drawPolarPoint(RandomGenerator& random, PolarPoint& point) {
-  point.r1 = toStored(2.0 * nextRandom(random) - 1);
-  point.r2 = toStored(2.0 * nextRandom(random) - 1);
-  point.s = toStored(double(point.r1) * point.r1 + double(point.r2) * point.r2);
+  const uint32_t k1 = nextRandomBits(random);
+  point = polarPoint(k1, nextRandomBits(random));
 }
 
 // The factor that turns a pair into two normal deviates.

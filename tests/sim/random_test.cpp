@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
+
+#include "model/numeric.h"
+#include "sim/block_equations.h"
 
 namespace trox {
 namespace {
@@ -28,6 +32,24 @@ TEST(Random, UniformOnHalfOpenUnitInterval) {
   }
   EXPECT_NEAR(sum / draws, 0.5, 0.005);
   for (int b = 0; b < 10; ++b) EXPECT_NEAR(bins[b], draws / 10, draws / 100) << "bin " << b;
+}
+
+TEST(Random, PolarPointInIntegersIsTheFormulaInDouble) {
+  // The ends and the middle of the draws' range, then a stretch of the sequence.
+  std::vector<uint32_t> bits = {0, 1, 2, (1u << 23) - 1, 1u << 23, (1u << 23) + 1,
+                                (1u << 24) - 2, (1u << 24) - 1};
+  RandomGenerator generator;
+  for (int k = 0; k < 20000; ++k) bits.push_back(nextRandomBits(generator));
+  const auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (std::size_t n = 0; n + 1 < bits.size(); ++n) {
+    const uint32_t k1 = bits[n], k2 = bits[n < 8 ? 7 - n : n + 1];
+    const float r1 = toStored(2.0 * (float(k1) / 16777216.0f) - 1);
+    const float r2 = toStored(2.0 * (float(k2) / 16777216.0f) - 1);
+    const float s = toStored(double(r1) * r1 + double(r2) * r2);
+    const blockEquations::PolarPoint point = blockEquations::polarPoint(k1, k2);
+    ASSERT_TRUE(same(point.r1, r1) && same(point.r2, r2) && same(point.s, s))
+        << k1 << ", " << k2 << ": " << point.s << " against " << s;
+  }
 }
 
 }  // namespace
