@@ -75,9 +75,9 @@ inline float table(const float* params, int paramCount, float u) {
 inline float transferFunction(const OrderEntry& e, float u, const float* x, float* dx) {
   const int nb = e.nb, na = e.na();
   if (nb < 0) return 0;
-  const float* b = e.params + 2;
+  const float* b = e.values + 2;
   const float* a = b + nb + 1;
-  double sum = double(e.params[1]) * u;
+  double sum = double(e.values[1]) * u;
   for (int j = 1; j <= na; ++j) sum -= double(a[j]) * x[j - 1];
   const float w = toStored(sum / a[0]);
   if (na > 0) {
@@ -97,6 +97,12 @@ inline float transferOutput(const OrderEntry& e, const float* x) {
   double sum = 0;
   for (int j = 0; j <= e.nb; ++j) sum += double(b[j]) * z[j];
   return toStored(sum);
+}
+
+// True for the types whose blocks keep a memory in their own parameter
+// arrays: they read it there, and no copy may stand in for the array.
+constexpr bool keepsMemory(int type) {
+  return type == 40 || type == 41 || (type >= 48 && type <= 50);
 }
 
 // One block of type T (0 for an unknown type, which outputs 0). A template per
@@ -267,7 +273,7 @@ inline void evaluateBlock(const OrderEntry& e, float t, const float* x, float* d
   } else if constexpr (T == 51) {
     y = toStored(u < 0 ? double(p[0]) * u : double(p[1]) * u);
   } else if constexpr (T == 52) {
-    y = table(e.params, e.paramCount, u);
+    y = table(e.values, e.paramCount, u);
   }
   out[e.block] = y;
 }

@@ -17,6 +17,7 @@
 #include <cassert>
 
 #include "model/catalogue.h"
+#include "sim/block_equations.h"
 #include "sim/derivative_kernels.h"
 
 namespace trox {
@@ -278,6 +279,27 @@ std::vector<bool> markRunsCopyingOutputs(PreparedModel& model) {
   return copied;
 }
 
+// The values of a per-block entry's copy: its array, or as many as its
+// equation reads when the array is shorter.
+int copiedValueCount(const OrderEntry& e) {
+  return std::max<int>(e.paramCount, valuesNeeded(e.type));
+}
+
+// Points the per-block entries' values at their places in passValues.
+void placePassValues(PreparedModel& model) {
+  std::size_t size = 0;
+  for (const OrderEntry& e : model.passEntries) {
+    if (!blockEquations::keepsMemory(e.type)) size += std::size_t(copiedValueCount(e));
+  }
+  model.passValues.assign(size, 0.0f);
+  float* next = model.passValues.data();
+  for (OrderEntry& e : model.passEntries) {
+    if (blockEquations::keepsMemory(e.type)) continue;
+    e.values = next;
+    next += copiedValueCount(e);
+  }
+}
+
 }  // namespace
 
 void buildEvaluationPlan(PreparedModel& model) {
@@ -303,12 +325,19 @@ void buildEvaluationPlan(PreparedModel& model) {
   plan.inputCodes = inputCodes(model);
   for (const std::vector<int32_t>& positions : byType) appendGatheredType(model, positions, plan);
   buildPrePass(model, markRunsCopyingOutputs(model));
+  placePassValues(model);
   model.runParams.assign(plan.columns, 0.0);
   model.runReciprocals.assign(plan.reciprocals, 0.0);
   model.runScratch.assign(plan.scratch, 0.0f);
 }
 
 void refreshRunParams(PreparedModel& model) {
+  for (const OrderEntry& e : model.passEntries) {
+    if (blockEquations::keepsMemory(e.type)) continue;
+    float* copy = const_cast<float*>(e.values);
+    std::fill(copy, copy + copiedValueCount(e), 0.0f);
+    std::copy(e.params, e.params + e.paramCount, copy);
+  }
   for (EvalRun& run : model.evalRuns) {
     const int params = run.kind == EvalRun::perBlock ? 0 : gatheredParamCount(run.type);
     if (params == 0) continue;  // type 11 has no columns, and runParams may hold none at all

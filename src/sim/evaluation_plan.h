@@ -17,7 +17,8 @@ bool derivativeOnly(const OrderEntry& e);
 // has the bits the plain order gives.
 void buildEvaluationPlan(PreparedModel& model);
 
-// Copies the current parameter values into the columns of the gathered runs.
+// Copies the current parameter values into the per-block entries' copies and
+// the columns of the gathered runs.
 void refreshRunParams(PreparedModel& model);
 
 }  // namespace trox

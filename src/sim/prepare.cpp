@@ -36,6 +36,7 @@ void resetPreparedModel(Engine& engine) {
   std::vector<float>().swap(engine.preparedModel.paddedValues);
   std::vector<EvalRun>().swap(engine.preparedModel.evalRuns);
   std::vector<OrderEntry>().swap(engine.preparedModel.passEntries);
+  std::vector<float>().swap(engine.preparedModel.passValues);
   std::vector<SineMemo>().swap(engine.preparedModel.sineMemos);
   std::vector<int32_t>().swap(engine.preparedModel.runInputs);
   std::vector<int32_t>().swap(engine.preparedModel.runPositions);
@@ -88,11 +89,6 @@ constexpr int valuesRead[blockTypeCount + 1] = {
     5, 2, 3, 5, 3, 2, 0,                 // 46 to 52
 };
 constexpr int paddedSize = 6;
-
-// At least one value, so that K u can be formed for every block before the switch.
-int valuesNeeded(int type) {
-  return std::max(1, type >= 1 && type <= blockTypeCount ? valuesRead[type] : 0);
-}
 
 constexpr int unplaced = INT_MAX;  // pass of a block that never gets a position
 
@@ -235,6 +231,11 @@ bool preparedDataMatchesModel(Engine& engine) {
 }
 
 }  // namespace
+
+// At least one value, so that K u can be formed for every block before the switch.
+int valuesNeeded(int type) {
+  return std::max(1, type >= 1 && type <= blockTypeCount ? valuesRead[type] : 0);
+}
 
 void refreshPaddedValues(Engine& engine) {
   for (OrderEntry& e : engine.preparedModel.evalOrder) {

@@ -24,7 +24,8 @@ struct OrderEntry {
   int16_t nb = 0;  // type 1: numerator degree (-1: unusable layout); 0 otherwise
   float* params = nullptr;
   // What the equations read: params itself, or a zero-padded copy of it when
-  // the array is shorter than the equation reads (refreshed at every run start).
+  // the array is shorter than the equation reads (refreshed at every run start);
+  // for the entries of the per-block runs, their copy in passValues.
   const float* values = nullptr;
 
   // Type 1: the denominator degree (0 for an unusable layout).
@@ -113,6 +114,10 @@ struct PreparedModel {
   // then the blocks whose main pass writes derivatives only, by type.
   std::vector<EvalRun> evalRuns;
   std::vector<OrderEntry> passEntries;  // the entries of the per-block runs, in run order
+  // Copies of the per-block entries' values, one after another in run order,
+  // so that the runs sweep one array instead of the blocks' own (refreshed
+  // with the padded values); a block that keeps a memory in its array reads that.
+  std::vector<float> passValues;
   std::vector<SineMemo> sineMemos;
   // Gathered runs: each element's input (the block number, or -1 - s when
   // the input is the first state s of its block, which the pre-pass copies:
@@ -153,6 +158,10 @@ constexpr int gatheredParamCount(int type) {
       return -1;
   }
 }
+
+// Values the equation of a type reads (at least one; types 1 and 52 read as
+// far as their own layout goes): shorter arrays are read from padded copies.
+int valuesNeeded(int type);
 
 // Frees the prepared data and clears modelPrepared.
 void resetPreparedModel(Engine& engine);

@@ -123,17 +123,31 @@ TEST(EvaluationPlan, RunsGiveTheBitsOfThePlainOrderOnRandomModels) {
     std::vector<float> x(engine.preparedModel.stateCount + 1);
     for (float& value : x) value = models.real(-2, 2);
     const float t = models.pick(0, 3) == 0 ? 0.0f : models.real(0, 5);
-    std::vector<float> plainOut, plainDx, out, dx;
-    evaluateWith(true, params, t, x, plainOut, plainDx);
-    evaluateWith(false, params, t, x, out, dx);
-    for (std::size_t n = 1; n < out.size(); ++n) {
-      ASSERT_EQ(std::memcmp(&out[n], &plainOut[n], sizeof(float)), 0)
-          << "model " << model << " block " << n << " type " << engine.modelStore.blocks[n - 1].type
-          << ": " << out[n] << " against " << plainOut[n];
-    }
-    for (int k = 0; k < engine.preparedModel.stateCount; ++k) {
-      ASSERT_EQ(std::memcmp(&dx[k], &plainDx[k], sizeof(float)), 0)
-          << "model " << model << " state " << k + 1 << ": " << dx[k] << " against " << plainDx[k];
+    // The parameters the model was prepared with, then new values in the
+    // same layouts (a transfer function keeps its degree), which the runs'
+    // copies must follow.
+    for (int round = 0; round < 2; ++round) {
+      if (round == 1) {
+        for (std::size_t n = 0; n < params.size(); ++n) {
+          const bool degree = engine.modelStore.blocks[n].type == 1;
+          for (std::size_t j = degree ? 1 : 0; j < params[n].size(); ++j) {
+            params[n][j] *= models.real(0.5f, 1.5f);
+          }
+        }
+      }
+      std::vector<float> plainOut, plainDx, out, dx;
+      evaluateWith(true, params, t, x, plainOut, plainDx);
+      evaluateWith(false, params, t, x, out, dx);
+      for (std::size_t n = 1; n < out.size(); ++n) {
+        ASSERT_EQ(std::memcmp(&out[n], &plainOut[n], sizeof(float)), 0)
+            << "model " << model << " round " << round << " block " << n << " type "
+            << engine.modelStore.blocks[n - 1].type << ": " << out[n] << " against " << plainOut[n];
+      }
+      for (int k = 0; k < engine.preparedModel.stateCount; ++k) {
+        ASSERT_EQ(std::memcmp(&dx[k], &plainDx[k], sizeof(float)), 0)
+            << "model " << model << " round " << round << " state " << k + 1 << ": " << dx[k]
+            << " against " << plainDx[k];
+      }
     }
   }
   EXPECT_GT(prepared, 200);
@@ -235,14 +249,52 @@ TEST(EvaluationPlan, NoiseCarriesItsGeneratorAndSpareToTheNextEvaluation) {
     for (int evaluation = 0; evaluation < 3; ++evaluation) {
       evaluatePrepared(engine.preparedModel, NoiseSource{planRandom, planMemory}, out.data(), 0,
                        x.data(), dx.data());
-      evaluatePlain(engine.preparedModel, NoiseSource{plainRandom, plainMemory}, plainOut.data(),
-                    0, x.data(), dx.data());
+      evaluatePlain(engine.preparedModel, NoiseSource{plainRandom, plainMemory}, plainOut.data(), 0,
+                    x.data(), dx.data());
       const std::string where =
           std::to_string(noiseBlocks) + " blocks, evaluation " + std::to_string(evaluation);
       EXPECT_EQ(std::memcmp(out.data(), plainOut.data(), sizeof(float) * out.size()), 0) << where;
       EXPECT_EQ(planRandom.state, plainRandom.state) << where;
       EXPECT_EQ(planMemory.gaussPending, plainMemory.gaussPending) << where;
       EXPECT_EQ(planMemory.gaussSpare, plainMemory.gaussSpare) << where;
+    }
+  }
+}
+
+TEST(EvaluationPlan, BlocksWithMemoryReadItFromTheirOwnArrays) {
+  // Each block of a type with memory, fed by a constant whose value moves
+  // in and out of the block's bands: every evaluation must read the memory
+  // the one before left in the block's array, as the plain order does.
+  struct Case {
+    int type;
+    std::vector<float> params;
+  };
+  const Case cases[] = {{40, {0}},
+                        {41, {0}},
+                        {48, {-0.1f, 0.1f, 0}},
+                        {49, {-1, -0.2f, 0.2f, 1, 0}},
+                        {50, {2, 0.3f, 0}}};
+  const float inputs[] = {0, 0.5f, 0.05f, 2, 0.5f, -0.15f, -0.05f, -0.5f, -2, -0.5f, 0.15f, 0.05f};
+  for (const Case& c : cases) {
+    resetSimulationForTest();
+    addBlock(13, {0});
+    addBlock(c.type, c.params, 1);
+    Engine& engine = programEngine();
+    ASSERT_TRUE(prepareModel(engine));
+    std::vector<float>& input = engine.modelStore.blocks[0].params;
+    std::vector<float>& memory = engine.modelStore.blocks[1].params;
+    const NoiseSource noise{engine.random, engine.noiseMemory};
+    const std::vector<float> x(1);
+    std::vector<float> out(3), plainOut(3), dx(1);
+    for (const float u : inputs) {
+      input[0] = u;
+      const std::vector<float> before = memory;
+      evaluatePlain(engine.preparedModel, noise, plainOut.data(), 0, x.data(), dx.data());
+      const std::vector<float> plainAfter = memory;
+      memory = before;
+      evaluatePrepared(engine.preparedModel, noise, out.data(), 0, x.data(), dx.data());
+      EXPECT_EQ(out[2], plainOut[2]) << "type " << c.type << " input " << u;
+      EXPECT_EQ(memory, plainAfter) << "type " << c.type << " input " << u;
     }
   }
 }

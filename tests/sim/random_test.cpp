@@ -36,8 +36,8 @@ TEST(Random, UniformOnHalfOpenUnitInterval) {
 
 TEST(Random, PolarPointInIntegersIsTheFormulaInDouble) {
   // The ends and the middle of the draws' range, then a stretch of the sequence.
-  std::vector<uint32_t> bits = {0, 1, 2, (1u << 23) - 1, 1u << 23, (1u << 23) + 1,
-                                (1u << 24) - 2, (1u << 24) - 1};
+  std::vector<uint32_t> bits = {
+      0, 1, 2, (1u << 23) - 1, 1u << 23, (1u << 23) + 1, (1u << 24) - 2, (1u << 24) - 1};
   RandomGenerator generator;
   for (int k = 0; k < 20000; ++k) bits.push_back(nextRandomBits(generator));
   const auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
