@@ -90,14 +90,16 @@ inline float transferFunction(const OrderEntry& e, float u, const float* x, floa
   return toStored(y);
 }
 
-// Type 1 with nb < na: the numerator applied to the states.
-inline float transferOutput(const OrderEntry& e, const float* x) {
-  const float* b = e.params + 2;
-  const float* z = x + (e.na() - e.nb - 1);
+// Type 1 with nb < na: the numerator b0..bnb applied to the states z, the
+// last nb + 1 of the block.
+inline float numeratorOutput(const float* b, int nb, const float* z) {
   double sum = 0;
-  for (int j = 0; j <= e.nb; ++j) sum += double(b[j]) * z[j];
+  for (int j = 0; j <= nb; ++j) sum += double(b[j]) * z[j];
   return toStored(sum);
 }
+
+// The first of those states.
+inline int numeratorState(const OrderEntry& e) { return e.na() - e.nb - 1; }
 
 // True for the types whose blocks keep a memory in their own parameter
 // arrays: they read it there, and no copy may stand in for the array.

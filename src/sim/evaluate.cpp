@@ -72,7 +72,7 @@ void prePass(const Pass& pass) {
       out[owner.block] = pass.t != 0 ? toStored(double(x[owner.state]) / pass.t) : x[owner.state];
     } else {
       out[owner.block] =
-          blockEquations::transferOutput(model.evalOrder[owner.position], x + owner.state);
+          blockEquations::numeratorOutput(owner.numerator, owner.nb, x + owner.state);
     }
   }
 }
@@ -337,7 +337,8 @@ void evaluatePlain(PreparedModel& model, NoiseSource noise, float* out, float t,
     if (e.type == 11) {
       out[e.block] = t != 0 ? toStored(double(x[s]) / t) : x[s];
     } else if (e.type == 1 && e.nb >= 0 && e.nb < e.na()) {
-      out[e.block] = blockEquations::transferOutput(e, x + s);
+      out[e.block] = blockEquations::numeratorOutput(e.values + 2, e.nb,
+                                                     x + s + blockEquations::numeratorState(e));
     } else if (gatheredParamCount(e.type) >= 0) {
       out[e.block] = x[s];
     }

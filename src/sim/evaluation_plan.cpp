@@ -74,14 +74,16 @@ void buildPrePass(PreparedModel& model, const std::vector<bool>& copiedByRun) {
     PrePassEntry entry;
     entry.block = e.block;
     entry.state = e.firstState - 1;
-    entry.position = owner.position - 1;
     if (e.type == 11) {
       entry.kind = PrePassEntry::meanSquare;
     } else if (e.type == 1) {
       if (e.nb < 0 || e.nb >= e.na()) continue;
       entry.kind = PrePassEntry::transferFunction;
+      entry.state += blockEquations::numeratorState(e);
+      entry.numerator = e.values + 2;
+      entry.nb = e.nb;
     } else if (isNoFeedthroughType(e.type)) {
-      if (!copiedByRun[e.block]) copies.push_back(entry.position);
+      if (!copiedByRun[e.block]) copies.push_back(owner.position - 1);
       continue;
     } else {
       continue;

@@ -32,13 +32,17 @@ struct OrderEntry {
   int na() const { return nb < 0 ? 0 : (paramCount - nb - 5) / 2; }
 };
 
-// A block whose output depends on its states only: set before the main pass.
+// A block whose output depends on its states only, other than a copy of its
+// first state: set before the main pass.
 struct PrePassEntry {
-  enum Kind : uint8_t { firstState, meanSquare, transferFunction };
+  enum Kind : uint8_t { meanSquare, transferFunction };
   int32_t block = 0;
-  int32_t state = 0;     // 0-based index of the block's first state
-  int32_t position = 0;  // 0-based position in the evaluation order
-  Kind kind = firstState;
+  // 0-based index of the block's first state; of a transfer function, of the
+  // first state its numerator multiplies
+  int32_t state = 0;
+  const float* numerator = nullptr;  // transfer function: b0..bnb
+  int16_t nb = 0;                    // and its degree
+  Kind kind = meanSquare;
 };
 
 // Outputs copied from states with constant strides:
