@@ -60,12 +60,38 @@ void appendCopy(std::vector<StateCopySpan>& spans, int32_t to, int32_t from) {
   spans.push_back(StateCopySpan{to, from, 1, 1, 1});
 }
 
+// The values of a per-block entry's copy: its array, or as many as its
+// equation reads when the array is shorter.
+int copiedValueCount(const OrderEntry& e) {
+  return std::max<int>(e.paramCount, valuesNeeded(e.type));
+}
+
+// Points the per-block entries' values at their places in passValues; gives
+// each block's copy by block number (null for the blocks with none).
+std::vector<const float*> placePassValues(PreparedModel& model) {
+  std::size_t size = 0;
+  for (const OrderEntry& e : model.passEntries) {
+    if (!blockEquations::keepsMemory(e.type)) size += std::size_t(copiedValueCount(e));
+  }
+  model.passValues.assign(size, 0.0f);
+  std::vector<const float*> copies(model.evalOrder.size() + 1, nullptr);
+  float* next = model.passValues.data();
+  for (OrderEntry& e : model.passEntries) {
+    if (blockEquations::keepsMemory(e.type)) continue;
+    e.values = copies[e.block] = next;
+    next += copiedValueCount(e);
+  }
+  return copies;
+}
+
 // The blocks whose output the states alone give: the plain copies of a first
 // state apart from the rest, so that their loop is tight, and none of a block
 // whose run writes its output and which no per-block entry reads. Each
 // block's output depends on its own states only, so neither the split nor the
-// grouping by type changes anything.
-void buildPrePass(PreparedModel& model, const std::vector<bool>& copiedByRun) {
+// grouping by type changes anything. A transfer function reads its numerator
+// from its per-block entry's copy, which its derivatives read anyway.
+void buildPrePass(PreparedModel& model, const std::vector<bool>& copiedByRun,
+                  const std::vector<const float*>& passCopies) {
   model.prePassSpans.clear();
   model.prePassOther.clear();
   std::vector<int32_t> copies;  // positions of the blocks whose output is their first state
@@ -80,7 +106,7 @@ void buildPrePass(PreparedModel& model, const std::vector<bool>& copiedByRun) {
       if (e.nb < 0 || e.nb >= e.na()) continue;
       entry.kind = PrePassEntry::transferFunction;
       entry.state += blockEquations::numeratorState(e);
-      entry.numerator = e.values + 2;
+      entry.numerator = (passCopies[e.block] != nullptr ? passCopies[e.block] : e.values) + 2;
       entry.nb = e.nb;
     } else if (isNoFeedthroughType(e.type)) {
       if (!copiedByRun[e.block]) copies.push_back(owner.position - 1);
@@ -281,27 +307,6 @@ std::vector<bool> markRunsCopyingOutputs(PreparedModel& model) {
   return copied;
 }
 
-// The values of a per-block entry's copy: its array, or as many as its
-// equation reads when the array is shorter.
-int copiedValueCount(const OrderEntry& e) {
-  return std::max<int>(e.paramCount, valuesNeeded(e.type));
-}
-
-// Points the per-block entries' values at their places in passValues.
-void placePassValues(PreparedModel& model) {
-  std::size_t size = 0;
-  for (const OrderEntry& e : model.passEntries) {
-    if (!blockEquations::keepsMemory(e.type)) size += std::size_t(copiedValueCount(e));
-  }
-  model.passValues.assign(size, 0.0f);
-  float* next = model.passValues.data();
-  for (OrderEntry& e : model.passEntries) {
-    if (blockEquations::keepsMemory(e.type)) continue;
-    e.values = next;
-    next += copiedValueCount(e);
-  }
-}
-
 }  // namespace
 
 void buildEvaluationPlan(PreparedModel& model) {
@@ -326,8 +331,8 @@ void buildEvaluationPlan(PreparedModel& model) {
   GatherPlan plan;
   plan.inputCodes = inputCodes(model);
   for (const std::vector<int32_t>& positions : byType) appendGatheredType(model, positions, plan);
-  buildPrePass(model, markRunsCopyingOutputs(model));
-  placePassValues(model);
+  const std::vector<const float*> copies = placePassValues(model);
+  buildPrePass(model, markRunsCopyingOutputs(model), copies);
   model.runParams.assign(plan.columns, 0.0);
   model.runReciprocals.assign(plan.reciprocals, 0.0);
   model.runScratch.assign(plan.scratch, 0.0f);
