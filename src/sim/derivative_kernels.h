@@ -148,10 +148,13 @@ inline void contiguousLoop(int count, const float* __restrict u, Columns c,
 // The same loop in its vector copies, its quotients by reciprocal (exact
 // when the run says so): a vector division takes as long as a dozen
 // multiplications. When a product was unsure, the run is divided again.
+// The columns and reciprocals come by reference: passed by value, they would
+// be copied with 16-byte loads of the 8-byte stores that just built them,
+// which the processor cannot forward from its store buffer.
 template <int T, int Traits = eachInput>
-TROX_VECTOR_CLONES void contiguous(int count, const float* __restrict u, Columns c, Reciprocals r,
-                                   bool exact, const float* __restrict x, float* __restrict dx,
-                                   float* __restrict out = nullptr) {
+TROX_VECTOR_CLONES void contiguous(int count, const float* __restrict u, const Columns& c,
+                                   const Reciprocals& r, bool exact, const float* __restrict x,
+                                   float* __restrict dx, float* __restrict out = nullptr) {
   if (exact) {
     MultiplyExactly byReciprocal{r};
     contiguousLoop<T, Traits>(count, u, c, x, dx, byReciprocal, out);
