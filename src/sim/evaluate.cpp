@@ -17,6 +17,7 @@
 #include "engine/engine.h"
 #include "sim/block_equations.h"
 #include "sim/derivative_kernels.h"
+#include "sim/polar_factors.h"
 #include "sim/prepare.h"
 #include "sim/run.h"
 
@@ -89,17 +90,13 @@ void sine(const OrderEntry& e, const Pass& pass, SineMemo& memo) {
   pass.out[e.block] = memo.value;
 }
 
-// Pairs a noise run draws before turning them into deviates.
-constexpr int noisePairBatch = 16;
-
 // Shorter noise runs cost less block by block.
 constexpr int shortestNoiseBatch = 4;
 
 // A run of normal noise blocks, each taking the spare deviate when one is
 // pending and else drawing a pair, as the blocks one by one would. The pairs
 // are drawn for a batch of blocks first, in a loop free of branches that the
-// generator alone holds back, and then turned into deviates in a loop whose
-// logarithms, divisions and square roots overlap.
+// generator alone holds back, and then turned into deviates side by side.
 void normalNoiseRun(const OrderEntry* entries, int count, float* out, NoiseSource& noise) {
   // In locals, so that they stay in registers: the outputs' stores cannot reach them.
   RandomGenerator random = noise.random;
@@ -110,18 +107,22 @@ void normalNoiseRun(const OrderEntry* entries, int count, float* out, NoiseSourc
     memory.gaussPending = false;
   }
   while (k < count) {
-    const int pairs = std::min(noisePairBatch, (count - k + 1) / 2);
-    blockEquations::PolarPoint batch[noisePairBatch];
+    const int pairs = std::min(polarBatch, (count - k + 1) / 2);
+    float r1[polarBatch], r2[polarBatch], s[polarBatch];
     for (int i = 0; i < pairs;) {
-      blockEquations::drawPolarPoint(random, batch[i]);
-      i += batch[i].inDisc();
+      blockEquations::PolarPoint point;
+      blockEquations::drawPolarPoint(random, point);
+      r1[i] = point.r1;
+      r2[i] = point.r2;
+      s[i] = point.s;
+      i += point.inDisc();
     }
-    float factors[noisePairBatch];
-    for (int i = 0; i < pairs; ++i) factors[i] = blockEquations::polarFactor(batch[i].s);
+    float factors[polarBatch];
+    polarFactors(s, pairs, factors);
     for (int i = 0; i < pairs; ++i) {
       const double mean = entries[k].values[0];
-      out[entries[k++].block] = toStored(double(batch[i].r1) * factors[i] + mean);
-      memory.gaussSpare = toStored(double(batch[i].r2) * factors[i] + mean);
+      out[entries[k++].block] = toStored(double(r1[i]) * factors[i] + mean);
+      memory.gaussSpare = toStored(double(r2[i]) * factors[i] + mean);
       if (k < count) {
         out[entries[k++].block] = memory.gaussSpare;
       } else {
