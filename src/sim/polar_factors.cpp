@@ -31,18 +31,13 @@ inline double logOfNormal(float s) {
   float m;
   std::memcpy(&m, &mantissa, sizeof m);
   const double r = (double(m) - 1) / (double(m) + 1);
-  const double r2 = r * r;
-  double tail = 2.0 / 21;
-  tail = tail * r2 + 2.0 / 19;
-  tail = tail * r2 + 2.0 / 17;
-  tail = tail * r2 + 2.0 / 15;
-  tail = tail * r2 + 2.0 / 13;
-  tail = tail * r2 + 2.0 / 11;
-  tail = tail * r2 + 2.0 / 9;
-  tail = tail * r2 + 2.0 / 7;
-  tail = tail * r2 + 2.0 / 5;
-  tail = tail * r2 + 2.0 / 3;
-  tail = tail * r2;
+  // The series' tail sum c_k z^k, c_k = 2 / (2k + 1), z = r^2, k = 1..10, by
+  // Estrin's scheme: its powers of z in parallel rather than one long chain.
+  const double z = r * r, z2 = z * z, z4 = z2 * z2, z8 = z4 * z4;
+  const auto pair = [z](double a, double b) { return a + b * z; };
+  const double tail = z * (pair(2.0 / 3, 2.0 / 5) + z2 * pair(2.0 / 7, 2.0 / 9) +
+                           z4 * (pair(2.0 / 11, 2.0 / 13) + z2 * pair(2.0 / 15, 2.0 / 17)) +
+                           z8 * pair(2.0 / 19, 2.0 / 21));
   constexpr double ln2High = 0x1.62e42fefa39efp-1, ln2Low = 0x1.abc9e3b39803fp-56;
   return e * ln2High + (e * ln2Low + (r * 2.0 + r * tail));
 }
