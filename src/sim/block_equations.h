@@ -130,10 +130,11 @@ inline void evaluateBlock(const OrderEntry& e, float t, const float* x, float* d
     dx[s] = toStored((gainTimesInput() - 2.0 * x[s]) / p[1]);
     y = toStored(2.0 * x[s] - double(p[1]) * dx[s]);
   } else if constexpr (T == 10) {
-    dx[s] = x[s + 1];
-    dx[s + 1] =
-        toStored((gainTimesInput() - 2.0 * p[2] * p[3] * x[s + 1] - x[s]) / (double(p[2]) * p[2]));
-    y = toStored(double(p[1]) * x[s + 1] + x[s]);
+    // The states read once: the stores to dx might otherwise be taken to reach them.
+    const float x0 = x[s], x1 = x[s + 1];
+    y = toStored(double(p[1]) * x1 + x0);
+    dx[s] = x1;
+    dx[s + 1] = toStored((gainTimesInput() - 2.0 * p[2] * p[3] * x1 - x0) / (double(p[2]) * p[2]));
   } else if constexpr (T == 12) {
     dx[s] = toStored((gainTimesInput() - x[s]) / p[1]);
     y = dx[s];
