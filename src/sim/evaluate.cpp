@@ -48,7 +48,9 @@ void copyEvery(int count, float* __restrict to, const float* __restrict from) {
   for (int k = 0; k < count; ++k) to[k] = from[k * FromStride];
 }
 
-void prePass(const Pass& pass) {
+// Inlined into the evaluation: for a small model, a call of its own costs as
+// much as its copies.
+[[gnu::always_inline]] inline void prePass(const Pass& pass) {
   const PreparedModel& model = pass.model;
   float* __restrict out = pass.out;
   const float* __restrict x = pass.x;
