@@ -97,8 +97,8 @@ constexpr int shortestNoiseBatch = 4;
 
 // A run of normal noise blocks, each taking the spare deviate when one is
 // pending and else drawing a pair, as the blocks one by one would. The pairs
-// are drawn for a batch of blocks first, in a loop free of branches that the
-// generator alone holds back, and then turned into deviates side by side.
+// for a batch of blocks are drawn first, in a loop without branches whose one
+// chain is the generator's, and then turned into deviates side by side.
 void normalNoiseRun(const OrderEntry* entries, int count, float* out, NoiseSource& noise) {
   // In locals, so that they stay in registers: the outputs' stores cannot reach them.
   RandomGenerator random = noise.random;
@@ -142,23 +142,21 @@ void perBlockRun(const EvalRun& run, const Pass& pass) {
   if constexpr (T == 16) {
     SineMemo* memos = pass.model.sineMemos.data() + run.memos;
     for (int k = 0; k < run.count; ++k) sine(first[k], pass, memos[k]);
-  } else if constexpr (T == 22) {
-    if (run.count >= shortestNoiseBatch) {
+  } else if constexpr (T == 21 || T == 22) {
+    if (T == 22 && run.count >= shortestNoiseBatch) {
       normalNoiseRun(first, run.count, pass.out, pass.noise);
       return;
     }
-    for (int k = 0; k < run.count; ++k) {
-      blockEquations::evaluateBlock<T>(first[k], pass.t, pass.x, pass.dx, pass.out, pass.noise);
-    }
-  } else if constexpr (T == 21) {
-    // The generator in a local, so that it stays in a register: the outputs'
-    // stores cannot reach it.
+    // The generator and the spare deviate in locals for the run, so that
+    // they stay in registers: the outputs' stores cannot reach them.
     RandomGenerator random = pass.noise.random;
-    NoiseSource local{random, pass.noise.memory};
+    NoiseMemory memory = pass.noise.memory;
+    NoiseSource local{random, memory};
     for (int k = 0; k < run.count; ++k) {
       blockEquations::evaluateBlock<T>(first[k], pass.t, pass.x, pass.dx, pass.out, local);
     }
     pass.noise.random = random;
+    pass.noise.memory = memory;
   } else {
     for (int k = 0; k < run.count; ++k) {
       blockEquations::evaluateBlock<T>(first[k], pass.t, pass.x, pass.dx, pass.out, pass.noise);
