@@ -32,6 +32,7 @@ void buildBusyModel() {
   addBlock(52, {0, 1, 2, 0, 1, 0}, lag);
   addBlock(17, {6.283185f});
   addBlock(22, {1, 1});
+  for (int k = 0; k < 6; ++k) addBlock(22, {0.5f * float(k), 1});  // a run drawn in a batch
 }
 
 TEST(HotLoops, AllocateNothingOverManySteps) {
