@@ -2,7 +2,7 @@
 // same equations compiled at -O2 and at -O3 (reference_shapes.inc). Every
 // shape, size and method is one engine benchmark and two reference ones; the
 // adaptive methods' references take as many steps as the engine took
-// (counted by wrapping evaluateModel), each with the same stages and error
+// (counted by wrapping evaluateModel and evaluateStage), each with the same stages and error
 // estimate. The engine runs without run checks, as the fast run commands do.
 #include <benchmark/benchmark.h>
 
@@ -14,16 +14,24 @@
 
 extern "C" void __real__ZN4trox13evaluateModelERNS_6EngineEfPKfPf(trox::Engine& engine, float t,
                                                                   const float* x, float* dx);
+extern "C" void __real__ZN4trox13evaluateStageERNS_6EngineEfPKfPf(trox::Engine& engine, float t,
+                                                                  const float* x, float* dx);
 
 namespace {
 long evaluations = 0;
 }  // namespace
 
-// Linked with --wrap for evaluateModel: every evaluation of the engine is counted.
+// Linked with --wrap for evaluateModel and evaluateStage: every evaluation of
+// the engine is counted.
 extern "C" void __wrap__ZN4trox13evaluateModelERNS_6EngineEfPKfPf(trox::Engine& engine, float t,
                                                                   const float* x, float* dx) {
   ++evaluations;
   __real__ZN4trox13evaluateModelERNS_6EngineEfPKfPf(engine, t, x, dx);
+}
+extern "C" void __wrap__ZN4trox13evaluateStageERNS_6EngineEfPKfPf(trox::Engine& engine, float t,
+                                                                  const float* x, float* dx) {
+  ++evaluations;
+  __real__ZN4trox13evaluateStageERNS_6EngineEfPKfPf(engine, t, x, dx);
 }
 
 namespace trox::shapes {

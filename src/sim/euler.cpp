@@ -29,7 +29,7 @@ TROX_VECTOR_CLONES void integrateEuler(Engine& engine, float tEnd) {
     const float hs = signOf(std::min(std::fabs(h), std::fabs(d)), d);
     if (stepStalls(engine, t, hs, tEnd)) return;
     for (int i = 0; i < n; ++i) p[i] = x[i] + hs * dx[i];
-    evaluateModel(engine, t + hs, p, f1);
+    evaluateStage(engine, t + hs, p, f1);
     const float half = hs / 2;
     for (int i = 0; i < n; ++i) x[i] = x[i] + half * (dx[i] + f1[i]);
     if (!endFixedStep(engine, t, hs, tEnd, x, dx)) return;

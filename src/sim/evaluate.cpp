@@ -13,6 +13,7 @@
 #include <cassert>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "engine/engine.h"
 #include "sim/block_equations.h"
@@ -48,13 +49,10 @@ void copyEvery(int count, float* __restrict to, const float* __restrict from) {
   for (int k = 0; k < count; ++k) to[k] = from[k * FromStride];
 }
 
-// Inlined into the evaluation: for a small model, a call of its own costs as
-// much as its copies.
-[[gnu::always_inline]] inline void prePass(const Pass& pass) {
-  const PreparedModel& model = pass.model;
-  float* __restrict out = pass.out;
-  const float* __restrict x = pass.x;
-  for (const StateCopySpan& span : model.prePassSpans) {
+// Copies of first states to outputs.
+[[gnu::always_inline]] inline void copySpans(const std::vector<StateCopySpan>& spans,
+                                             float* __restrict out, const float* __restrict x) {
+  for (const StateCopySpan& span : spans) {
     float* to = out + span.to;
     const float* from = x + span.from;
     if (span.toStride == 1 && span.fromStride == 2) {
@@ -69,6 +67,15 @@ void copyEvery(int count, float* __restrict to, const float* __restrict from) {
       for (int k = 0; k < span.count; ++k) to[k] = from[k];
     }
   }
+}
+
+// Inlined into the evaluation: for a small model, a call of its own costs as
+// much as its copies.
+[[gnu::always_inline]] inline void prePass(const Pass& pass, Outputs outputs) {
+  const PreparedModel& model = pass.model;
+  float* __restrict out = pass.out;
+  const float* __restrict x = pass.x;
+  copySpans(outputs == Outputs::all ? model.prePassSpans : model.stageSpans, out, x);
   for (const auto& [block, value] : model.prePassConstants) out[block] = *value;
   for (const PrePassEntry& owner : model.prePassOther) {
     if (owner.kind == PrePassEntry::meanSquare) {
@@ -322,11 +329,23 @@ constexpr auto blockFunctions = blockTable(std::make_index_sequence<typeSlots>{}
 
 }  // namespace
 
-void evaluatePrepared(PreparedModel& model, NoiseSource noise, float* out, float t, const float* x,
-                      float* dx) {
+namespace {
+
+// The evaluation, inlined into each of its entries: a call of its own costs a
+// small model more than its loop.
+[[gnu::always_inline]] inline void evaluateWith(PreparedModel& model, NoiseSource noise, float* out,
+                                                float t, const float* x, float* dx,
+                                                Outputs outputs) {
   const Pass pass{model, noise, t, x, dx, out};
-  prePass(pass);
+  prePass(pass, outputs);
   for (const EvalRun& run : model.evalRuns) runFunctions[run.kind][run.type](run, pass);
+}
+
+}  // namespace
+
+void evaluatePrepared(PreparedModel& model, NoiseSource noise, float* out, float t, const float* x,
+                      float* dx, Outputs outputs) {
+  evaluateWith(model, noise, out, t, x, dx, outputs);
 }
 
 void evaluatePlain(PreparedModel& model, NoiseSource noise, float* out, float t, const float* x,
@@ -347,11 +366,24 @@ void evaluatePlain(PreparedModel& model, NoiseSource noise, float* out, float t,
   for (const OrderEntry& e : model.evalOrder) blockFunctions[e.type](e, pass);
 }
 
-void evaluateModel(Engine& engine, float t, const float* x, float* dx) {
+namespace {
+
+[[gnu::always_inline]] inline void evaluateEngine(Engine& engine, float t, const float* x,
+                                                  float* dx, Outputs outputs) {
   assert(engine.preparedModel.modelPrepared);
   assert(engine.runState.blockOutputs.size() == engine.preparedModel.evalOrder.size() + 1);
-  evaluatePrepared(engine.preparedModel, NoiseSource{engine.random, engine.noiseMemory},
-                   engine.runState.blockOutputs.data(), t, x, dx);
+  evaluateWith(engine.preparedModel, NoiseSource{engine.random, engine.noiseMemory},
+               engine.runState.blockOutputs.data(), t, x, dx, outputs);
+}
+
+}  // namespace
+
+void evaluateModel(Engine& engine, float t, const float* x, float* dx) {
+  evaluateEngine(engine, t, x, dx, Outputs::all);
+}
+
+void evaluateStage(Engine& engine, float t, const float* x, float* dx) {
+  evaluateEngine(engine, t, x, dx, Outputs::read);
 }
 
 }  // namespace trox

@@ -25,10 +25,16 @@ struct NoiseSource {
   NoiseMemory& memory;
 };
 
+// Which outputs an evaluation must leave in out: every block's, or only those
+// the evaluation itself reads (a stage inside a step, whose outputs nobody
+// sees: the evaluation at the step's end gives them all). Every block is
+// evaluated either way, and the derivatives are the same.
+enum class Outputs { all, read };
+
 // The outputs of every block into out (indexed by block number) and the
 // derivatives of every state into dx for the prepared model at time t.
 void evaluatePrepared(PreparedModel& model, NoiseSource noise, float* out, float t, const float* x,
-                      float* dx);
+                      float* dx, Outputs outputs = Outputs::all);
 
 // The same, computing each block on its own in evaluation order after the
 // outputs that the states give: what evaluatePrepared's runs must match bit
@@ -40,5 +46,8 @@ void evaluatePlain(PreparedModel& model, NoiseSource noise, float* out, float t,
 // Requires modelPrepared and blockOutputs sized. x and dx have stateCount
 // elements, 0-based: state k of the block list is x[k - 1].
 void evaluateModel(Engine& engine, float t, const float* x, float* dx);
+
+// evaluateModel for a stage inside a step: Outputs::read.
+void evaluateStage(Engine& engine, float t, const float* x, float* dx);
 
 }  // namespace trox

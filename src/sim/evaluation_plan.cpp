@@ -88,11 +88,15 @@ std::vector<const float*> placePassValues(PreparedModel& model) {
 // state apart from the rest, so that their loop is tight, and none of a block
 // whose run writes its output and which no per-block entry reads. Each
 // block's output depends on its own states only, so neither the split nor the
-// grouping by type changes anything. A transfer function reads its numerator
-// from its per-block entry's copy, which its derivatives read anyway.
-void buildPrePass(PreparedModel& model, const std::vector<bool>& copiedByRun,
+// grouping by type changes anything. The copies that the main pass reads are
+// also listed apart, for the evaluations inside a step, whose outputs only
+// the main pass reads. A transfer function reads its numerator from its
+// per-block entry's copy, which its derivatives read anyway.
+void buildPrePass(PreparedModel& model, const std::vector<bool>& read,
+                  const std::vector<bool>& copiedByRun,
                   const std::vector<const float*>& passCopies) {
   model.prePassSpans.clear();
+  model.stageSpans.clear();
   model.prePassOther.clear();
   std::vector<int32_t> copies;  // positions of the blocks whose output is their first state
   for (const StateBlockEntry& owner : model.stateBlockList) {
@@ -129,6 +133,7 @@ void buildPrePass(PreparedModel& model, const std::vector<bool>& copiedByRun,
   for (int32_t position : copies) {
     const OrderEntry& e = model.evalOrder[position];
     appendCopy(model.prePassSpans, e.block, e.firstState - 1);
+    if (read[e.block]) appendCopy(model.stageSpans, e.block, e.firstState - 1);
   }
 }
 
@@ -272,15 +277,11 @@ void appendGatheredType(PreparedModel& model, const std::vector<int32_t>& positi
   }
 }
 
-// Blocks whose output the main pass's run of them writes, there being no
-// reader before it: in long gathered runs of consecutive blocks of one state
-// each, whose vector loops read the states anyway (strided stores there cost
-// more than the pre-pass's copies, and in short runs the copies are nearly
-// free), and read from the outputs by no per-block entry and no run of
-// consecutive inputs (the other gathered runs read such an output from the
-// state itself).
-std::vector<bool> markRunsCopyingOutputs(PreparedModel& model) {
-  std::vector<bool> read(model.evalOrder.size() + 1, false), copied(read.size(), false);
+// The outputs the main pass reads from the outputs: those of the per-block
+// entries' inputs and of the runs of consecutive inputs (the other gathered
+// runs read a first-state output from the state itself).
+std::vector<bool> readInMainPass(const PreparedModel& model) {
+  std::vector<bool> read(model.evalOrder.size() + 1, false);
   for (const OrderEntry& e : model.passEntries) {
     read[e.input1] = true;
     read[e.input2] = true;
@@ -289,6 +290,16 @@ std::vector<bool> markRunsCopyingOutputs(PreparedModel& model) {
     if (run.kind == EvalRun::perBlock || run.inputs != EvalRun::contiguous) continue;
     for (int32_t k = 0; k < run.count; ++k) read[run.firstInput + k] = true;
   }
+  return read;
+}
+
+// Blocks whose output the main pass's run of them writes, there being no
+// reader before it: in long gathered runs of consecutive blocks of one state
+// each, whose vector loops read the states anyway (strided stores there cost
+// more than the pre-pass's copies, and in short runs the copies are nearly
+// free), and read in the main pass by nobody.
+std::vector<bool> markRunsCopyingOutputs(PreparedModel& model, const std::vector<bool>& read) {
+  std::vector<bool> copied(read.size(), false);
   for (EvalRun& run : model.evalRuns) {
     if (run.kind != EvalRun::gathered || run.type == 11 ||
         derivativeKernels::stateStride(run.type) != 1 || run.count < shortestRunCopyingOutputs) {
@@ -332,7 +343,8 @@ void buildEvaluationPlan(PreparedModel& model) {
   plan.inputCodes = inputCodes(model);
   for (const std::vector<int32_t>& positions : byType) appendGatheredType(model, positions, plan);
   const std::vector<const float*> copies = placePassValues(model);
-  buildPrePass(model, markRunsCopyingOutputs(model), copies);
+  const std::vector<bool> read = readInMainPass(model);
+  buildPrePass(model, read, markRunsCopyingOutputs(model, read), copies);
   model.runParams.assign(plan.columns, 0.0);
   model.runReciprocals.assign(plan.reciprocals, 0.0);
   model.runScratch.assign(plan.scratch, 0.0f);

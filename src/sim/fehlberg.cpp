@@ -70,17 +70,17 @@ TROX_VECTOR_CLONES void integrateFehlberg(Engine& engine, float tEnd) {
     float q;
     for (;;) {
       for (int i = 0; i < n; ++i) f5[i] = x[i] + h / 4 * f0[i];
-      evaluateModel(engine, t + h / 4, f5, f1);
+      evaluateStage(engine, t + h / 4, f5, f1);
       for (int i = 0; i < n; ++i) f5[i] = x[i] + 3 * h / 32 * (f0[i] + 3 * f1[i]);
-      evaluateModel(engine, t + 3 * h / 8, f5, f2);
+      evaluateStage(engine, t + 3 * h / 8, f5, f2);
       for (int i = 0; i < n; ++i) {
         f5[i] = x[i] + h / 2197 * (1932 * f0[i] - 7200 * f1[i] + 7296 * f2[i]);
       }
-      evaluateModel(engine, t + 12 * h / 13, f5, f3);
+      evaluateStage(engine, t + 12 * h / 13, f5, f3);
       for (int i = 0; i < n; ++i) {
         f5[i] = x[i] + h / 4104 * (8341 * f0[i] - 32832 * f1[i] + 29440 * f2[i] - 845 * f3[i]);
       }
-      evaluateModel(engine, t + h, f5, f4);
+      evaluateStage(engine, t + h, f5, f4);
       for (int i = 0; i < n; ++i) {
         f1[i] = x[i] +
                 h / 20520 *

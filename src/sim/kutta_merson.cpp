@@ -65,11 +65,11 @@ TROX_VECTOR_CLONES void integrateKuttaMerson(Engine& engine, float tEnd) {
     for (;;) {
       const float h3 = h / 3, h6 = h / 6, h8 = h / 8, h2 = h / 2;
       for (int i = 0; i < n; ++i) s[i] = x[i] + h3 * f0[i];
-      evaluateModel(engine, t + h3, s, fa);
+      evaluateStage(engine, t + h3, s, fa);
       for (int i = 0; i < n; ++i) s[i] = x[i] + h6 * (f0[i] + fa[i]);
-      evaluateModel(engine, t + h3, s, fb);
+      evaluateStage(engine, t + h3, s, fb);
       for (int i = 0; i < n; ++i) s[i] = x[i] + h8 * (f0[i] + 3 * fb[i]);
-      evaluateModel(engine, t + h2, s, fa);
+      evaluateStage(engine, t + h2, s, fa);
       for (int i = 0; i < n; ++i) s4[i] = x[i] + h2 * (f0[i] - 3 * fb[i] + 4 * fa[i]);
       evaluateModel(engine, t + h, s4, fb);
       for (int i = 0; i < n; ++i) s[i] = x[i] + h6 * (f0[i] + 4 * fa[i] + fb[i]);

@@ -31,6 +31,7 @@ void resetPreparedModel(Engine& engine) {
   std::vector<OrderEntry>().swap(engine.preparedModel.evalOrder);
   std::vector<StateBlockEntry>().swap(engine.preparedModel.stateBlockList);
   std::vector<StateCopySpan>().swap(engine.preparedModel.prePassSpans);
+  std::vector<StateCopySpan>().swap(engine.preparedModel.stageSpans);
   std::vector<PrePassEntry>().swap(engine.preparedModel.prePassOther);
   std::vector<std::pair<int32_t, const float*>>().swap(engine.preparedModel.prePassConstants);
   std::vector<float>().swap(engine.preparedModel.paddedValues);

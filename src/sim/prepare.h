@@ -106,8 +106,10 @@ struct PreparedModel {
   std::vector<OrderEntry> evalOrder;  // position p is evalOrder[p - 1]
   std::vector<StateBlockEntry> stateBlockList;
   // Outputs that are the block's first state, grouped by type so that the
-  // blocks of one type repeated through the model make one strided span.
+  // blocks of one type repeated through the model make one strided span; and
+  // those of them that the main pass reads.
   std::vector<StateCopySpan> prePassSpans;
+  std::vector<StateCopySpan> stageSpans;
   std::vector<PrePassEntry> prePassOther;  // type 11 and type 1, after them
   // The constant sources, which depend on nothing: their outputs and values
   // (in the block's own or padded array), set before the main pass too.

@@ -33,17 +33,17 @@ TROX_VECTOR_CLONES void integrateRungeKutta(Engine& engine, float tEnd) {
     if (stepStalls(engine, t, hs, tEnd)) return;
     const float half = hs / 2;
     for (int i = 0; i < n; ++i) s[i] = x[i] + half * dx[i];
-    evaluateModel(engine, t + half, s, k);
+    evaluateStage(engine, t + half, s, k);
     for (int i = 0; i < n; ++i) {
       s[i] = x[i] + half * k[i];
       dx[i] = dx[i] + 2 * k[i];
     }
-    evaluateModel(engine, t + half, s, k);
+    evaluateStage(engine, t + half, s, k);
     for (int i = 0; i < n; ++i) {
       s[i] = x[i] + hs * k[i];
       dx[i] = dx[i] + 2 * k[i];
     }
-    evaluateModel(engine, t + hs, s, k);
+    evaluateStage(engine, t + hs, s, k);
     const float sixth = hs / 6;
     for (int i = 0; i < n; ++i) x[i] = x[i] + sixth * (dx[i] + k[i]);
     if (!endFixedStep(engine, t, hs, tEnd, x, dx)) return;

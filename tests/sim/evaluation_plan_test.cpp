@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -84,9 +86,14 @@ class RandomModels {
   std::mt19937 rng;
 };
 
-// One evaluation from fresh random sources and the given parameter arrays.
-void evaluateWith(bool plain, const std::vector<std::vector<float>>& params, float t,
-                  const std::vector<float>& x, std::vector<float>& out, std::vector<float>& dx) {
+// One evaluation from fresh random sources and the given parameter arrays:
+// in the plain order, by the plan, or by the plan as a stage inside a step
+// (into outputs that hold `left` before, where it leaves them).
+enum class Way { plain, prepared, stage };
+
+void evaluateWith(Way way, const std::vector<std::vector<float>>& params, float t,
+                  const std::vector<float>& x, std::vector<float>& out, std::vector<float>& dx,
+                  float left = 0) {
   Engine& engine = programEngine();
   for (std::size_t n = 0; n < params.size(); ++n) {
     std::copy(params[n].begin(), params[n].end(), engine.modelStore.blocks[n].params.begin());
@@ -94,15 +101,18 @@ void evaluateWith(bool plain, const std::vector<std::vector<float>>& params, flo
   refreshPaddedValues(engine);
   engine.random = RandomGenerator{};
   engine.noiseMemory = NoiseMemory{};
-  out.assign(params.size() + 1, 0.0f);
+  out.assign(params.size() + 1, left);
   dx.assign(x.size() + 1, 0.0f);
   const NoiseSource noise{engine.random, engine.noiseMemory};
-  if (plain) {
+  if (way == Way::plain) {
     evaluatePlain(engine.preparedModel, noise, out.data(), t, x.data(), dx.data());
   } else {
-    evaluatePrepared(engine.preparedModel, noise, out.data(), t, x.data(), dx.data());
+    evaluatePrepared(engine.preparedModel, noise, out.data(), t, x.data(), dx.data(),
+                     way == Way::stage ? Outputs::read : Outputs::all);
   }
 }
+
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(EvaluationPlan, RunsGiveTheBitsOfThePlainOrderOnRandomModels) {
   RandomModels models(12345);
@@ -136,8 +146,8 @@ TEST(EvaluationPlan, RunsGiveTheBitsOfThePlainOrderOnRandomModels) {
         }
       }
       std::vector<float> plainOut, plainDx, out, dx;
-      evaluateWith(true, params, t, x, plainOut, plainDx);
-      evaluateWith(false, params, t, x, out, dx);
+      evaluateWith(Way::plain, params, t, x, plainOut, plainDx);
+      evaluateWith(Way::prepared, params, t, x, out, dx);
       for (std::size_t n = 1; n < out.size(); ++n) {
         ASSERT_EQ(std::memcmp(&out[n], &plainOut[n], sizeof(float)), 0)
             << "model " << model << " round " << round << " block " << n << " type "
@@ -147,6 +157,27 @@ TEST(EvaluationPlan, RunsGiveTheBitsOfThePlainOrderOnRandomModels) {
         ASSERT_EQ(std::memcmp(&dx[k], &plainDx[k], sizeof(float)), 0)
             << "model " << model << " round " << round << " state " << k + 1 << ": " << dx[k]
             << " against " << plainDx[k];
+      }
+      // As a stage inside a step: the same derivatives and outputs, but for
+      // outputs that are copies of a first state, which it may leave. Had it
+      // left one that a block reads, that block would have read what was
+      // there before: two different values there would show it.
+      for (const float left : {std::numeric_limits<float>::quiet_NaN(), 1.0e30f}) {
+        evaluateWith(Way::stage, params, t, x, out, dx, left);
+        for (int k = 0; k < engine.preparedModel.stateCount; ++k) {
+          ASSERT_TRUE(sameBits(dx[k], plainDx[k]))
+              << "stage, model " << model << " round " << round << " state " << k + 1;
+        }
+        for (std::size_t n = 1; n < out.size(); ++n) {
+          if (sameBits(out[n], plainOut[n])) continue;
+          const OrderEntry& e = *std::find_if(
+              engine.preparedModel.evalOrder.begin(), engine.preparedModel.evalOrder.end(),
+              [&](const OrderEntry& entry) { return entry.block == int(n); });
+          ASSERT_TRUE(sameBits(out[n], left) && e.firstState > 0 &&
+                      sameBits(plainOut[n], x[e.firstState - 1]))
+              << "stage, model " << model << " round " << round << " block " << n << " type "
+              << int(e.type) << ": " << out[n] << " against " << plainOut[n];
+        }
       }
     }
   }
@@ -193,8 +224,8 @@ TEST(EvaluationPlan, ChainsFedByAnotherBlockReadTheirStates) {
     std::vector<float> x(engine.preparedModel.stateCount + 1);
     for (float& value : x) value = real(rng);
     std::vector<float> plainOut, plainDx, out, dx;
-    evaluateWith(true, params, 1.5f, x, plainOut, plainDx);
-    evaluateWith(false, params, 1.5f, x, out, dx);
+    evaluateWith(Way::plain, params, 1.5f, x, plainOut, plainDx);
+    evaluateWith(Way::prepared, params, 1.5f, x, out, dx);
     EXPECT_EQ(std::memcmp(out.data(), plainOut.data(), sizeof(float) * out.size()), 0)
         << "type " << c.type << " length " << c.length << " read at " << c.readAt
         << " powers of two " << c.powersOfTwo;
@@ -222,8 +253,8 @@ TEST(EvaluationPlan, SinesFollowTheirTimeAndFrequency) {
   std::vector<float> plainOut, plainDx, out, dx;
   for (const Case& c : cases) {
     const std::vector<std::vector<float>> params{{c.frequency}, {1, 0.5f, 0}};
-    evaluateWith(false, params, c.t, x, out, dx);
-    evaluateWith(true, params, c.t, x, plainOut, plainDx);
+    evaluateWith(Way::prepared, params, c.t, x, out, dx);
+    evaluateWith(Way::plain, params, c.t, x, plainOut, plainDx);
     EXPECT_EQ(std::memcmp(out.data(), plainOut.data(), sizeof(float) * out.size()), 0)
         << "t " << c.t << " frequency " << c.frequency;
     EXPECT_EQ(std::memcmp(dx.data(), plainDx.data(), sizeof(float) * dx.size()), 0)
@@ -339,8 +370,8 @@ TEST(EvaluationPlan, BanksFollowTheirParameters) {
       std::vector<float> plainOut, plainDx, out, dx;
       for (const Round& round : rounds) {
         for (std::size_t n = 1; n < params.size(); ++n) randomise(params[n], int(n) - 1, round);
-        evaluateWith(false, params, 1.5f, x, out, dx);
-        evaluateWith(true, params, 1.5f, x, plainOut, plainDx);
+        evaluateWith(Way::prepared, params, 1.5f, x, out, dx);
+        evaluateWith(Way::plain, params, 1.5f, x, plainOut, plainDx);
         EXPECT_EQ(std::memcmp(dx.data(), plainDx.data(), sizeof(float) * dx.size()), 0)
             << "type " << type << " length " << length << " divisors " << round.divisors
             << " unit gains " << round.unitGains;
