@@ -39,6 +39,11 @@ inline void drawPolarPoint(RandomGenerator& random, PolarPoint& point) {
 // The factor that turns a pair into two normal deviates.
 inline float polarFactor(float s) { return toStored(std::sqrt(-2.0 * std::log(double(s)) / s)); }
 
+// One deviate of a pair, r1 or r2, with the pair's factor and mean.
+inline float normalDeviate(float r, float factor, double mean) {
+  return toStored(double(r) * factor + mean);
+}
+
 // One normal deviate of mean m0 by the polar method; the second deviate of
 // each pair is kept for the next type-22 block evaluated.
 inline float gaussian(float m0, NoiseSource& noise) {
@@ -51,9 +56,9 @@ inline float gaussian(float m0, NoiseSource& noise) {
     drawPolarPoint(noise.random, pair);
   } while (!pair.inDisc());
   const float f = polarFactor(pair.s);
-  noise.memory.gaussSpare = toStored(double(pair.r2) * f + m0);
+  noise.memory.gaussSpare = normalDeviate(pair.r2, f, m0);
   noise.memory.gaussPending = true;
-  return toStored(double(pair.r1) * f + m0);
+  return normalDeviate(pair.r1, f, m0);
 }
 
 // The last interval that holds u gives the output (the abscissae need not

@@ -130,8 +130,8 @@ void normalNoiseRun(const OrderEntry* entries, int count, float* out, NoiseSourc
     polarFactors(s, pairs, factors);
     for (int i = 0; i < pairs; ++i) {
       const double mean = entries[k].values[0];
-      out[entries[k++].block] = toStored(double(r1[i]) * factors[i] + mean);
-      memory.gaussSpare = toStored(double(r2[i]) * factors[i] + mean);
+      out[entries[k++].block] = blockEquations::normalDeviate(r1[i], factors[i], mean);
+      memory.gaussSpare = blockEquations::normalDeviate(r2[i], factors[i], mean);
       if (k < count) {
         out[entries[k++].block] = memory.gaussSpare;
       } else {
@@ -341,6 +341,14 @@ namespace {
   for (const EvalRun& run : model.evalRuns) runFunctions[run.kind][run.type](run, pass);
 }
 
+[[gnu::always_inline]] inline void evaluateEngine(Engine& engine, float t, const float* x,
+                                                  float* dx, Outputs outputs) {
+  assert(engine.preparedModel.modelPrepared);
+  assert(engine.runState.blockOutputs.size() == engine.preparedModel.evalOrder.size() + 1);
+  evaluateWith(engine.preparedModel, NoiseSource{engine.random, engine.noiseMemory},
+               engine.runState.blockOutputs.data(), t, x, dx, outputs);
+}
+
 }  // namespace
 
 void evaluatePrepared(PreparedModel& model, NoiseSource noise, float* out, float t, const float* x,
@@ -365,18 +373,6 @@ void evaluatePlain(PreparedModel& model, NoiseSource noise, float* out, float t,
   }
   for (const OrderEntry& e : model.evalOrder) blockFunctions[e.type](e, pass);
 }
-
-namespace {
-
-[[gnu::always_inline]] inline void evaluateEngine(Engine& engine, float t, const float* x,
-                                                  float* dx, Outputs outputs) {
-  assert(engine.preparedModel.modelPrepared);
-  assert(engine.runState.blockOutputs.size() == engine.preparedModel.evalOrder.size() + 1);
-  evaluateWith(engine.preparedModel, NoiseSource{engine.random, engine.noiseMemory},
-               engine.runState.blockOutputs.data(), t, x, dx, outputs);
-}
-
-}  // namespace
 
 void evaluateModel(Engine& engine, float t, const float* x, float* dx) {
   evaluateEngine(engine, t, x, dx, Outputs::all);
