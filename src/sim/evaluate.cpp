@@ -338,7 +338,10 @@ namespace {
                                                 Outputs outputs) {
   const Pass pass{model, noise, t, x, dx, out};
   prePass(pass, outputs);
-  for (const EvalRun& run : model.evalRuns) runFunctions[run.kind][run.type](run, pass);
+  for (const EvalRun& run : model.evalRuns) {
+    if (outputs == Outputs::read && run.outputsOnly) continue;
+    runFunctions[run.kind][run.type](run, pass);
+  }
 }
 
 [[gnu::always_inline]] inline void evaluateEngine(Engine& engine, float t, const float* x,

@@ -90,9 +90,9 @@ std::vector<const float*> placePassValues(PreparedModel& model) {
 // block's output depends on its own states only, so neither the split nor the
 // grouping by type changes anything. The copies that the main pass reads are
 // also listed apart, for the evaluations inside a step, whose outputs only
-// the main pass reads. A transfer function reads its numerator from its
+// the main pass reads, and only as far as the runs they compute. A transfer function reads its numerator from its
 // per-block entry's copy, which its derivatives read anyway.
-void buildPrePass(PreparedModel& model, const std::vector<bool>& read,
+void buildPrePass(PreparedModel& model, const std::vector<bool>& readInStages,
                   const std::vector<bool>& copiedByRun,
                   const std::vector<const float*>& passCopies) {
   model.prePassSpans.clear();
@@ -133,12 +133,45 @@ void buildPrePass(PreparedModel& model, const std::vector<bool>& read,
   for (int32_t position : copies) {
     const OrderEntry& e = model.evalOrder[position];
     appendCopy(model.prePassSpans, e.block, e.firstState - 1);
-    if (read[e.block]) appendCopy(model.stageSpans, e.block, e.firstState - 1);
+    if (readInStages[e.block]) appendCopy(model.stageSpans, e.block, e.firstState - 1);
   }
 }
 
-// Positions of the blocks that give outputs in the main pass, ordered by (level, type).
-std::vector<int32_t> outputOrder(const PreparedModel& model) {
+// By position, the blocks that an evaluation inside a step must compute: the
+// blocks with states, whose derivatives the step takes, the random sources,
+// whose draws go on from one evaluation to the next, the blocks that keep a
+// memory, and every block that one of these reads, at any remove. The others
+// give outputs that only the step's last evaluation, which computes them
+// all, hands on.
+std::vector<bool> neededInStages(const PreparedModel& model) {
+  const std::vector<OrderEntry>& order = model.evalOrder;
+  const int count = static_cast<int>(order.size());
+  std::vector<int32_t> positionOf(count + 1, -1);
+  for (int p = 0; p < count; ++p) positionOf[order[p].block] = p;
+  std::vector<bool> needed(count, false);
+  std::vector<int32_t> pending;
+  const auto need = [&](int32_t p) {
+    if (p < 0 || needed[p]) return;
+    needed[p] = true;
+    pending.push_back(p);
+  };
+  for (int p = 0; p < count; ++p) {
+    const OrderEntry& e = order[p];
+    if (e.firstState > 0 || randomType(e.type) || blockEquations::keepsMemory(e.type)) need(p);
+  }
+  const auto inputPosition = [&](int input) { return input >= 1 && input <= count ? positionOf[input] : -1; };
+  while (!pending.empty()) {
+    const OrderEntry& e = order[pending.back()];
+    pending.pop_back();
+    need(inputPosition(e.input1));
+    if (isTwoInputType(e.type)) need(inputPosition(e.input2));
+  }
+  return needed;
+}
+
+// Positions of the blocks that give outputs in the main pass, ordered by
+// (level, type), and within a type those the stages need first.
+std::vector<int32_t> outputOrder(const PreparedModel& model, const std::vector<bool>& needed) {
   const std::vector<OrderEntry>& order = model.evalOrder;
   const int count = static_cast<int>(order.size());
   std::vector<int32_t> positionOf(count + 1, -1);
@@ -169,17 +202,20 @@ std::vector<int32_t> outputOrder(const PreparedModel& model) {
   std::sort(positions.begin(), positions.end(), [&](int32_t a, int32_t b) {
     if (level[a] != level[b]) return level[a] < level[b];
     if (typeKey(a) != typeKey(b)) return typeKey(a) < typeKey(b);
+    if (needed[a] != needed[b]) return needed[a];
     return a < b;
   });
   return positions;
 }
 
-void appendPerBlock(PreparedModel& model, int32_t position) {
+void appendPerBlock(PreparedModel& model, int32_t position, bool neededInStages) {
   const OrderEntry& e = model.evalOrder[position];
   if (model.evalRuns.empty() || model.evalRuns.back().kind != EvalRun::perBlock ||
-      model.evalRuns.back().type != e.type) {
+      model.evalRuns.back().type != e.type ||
+      model.evalRuns.back().outputsOnly == neededInStages) {
     EvalRun run;
     run.type = e.type;
+    run.outputsOnly = !neededInStages;
     run.first = static_cast<int32_t>(model.passEntries.size());
     run.memos = static_cast<int32_t>(model.sineMemos.size());
     model.evalRuns.push_back(run);
@@ -279,16 +315,21 @@ void appendGatheredType(PreparedModel& model, const std::vector<int32_t>& positi
 
 // The outputs the main pass reads from the outputs: those of the per-block
 // entries' inputs and of the runs of consecutive inputs (the other gathered
-// runs read a first-state output from the state itself).
-std::vector<bool> readInMainPass(const PreparedModel& model) {
+// runs read a first-state output from the state itself); in the stages, none
+// for the runs they skip.
+std::vector<bool> readInMainPass(const PreparedModel& model, bool inStages) {
   std::vector<bool> read(model.evalOrder.size() + 1, false);
-  for (const OrderEntry& e : model.passEntries) {
-    read[e.input1] = true;
-    read[e.input2] = true;
-  }
   for (const EvalRun& run : model.evalRuns) {
-    if (run.kind == EvalRun::perBlock || run.inputs != EvalRun::contiguous) continue;
-    for (int32_t k = 0; k < run.count; ++k) read[run.firstInput + k] = true;
+    if (inStages && run.outputsOnly) continue;
+    if (run.kind == EvalRun::perBlock) {
+      for (int32_t k = 0; k < run.count; ++k) {
+        const OrderEntry& e = model.passEntries[run.first + k];
+        read[e.input1] = true;
+        read[e.input2] = true;
+      }
+    } else if (run.inputs == EvalRun::contiguous) {
+      for (int32_t k = 0; k < run.count; ++k) read[run.firstInput + k] = true;
+    }
   }
   return read;
 }
@@ -327,14 +368,15 @@ void buildEvaluationPlan(PreparedModel& model) {
   model.runInputs.clear();
   model.runPositions.clear();
   model.runStates.clear();
-  for (int32_t p : outputOrder(model)) appendPerBlock(model, p);
+  const std::vector<bool> needed = neededInStages(model);
+  for (int32_t p : outputOrder(model, needed)) appendPerBlock(model, p, needed[p]);
 
   const std::vector<OrderEntry>& order = model.evalOrder;
   std::vector<std::vector<int32_t>> byType(blockTypeCount + 1);
   for (int32_t p = 0; p < static_cast<int32_t>(order.size()); ++p) {
     if (!derivativeOnly(order[p])) continue;
     if (order[p].type == 1) {
-      appendPerBlock(model, p);
+      appendPerBlock(model, p, true);
     } else {
       byType[order[p].type].push_back(p);
     }
@@ -343,8 +385,8 @@ void buildEvaluationPlan(PreparedModel& model) {
   plan.inputCodes = inputCodes(model);
   for (const std::vector<int32_t>& positions : byType) appendGatheredType(model, positions, plan);
   const std::vector<const float*> copies = placePassValues(model);
-  const std::vector<bool> read = readInMainPass(model);
-  buildPrePass(model, read, markRunsCopyingOutputs(model, read), copies);
+  const std::vector<bool> read = readInMainPass(model, false);
+  buildPrePass(model, readInMainPass(model, true), markRunsCopyingOutputs(model, read), copies);
   model.runParams.assign(plan.columns, 0.0);
   model.runReciprocals.assign(plan.reciprocals, 0.0);
   model.runScratch.assign(plan.scratch, 0.0f);

@@ -88,6 +88,9 @@ struct EvalRun {
   Inputs inputs = scattered;
   bool exactReciprocals = false;  // gathered: every divisor a power of two (none at all counts)
   bool unitGains = false;         // gathered: every gain (the first parameter) 1
+  // perBlock: no block with states, random source or memory reads the run's
+  // outputs, even through other blocks: the evaluations inside a step skip it
+  bool outputsOnly = false;
   int32_t first = 0;  // perBlock: index into passEntries; else into runInputs and runStates
   int32_t count = 0;
   int32_t columns = 0;      // gathered runs: offset of the parameter columns in runParams

@@ -148,6 +148,14 @@ TEST(EvaluationPlan, RunsGiveTheBitsOfThePlainOrderOnRandomModels) {
       std::vector<float> plainOut, plainDx, out, dx;
       evaluateWith(Way::plain, params, t, x, plainOut, plainDx);
       evaluateWith(Way::prepared, params, t, x, out, dx);
+      const auto arrays = [&] {
+        std::vector<std::vector<float>> kept;
+        for (const BlockNode& node : engine.modelStore.blocks) kept.push_back(node.params);
+        return kept;
+      };
+      const RandomGenerator drawn = engine.random;
+      const NoiseMemory spare = engine.noiseMemory;
+      const std::vector<std::vector<float>> memories = arrays();
       for (std::size_t n = 1; n < out.size(); ++n) {
         ASSERT_EQ(std::memcmp(&out[n], &plainOut[n], sizeof(float)), 0)
             << "model " << model << " round " << round << " block " << n << " type "
@@ -158,30 +166,62 @@ TEST(EvaluationPlan, RunsGiveTheBitsOfThePlainOrderOnRandomModels) {
             << "model " << model << " round " << round << " state " << k + 1 << ": " << dx[k]
             << " against " << plainDx[k];
       }
-      // As a stage inside a step: the same derivatives and outputs, but for
-      // outputs that are copies of a first state, which it may leave. Had it
+      // As a stage inside a step: the same derivatives, draws and memories,
+      // and each output either the same or left as it was (a copy of a first
+      // state, or a block that nothing the step takes depends on). Had it
       // left one that a block reads, that block would have read what was
       // there before: two different values there would show it.
       for (const float left : {std::numeric_limits<float>::quiet_NaN(), 1.0e30f}) {
         evaluateWith(Way::stage, params, t, x, out, dx, left);
+        const std::string where = "stage, model " + std::to_string(model) + " round " +
+                                  std::to_string(round) + " left " + std::to_string(left);
         for (int k = 0; k < engine.preparedModel.stateCount; ++k) {
-          ASSERT_TRUE(sameBits(dx[k], plainDx[k]))
-              << "stage, model " << model << " round " << round << " state " << k + 1;
+          ASSERT_TRUE(sameBits(dx[k], plainDx[k])) << where << " state " << k + 1;
         }
+        ASSERT_EQ(engine.random.state, drawn.state) << where;
+        ASSERT_EQ(engine.noiseMemory.gaussPending, spare.gaussPending) << where;
+        ASSERT_TRUE(sameBits(engine.noiseMemory.gaussSpare, spare.gaussSpare)) << where;
+        ASSERT_EQ(arrays(), memories) << where;
         for (std::size_t n = 1; n < out.size(); ++n) {
-          if (sameBits(out[n], plainOut[n])) continue;
-          const OrderEntry& e = *std::find_if(
-              engine.preparedModel.evalOrder.begin(), engine.preparedModel.evalOrder.end(),
-              [&](const OrderEntry& entry) { return entry.block == int(n); });
-          ASSERT_TRUE(sameBits(out[n], left) && e.firstState > 0 &&
-                      sameBits(plainOut[n], x[e.firstState - 1]))
-              << "stage, model " << model << " round " << round << " block " << n << " type "
-              << int(e.type) << ": " << out[n] << " against " << plainOut[n];
+          ASSERT_TRUE(sameBits(out[n], plainOut[n]) || sameBits(out[n], left))
+              << where << " block " << n << " type " << engine.modelStore.blocks[n - 1].type
+              << ": " << out[n] << " against " << plainOut[n];
         }
       }
     }
   }
   EXPECT_GT(prepared, 200);
+}
+
+TEST(EvaluationPlan, StagesSkipTheBlocksThatNothingTheStepTakesDependsOn) {
+  // Two gains of one level read a lag: one feeds a relay (a memory), the
+  // other only a summer with a noise source. A stage inside a step computes
+  // the lag's derivative, the noise (it draws) and the relay with its gain,
+  // and leaves the display gain and the summer as they were.
+  resetSimulationForTest();
+  const int source = addBlock(13, {1});
+  const int lag = addBlock(3, {1, 0.5f, 0}, source);
+  const int displayGain = addBlock(43, {2}, lag);
+  const int relayGain = addBlock(43, {3}, lag);
+  const int relay = addBlock(48, {-0.5f, 0.5f, 0}, relayGain);
+  const int noise = addBlock(22, {0});
+  const int summer = addBlock(24, {}, displayGain, noise);
+  Engine& engine = programEngine();
+  ASSERT_TRUE(prepareModel(engine));
+  std::vector<std::vector<float>> params;
+  for (const BlockNode& node : engine.modelStore.blocks) params.push_back(node.params);
+  const std::vector<float> x{0.25f, 0};
+  std::vector<float> out, dx, stageOut, stageDx;
+  evaluateWith(Way::prepared, params, 0.5f, x, out, dx);
+  const float left = std::numeric_limits<float>::quiet_NaN();
+  evaluateWith(Way::stage, params, 0.5f, x, stageOut, stageDx, left);
+  EXPECT_TRUE(sameBits(stageDx[0], dx[0]));
+  for (const int kept : {relayGain, relay, noise}) {
+    EXPECT_TRUE(sameBits(stageOut[kept], out[kept])) << "block " << kept;
+  }
+  for (const int skipped : {displayGain, summer}) {
+    EXPECT_TRUE(sameBits(stageOut[skipped], left)) << "block " << skipped;
+  }
 }
 
 TEST(EvaluationPlan, ChainsFedByAnotherBlockReadTheirStates) {
