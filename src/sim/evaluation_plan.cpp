@@ -11,6 +11,8 @@
 // draw from one generator and share the spare deviate, so they keep their
 // order: their level never falls below the previous one's, and both types
 // sort as one. The constant sources depend on nothing: the pre-pass sets them.
+// The evaluations inside a step skip the per-block runs that nothing the step
+// takes depends on, so those make runs of their own.
 #include "sim/evaluation_plan.h"
 
 #include <algorithm>
@@ -90,8 +92,9 @@ std::vector<const float*> placePassValues(PreparedModel& model) {
 // block's output depends on its own states only, so neither the split nor the
 // grouping by type changes anything. The copies that the main pass reads are
 // also listed apart, for the evaluations inside a step, whose outputs only
-// the main pass reads, and only as far as the runs they compute. A transfer function reads its numerator from its
-// per-block entry's copy, which its derivatives read anyway.
+// the main pass reads, and only as far as the runs they compute. A transfer
+// function reads its numerator from its per-block entry's copy, which its
+// derivatives read anyway.
 void buildPrePass(PreparedModel& model, const std::vector<bool>& readInStages,
                   const std::vector<bool>& copiedByRun,
                   const std::vector<const float*>& passCopies) {
@@ -137,6 +140,15 @@ void buildPrePass(PreparedModel& model, const std::vector<bool>& readInStages,
   }
 }
 
+// Each block's 0-based position in the evaluation order, by block number.
+std::vector<int32_t> positionsByBlock(const PreparedModel& model) {
+  std::vector<int32_t> positionOf(model.evalOrder.size() + 1, -1);
+  for (std::size_t p = 0; p < model.evalOrder.size(); ++p) {
+    positionOf[model.evalOrder[p].block] = static_cast<int32_t>(p);
+  }
+  return positionOf;
+}
+
 // By position, the blocks that an evaluation inside a step must compute: the
 // blocks with states, whose derivatives the step takes, the random sources,
 // whose draws go on from one evaluation to the next, the blocks that keep a
@@ -146,8 +158,7 @@ void buildPrePass(PreparedModel& model, const std::vector<bool>& readInStages,
 std::vector<bool> neededInStages(const PreparedModel& model) {
   const std::vector<OrderEntry>& order = model.evalOrder;
   const int count = static_cast<int>(order.size());
-  std::vector<int32_t> positionOf(count + 1, -1);
-  for (int p = 0; p < count; ++p) positionOf[order[p].block] = p;
+  const std::vector<int32_t> positionOf = positionsByBlock(model);
   std::vector<bool> needed(count, false);
   std::vector<int32_t> pending;
   const auto need = [&](int32_t p) {
@@ -159,7 +170,9 @@ std::vector<bool> neededInStages(const PreparedModel& model) {
     const OrderEntry& e = order[p];
     if (e.firstState > 0 || randomType(e.type) || blockEquations::keepsMemory(e.type)) need(p);
   }
-  const auto inputPosition = [&](int input) { return input >= 1 && input <= count ? positionOf[input] : -1; };
+  const auto inputPosition = [&](int input) {
+    return input >= 1 && input <= count ? positionOf[input] : -1;
+  };
   while (!pending.empty()) {
     const OrderEntry& e = order[pending.back()];
     pending.pop_back();
@@ -174,8 +187,7 @@ std::vector<bool> neededInStages(const PreparedModel& model) {
 std::vector<int32_t> outputOrder(const PreparedModel& model, const std::vector<bool>& needed) {
   const std::vector<OrderEntry>& order = model.evalOrder;
   const int count = static_cast<int>(order.size());
-  std::vector<int32_t> positionOf(count + 1, -1);
-  for (int p = 0; p < count; ++p) positionOf[order[p].block] = p;
+  const std::vector<int32_t> positionOf = positionsByBlock(model);
   std::vector<int32_t> level(count, 0);
   std::vector<int32_t> positions;
   int32_t randomLevel = 0;
@@ -211,8 +223,7 @@ std::vector<int32_t> outputOrder(const PreparedModel& model, const std::vector<b
 void appendPerBlock(PreparedModel& model, int32_t position, bool neededInStages) {
   const OrderEntry& e = model.evalOrder[position];
   if (model.evalRuns.empty() || model.evalRuns.back().kind != EvalRun::perBlock ||
-      model.evalRuns.back().type != e.type ||
-      model.evalRuns.back().outputsOnly == neededInStages) {
+      model.evalRuns.back().type != e.type || model.evalRuns.back().outputsOnly == neededInStages) {
     EvalRun run;
     run.type = e.type;
     run.outputsOnly = !neededInStages;

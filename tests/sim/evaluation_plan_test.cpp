@@ -184,8 +184,8 @@ TEST(EvaluationPlan, RunsGiveTheBitsOfThePlainOrderOnRandomModels) {
         ASSERT_EQ(arrays(), memories) << where;
         for (std::size_t n = 1; n < out.size(); ++n) {
           ASSERT_TRUE(sameBits(out[n], plainOut[n]) || sameBits(out[n], left))
-              << where << " block " << n << " type " << engine.modelStore.blocks[n - 1].type
-              << ": " << out[n] << " against " << plainOut[n];
+              << where << " block " << n << " type " << engine.modelStore.blocks[n - 1].type << ": "
+              << out[n] << " against " << plainOut[n];
         }
       }
     }
