@@ -143,6 +143,38 @@ void normalNoiseRun(const OrderEntry* entries, int count, float* out, NoiseSourc
   noise.memory = memory;
 }
 
+// The draws of a run of random sources whose outputs the evaluation does not
+// need: the generator and the pending spare deviate end as the run would leave
+// them. The spare is computed only when it stays pending, the one case in which
+// anything reads it.
+void drawsOfRun(const EvalRun& run, const Pass& pass) {
+  RandomGenerator random = pass.noise.random;
+  NoiseMemory memory = pass.noise.memory;
+  if (run.type == 21) {
+    for (int k = 0; k < run.count; ++k) nextRandomBits(random);
+  } else {
+    const OrderEntry* entries = pass.model.passEntries.data() + run.first;
+    int k = 0;
+    if (run.count > 0 && memory.gaussPending) {
+      memory.gaussPending = false;
+      k = 1;
+    }
+    for (; k < run.count; k += 2) {
+      blockEquations::PolarPoint point;
+      do {
+        blockEquations::drawPolarPoint(random, point);
+      } while (!point.inDisc());
+      if (k + 1 == run.count) {
+        memory.gaussSpare = blockEquations::normalDeviate(
+            point.r2, blockEquations::polarFactor(point.s), entries[k].values[0]);
+        memory.gaussPending = true;
+      }
+    }
+  }
+  pass.noise.random = random;
+  pass.noise.memory = memory;
+}
+
 template <int T>
 void perBlockRun(const EvalRun& run, const Pass& pass) {
   const OrderEntry* first = pass.model.passEntries.data() + run.first;
@@ -339,7 +371,10 @@ namespace {
   const Pass pass{model, noise, t, x, dx, out};
   prePass(pass, outputs);
   for (const EvalRun& run : model.evalRuns) {
-    if (outputs == Outputs::read && run.outputsOnly) continue;
+    if (outputs == Outputs::read && run.inStages != StageWork::all) {
+      if (run.inStages == StageWork::draws) drawsOfRun(run, pass);
+      continue;
+    }
     runFunctions[run.kind][run.type](run, pass);
   }
 }

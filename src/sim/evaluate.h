@@ -28,8 +28,9 @@ struct NoiseSource {
 // Which outputs an evaluation must leave in out: every block's, or only those
 // the evaluation itself reads (a stage inside a step, whose outputs nobody
 // sees: the evaluation at the step's end gives them all). The second skips
-// the blocks whose outputs reach no derivative, random source or memory;
-// the derivatives, the draws and the memories are the same either way.
+// the blocks whose outputs reach no derivative or memory, and of the random
+// sources among them computes only the draws; the derivatives, the draws, the
+// pending spare deviate and the memories are the same either way.
 enum class Outputs { all, read };
 
 // The outputs of every block into out (indexed by block number) and the

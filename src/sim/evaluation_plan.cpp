@@ -12,7 +12,8 @@
 // order: their level never falls below the previous one's, and both types
 // sort as one. The constant sources depend on nothing: the pre-pass sets them.
 // The evaluations inside a step skip the per-block runs that nothing the step
-// takes depends on, so those make runs of their own.
+// takes depends on, and compute only the draws of random sources whose
+// outputs it does not read, so those make runs of their own.
 #include "sim/evaluation_plan.h"
 
 #include <algorithm>
@@ -149,16 +150,20 @@ std::vector<int32_t> positionsByBlock(const PreparedModel& model) {
   return positionOf;
 }
 
-// By position, the blocks that an evaluation inside a step must compute: the
-// blocks with states, whose derivatives the step takes, the random sources,
-// whose draws go on from one evaluation to the next, the blocks that keep a
-// memory, and every block that one of these reads, at any remove. The others
-// give outputs that only the step's last evaluation, which computes them
-// all, hands on.
-std::vector<bool> neededInStages(const PreparedModel& model) {
+// By position, what an evaluation inside a step must compute of each block:
+// all of the blocks with states, whose derivatives the step takes, of the
+// blocks that keep a memory, and of every block that one of these reads, at
+// any remove; the draws of every random source, which go on from one
+// evaluation to the next, and its output too when such a block reads it. The
+// other outputs only the step's last evaluation, which computes them all,
+// hands on.
+std::vector<StageWork> stageWork(const PreparedModel& model) {
   const std::vector<OrderEntry>& order = model.evalOrder;
   const int count = static_cast<int>(order.size());
   const std::vector<int32_t> positionOf = positionsByBlock(model);
+  const auto inputPosition = [&](int input) {
+    return input >= 1 && input <= count ? positionOf[input] : -1;
+  };
   std::vector<bool> needed(count, false);
   std::vector<int32_t> pending;
   const auto need = [&](int32_t p) {
@@ -168,23 +173,27 @@ std::vector<bool> neededInStages(const PreparedModel& model) {
   };
   for (int p = 0; p < count; ++p) {
     const OrderEntry& e = order[p];
-    if (e.firstState > 0 || randomType(e.type) || blockEquations::keepsMemory(e.type)) need(p);
+    if (e.firstState > 0 || blockEquations::keepsMemory(e.type)) need(p);
   }
-  const auto inputPosition = [&](int input) {
-    return input >= 1 && input <= count ? positionOf[input] : -1;
-  };
   while (!pending.empty()) {
     const OrderEntry& e = order[pending.back()];
     pending.pop_back();
     need(inputPosition(e.input1));
     if (isTwoInputType(e.type)) need(inputPosition(e.input2));
   }
-  return needed;
+  std::vector<StageWork> work(count);
+  for (int p = 0; p < count; ++p) {
+    work[p] = needed[p]                   ? StageWork::all
+              : randomType(order[p].type) ? StageWork::draws
+                                          : StageWork::none;
+  }
+  return work;
 }
 
 // Positions of the blocks that give outputs in the main pass, ordered by
-// (level, type), and within a type those the stages need first.
-std::vector<int32_t> outputOrder(const PreparedModel& model, const std::vector<bool>& needed) {
+// (level, type), and within a type by what the stages need of them, most first
+// (the random sources' order stays: the stages draw for all of them).
+std::vector<int32_t> outputOrder(const PreparedModel& model, const std::vector<StageWork>& work) {
   const std::vector<OrderEntry>& order = model.evalOrder;
   const int count = static_cast<int>(order.size());
   const std::vector<int32_t> positionOf = positionsByBlock(model);
@@ -214,19 +223,19 @@ std::vector<int32_t> outputOrder(const PreparedModel& model, const std::vector<b
   std::sort(positions.begin(), positions.end(), [&](int32_t a, int32_t b) {
     if (level[a] != level[b]) return level[a] < level[b];
     if (typeKey(a) != typeKey(b)) return typeKey(a) < typeKey(b);
-    if (needed[a] != needed[b]) return needed[a];
+    if (!randomType(order[a].type) && work[a] != work[b]) return work[a] > work[b];
     return a < b;
   });
   return positions;
 }
 
-void appendPerBlock(PreparedModel& model, int32_t position, bool neededInStages) {
+void appendPerBlock(PreparedModel& model, int32_t position, StageWork inStages) {
   const OrderEntry& e = model.evalOrder[position];
   if (model.evalRuns.empty() || model.evalRuns.back().kind != EvalRun::perBlock ||
-      model.evalRuns.back().type != e.type || model.evalRuns.back().outputsOnly == neededInStages) {
+      model.evalRuns.back().type != e.type || model.evalRuns.back().inStages != inStages) {
     EvalRun run;
     run.type = e.type;
-    run.outputsOnly = !neededInStages;
+    run.inStages = inStages;
     run.first = static_cast<int32_t>(model.passEntries.size());
     run.memos = static_cast<int32_t>(model.sineMemos.size());
     model.evalRuns.push_back(run);
@@ -331,7 +340,7 @@ void appendGatheredType(PreparedModel& model, const std::vector<int32_t>& positi
 std::vector<bool> readInMainPass(const PreparedModel& model, bool inStages) {
   std::vector<bool> read(model.evalOrder.size() + 1, false);
   for (const EvalRun& run : model.evalRuns) {
-    if (inStages && run.outputsOnly) continue;
+    if (inStages && run.inStages != StageWork::all) continue;
     if (run.kind == EvalRun::perBlock) {
       for (int32_t k = 0; k < run.count; ++k) {
         const OrderEntry& e = model.passEntries[run.first + k];
@@ -379,15 +388,15 @@ void buildEvaluationPlan(PreparedModel& model) {
   model.runInputs.clear();
   model.runPositions.clear();
   model.runStates.clear();
-  const std::vector<bool> needed = neededInStages(model);
-  for (int32_t p : outputOrder(model, needed)) appendPerBlock(model, p, needed[p]);
+  const std::vector<StageWork> work = stageWork(model);
+  for (int32_t p : outputOrder(model, work)) appendPerBlock(model, p, work[p]);
 
   const std::vector<OrderEntry>& order = model.evalOrder;
   std::vector<std::vector<int32_t>> byType(blockTypeCount + 1);
   for (int32_t p = 0; p < static_cast<int32_t>(order.size()); ++p) {
     if (!derivativeOnly(order[p])) continue;
     if (order[p].type == 1) {
-      appendPerBlock(model, p, true);
+      appendPerBlock(model, p, StageWork::all);
     } else {
       byType[order[p].type].push_back(p);
     }

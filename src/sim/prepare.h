@@ -73,6 +73,12 @@ struct SineMemo {
   float value = 0;
 };
 
+// What the evaluations inside a step compute of a per-block run: nothing, when
+// no block with states, random source or memory reads its outputs, even
+// through other blocks; only the draws of its random sources, when nothing of
+// that kind reads their outputs either; or all of it.
+enum class StageWork : uint8_t { none, draws, all };
+
 // Blocks of one type evaluated as one tight loop. A per-block run evaluates
 // entries of passEntries; a gathered run computes the derivatives of a type
 // with a gatheredParamCount over parameter columns, its inputs read through
@@ -88,9 +94,7 @@ struct EvalRun {
   Inputs inputs = scattered;
   bool exactReciprocals = false;  // gathered: every divisor a power of two (none at all counts)
   bool unitGains = false;         // gathered: every gain (the first parameter) 1
-  // perBlock: no block with states, random source or memory reads the run's
-  // outputs, even through other blocks: the evaluations inside a step skip it
-  bool outputsOnly = false;
+  StageWork inStages = StageWork::all;  // perBlock: what the evaluations inside a step compute
   int32_t first = 0;  // perBlock: index into passEntries; else into runInputs and runStates
   int32_t count = 0;
   int32_t columns = 0;      // gathered runs: offset of the parameter columns in runParams

@@ -180,7 +180,10 @@ TEST(EvaluationPlan, RunsGiveTheBitsOfThePlainOrderOnRandomModels) {
         }
         ASSERT_EQ(engine.random.state, drawn.state) << where;
         ASSERT_EQ(engine.noiseMemory.gaussPending, spare.gaussPending) << where;
-        ASSERT_TRUE(sameBits(engine.noiseMemory.gaussSpare, spare.gaussSpare)) << where;
+        // The spare counts only while pending: nothing reads it otherwise.
+        ASSERT_TRUE(!spare.gaussPending ||
+                    sameBits(engine.noiseMemory.gaussSpare, spare.gaussSpare))
+            << where;
         ASSERT_EQ(arrays(), memories) << where;
         for (std::size_t n = 1; n < out.size(); ++n) {
           ASSERT_TRUE(sameBits(out[n], plainOut[n]) || sameBits(out[n], left))
@@ -195,33 +198,50 @@ TEST(EvaluationPlan, RunsGiveTheBitsOfThePlainOrderOnRandomModels) {
 
 TEST(EvaluationPlan, StagesSkipTheBlocksThatNothingTheStepTakesDependsOn) {
   // Two gains of one level read a lag: one feeds a relay (a memory), the
-  // other only a summer with a noise source. A stage inside a step computes
-  // the lag's derivative, the noise (it draws) and the relay with its gain,
-  // and leaves the display gain and the summer as they were.
+  // other only a summer with a noise source. Of four noise sources the fourth
+  // feeds a second lag. A stage inside a step computes the lags' derivatives,
+  // the relay with its gain and the fourth noise, draws for the other three
+  // (the third leaving its pair's spare for the fourth) and leaves the
+  // display gain, the summer and those three as they were. The full
+  // evaluation after it must then see what it would after a full one.
   resetSimulationForTest();
   const int source = addBlock(13, {1});
   const int lag = addBlock(3, {1, 0.5f, 0}, source);
   const int displayGain = addBlock(43, {2}, lag);
   const int relayGain = addBlock(43, {3}, lag);
   const int relay = addBlock(48, {-0.5f, 0.5f, 0}, relayGain);
-  const int noise = addBlock(22, {0});
-  const int summer = addBlock(24, {}, displayGain, noise);
+  const int summed = addBlock(22, {0});
+  const int unread = addBlock(22, {1});
+  const int oddOne = addBlock(22, {2});
+  const int fed = addBlock(22, {3});
+  addBlock(3, {1, 0.25f, 0}, fed);
+  const int summer = addBlock(24, {}, displayGain, summed);
   Engine& engine = programEngine();
   ASSERT_TRUE(prepareModel(engine));
-  std::vector<std::vector<float>> params;
-  for (const BlockNode& node : engine.modelStore.blocks) params.push_back(node.params);
-  const std::vector<float> x{0.25f, 0};
-  std::vector<float> out, dx, stageOut, stageDx;
-  evaluateWith(Way::prepared, params, 0.5f, x, out, dx);
-  const float left = std::numeric_limits<float>::quiet_NaN();
-  evaluateWith(Way::stage, params, 0.5f, x, stageOut, stageDx, left);
-  EXPECT_TRUE(sameBits(stageDx[0], dx[0]));
-  for (const int kept : {relayGain, relay, noise}) {
-    EXPECT_TRUE(sameBits(stageOut[kept], out[kept])) << "block " << kept;
+  const std::vector<float> x{0.25f, 0.5f};
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  std::vector<float> firstOut(summer + 1, nan), firstDx(2), stageOut(summer + 1, nan), stageDx(2);
+  RandomGenerator fullRandom, stageRandom;
+  NoiseMemory fullMemory, stageMemory;
+  evaluatePrepared(engine.preparedModel, NoiseSource{fullRandom, fullMemory}, firstOut.data(), 0.5f,
+                   x.data(), firstDx.data());
+  evaluatePrepared(engine.preparedModel, NoiseSource{stageRandom, stageMemory}, stageOut.data(),
+                   0.5f, x.data(), stageDx.data(), Outputs::read);
+  EXPECT_EQ(std::memcmp(stageDx.data(), firstDx.data(), sizeof(float) * 2), 0);
+  for (const int kept : {relayGain, relay, fed}) {
+    EXPECT_TRUE(sameBits(stageOut[kept], firstOut[kept])) << "block " << kept;
   }
-  for (const int skipped : {displayGain, summer}) {
-    EXPECT_TRUE(sameBits(stageOut[skipped], left)) << "block " << skipped;
+  for (const int skipped : {displayGain, summer, summed, unread, oddOne}) {
+    EXPECT_TRUE(sameBits(stageOut[skipped], nan)) << "block " << skipped;
   }
+  EXPECT_EQ(stageRandom.state, fullRandom.state);
+  std::vector<float> fullOut(summer + 1), fullDx(2), afterStageOut(summer + 1), afterStageDx(2);
+  evaluatePrepared(engine.preparedModel, NoiseSource{fullRandom, fullMemory}, fullOut.data(), 0.5f,
+                   x.data(), fullDx.data());
+  evaluatePrepared(engine.preparedModel, NoiseSource{stageRandom, stageMemory},
+                   afterStageOut.data(), 0.5f, x.data(), afterStageDx.data());
+  EXPECT_EQ(std::memcmp(afterStageOut.data(), fullOut.data(), sizeof(float) * fullOut.size()), 0);
+  EXPECT_EQ(stageRandom.state, fullRandom.state);
 }
 
 TEST(EvaluationPlan, ChainsFedByAnotherBlockReadTheirStates) {
