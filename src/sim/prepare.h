@@ -74,9 +74,10 @@ struct SineMemo {
 };
 
 // What the evaluations inside a step compute of a per-block run: nothing, when
-// no block with states, random source or memory reads its outputs, even
-// through other blocks; only the draws of its random sources, when nothing of
-// that kind reads their outputs either; or all of it.
+// no block with states or memory reads its outputs, even through other
+// blocks; only the draws, for random sources whose outputs nothing of that
+// kind reads either (the draws go on from one evaluation to the next); or all
+// of it.
 enum class StageWork : uint8_t { none, draws, all };
 
 // Blocks of one type evaluated as one tight loop. A per-block run evaluates
