@@ -36,6 +36,15 @@ inline void drawPolarPoint(RandomGenerator& random, PolarPoint& point) {
   point = polarPoint(k1, nextRandomBits(random));
 }
 
+// The next pair: points are drawn until one lies in the disc.
+inline PolarPoint drawPairInDisc(RandomGenerator& random) {
+  PolarPoint point;
+  do {
+    drawPolarPoint(random, point);
+  } while (!point.inDisc());
+  return point;
+}
+
 // The factor that turns a pair into two normal deviates.
 inline float polarFactor(float s) { return toStored(std::sqrt(-2.0 * std::log(double(s)) / s)); }
 
@@ -51,10 +60,7 @@ inline float gaussian(float m0, NoiseSource& noise) {
     noise.memory.gaussPending = false;
     return noise.memory.gaussSpare;
   }
-  PolarPoint pair;
-  do {
-    drawPolarPoint(noise.random, pair);
-  } while (!pair.inDisc());
+  const PolarPoint pair = drawPairInDisc(noise.random);
   const float f = polarFactor(pair.s);
   noise.memory.gaussSpare = normalDeviate(pair.r2, f, m0);
   noise.memory.gaussPending = true;

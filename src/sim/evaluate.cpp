@@ -160,10 +160,7 @@ void drawsOfRun(const EvalRun& run, const Pass& pass) {
       k = 1;
     }
     for (; k < run.count; k += 2) {
-      blockEquations::PolarPoint point;
-      do {
-        blockEquations::drawPolarPoint(random, point);
-      } while (!point.inDisc());
+      const blockEquations::PolarPoint point = blockEquations::drawPairInDisc(random);
       if (k + 1 == run.count) {
         memory.gaussSpare = blockEquations::normalDeviate(
             point.r2, blockEquations::polarFactor(point.s), entries[k].values[0]);

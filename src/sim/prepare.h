@@ -115,7 +115,7 @@ struct PreparedModel {
   std::vector<StateBlockEntry> stateBlockList;
   // Outputs that are the block's first state, grouped by type so that the
   // blocks of one type repeated through the model make one strided span; and
-  // those of them that the main pass reads.
+  // those of them that the main pass of an evaluation inside a step reads.
   std::vector<StateCopySpan> prePassSpans;
   std::vector<StateCopySpan> stageSpans;
   std::vector<PrePassEntry> prePassOther;  // type 11 and type 1, after them
