@@ -167,6 +167,16 @@ TROX_VECTOR_CLONES void contiguous(int count, const float* __restrict u, const C
   contiguousLoop<T, Traits & ~writesOutputs>(count, u, c, x, dx, divide);
 }
 
+// A short run in its vector copies, dividing: four doubles divide in the
+// time of one, and the reciprocals' check would cost more than it saves.
+template <int T, int Traits = eachInput>
+TROX_VECTOR_CLONES void contiguousDividing(int count, const float* __restrict u, const Columns& c,
+                                           const float* __restrict x, float* __restrict dx,
+                                           float* __restrict out = nullptr) {
+  Divide divide;
+  contiguousLoop<T, Traits>(count, u, c, x, dx, divide, out);
+}
+
 // An input as the plan codes it: block output code, or state -1 - code.
 inline float input(int32_t code, const float* out, const float* x) {
   return code >= 0 ? out[code] : x[-1 - code];

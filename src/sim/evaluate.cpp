@@ -226,6 +226,11 @@ inline derivativeKernels::Reciprocals reciprocals(const EvalRun& run, const Pass
 // Contiguous runs from this length go to the vector copies of their loops.
 constexpr int shortestVectorRun = 16;
 
+// Shorter runs of lags from this length divide in a vector loop (measured on
+// banks of ten; the blocks with more states lose more to the vectors'
+// shuffles than their divisions gain).
+constexpr int shortestDividingRun = 8;
+
 // Elements from..from + count - 1 of a gathered run in a scalar loop, their
 // inputs from u: by the exact reciprocals where the run has them, else
 // dividing (here the check of the reciprocals' products costs more than the
@@ -248,17 +253,24 @@ inline void scalarPart(const EvalRun& run, const Pass& pass, int from, int count
 
 // The derivatives of elements from..count - 1 of a gathered run, their inputs
 // from u, compiled for the run's traits. A short run costs less as a scalar
-// loop here than as a call of the vector copy.
+// loop here than as a call of the vector copy, but for enough lags that
+// divide: there four doubles divide in the time of one.
 template <int T, int Traits>
 void contiguousPart(const EvalRun& run, const Pass& pass, int from, const float* u) {
   const int count = run.count - from;
-  if (count < shortestVectorRun) {
+  const bool dividesLags = T == 3 && count >= shortestDividingRun && !run.exactReciprocals;
+  if (count < shortestVectorRun && !dividesLags) {
     scalarPart<T, Traits>(run, pass, from, count, u);
     return;
   }
   const int first = run.firstState + from * derivativeKernels::stateStride(T);
   float* out =
       Traits & derivativeKernels::writesOutputs ? pass.out + run.firstOutput + from : nullptr;
+  if (count < shortestVectorRun) {
+    derivativeKernels::contiguousDividing<T, Traits>(count, u, columns<T>(run, pass, from),
+                                                     pass.x + first, pass.dx + first, out);
+    return;
+  }
   derivativeKernels::contiguous<T, Traits>(count, u, columns<T>(run, pass, from),
                                            reciprocals<T>(run, pass, from), run.exactReciprocals,
                                            pass.x + first, pass.dx + first, out);

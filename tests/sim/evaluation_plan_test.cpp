@@ -392,8 +392,9 @@ TEST(EvaluationPlan, BlocksWithMemoryReadItFromTheirOwnArrays) {
 
 TEST(EvaluationPlan, BanksFollowTheirParameters) {
   // Banks fed by one source, long enough for the vector loops and short
-  // enough for the scalar ones, whose divisions go by the reciprocals the
-  // plan keeps and whose gains of 1 it skips. The divisors change from mixed
+  // enough for the short ones (the lags' dividing in a vector loop, the
+  // others' in a scalar one), whose divisions go by the reciprocals the plan
+  // keeps and whose gains of 1 it skips. The divisors change from mixed
   // to all powers of two (whose reciprocals are exact) and back, the gains
   // from any to all 1 and back: each time the run must give the plain
   // order's bits for the new values, and the outputs their states.
