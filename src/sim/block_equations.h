@@ -10,6 +10,7 @@
 #include "sim/evaluate.h"
 #include "sim/prepare.h"
 #include "sim/random.h"
+#include "sim/sine.h"
 
 namespace trox::blockEquations {
 
@@ -156,7 +157,7 @@ inline void evaluateBlock(const OrderEntry& e, float t, const float* x, float* d
   } else if constexpr (T == 15) {
     y = toStored(0.5 * p[0] * t * t);
   } else if constexpr (T == 16) {
-    y = toStored(std::sin(double(p[0]) * t));
+    y = storedSine(double(p[0]) * t);
   } else if constexpr (T == 17) {
     const float f = fracOfQuotient(toStored(double(p[0]) * t), twoPi);
     y = std::fabs(2.0 * f) < 1 ? 1.0f : -1.0f;

@@ -10,6 +10,7 @@
 
 #include "model/numeric.h"
 #include "sim/block_equations.h"
+#include "sim/float_midpoint.h"
 #include "sim/vector_clones.h"
 
 namespace trox {
@@ -42,23 +43,14 @@ inline double logOfNormal(float s) {
   return e * ln2High + (e * ln2Low + (r * 2.0 + r * tail));
 }
 
-// True when g lies within 256 of its ulps of a midpoint between two floats,
-// where its rounding could differ from that of the library's result. Both
-// logarithms stay within an ulp or two of ln s, and over every s in
-// [2^-46, 1) the two square roots lie at most 2 ulps apart.
-inline bool nearFloatMidpoint(double g) {
-  uint64_t bits;
-  std::memcpy(&bits, &g, sizeof bits);
-  const int64_t belowFloat = int64_t(bits & 0x1FFFFFFFu);  // the bits a float drops
-  const int64_t fromMidpoint = belowFloat - 0x10000000;
-  return fromMidpoint > -256 && fromMidpoint < 256;
-}
-
 }  // namespace
 
 TROX_VECTOR_CLONES int polarFactors(const float* s, int count, float* factors) {
   double roots[polarBatch];
   for (int i = 0; i < count; ++i) roots[i] = std::sqrt(-2.0 * logOfNormal(s[i]) / s[i]);
+  // The midpoint check's margin suffices: both logarithms stay within an ulp
+  // or two of ln s, and over every s in [2^-46, 1) the two square roots lie
+  // at most 2 ulps apart.
   bool unsure = false;
   for (int i = 0; i < count; ++i) {
     factors[i] = toStored(roots[i]);
