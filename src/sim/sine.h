@@ -1,7 +1,7 @@
-// The sine rounded to the stored real, with the library's bits in about two
-// thirds of its time: a reduction and polynomials of its own where their
-// rounding is sure, the library's sine elsewhere. Inline: the evaluation's
-// sources overlap its arithmetic with their neighbours'.
+// The sine rounded to the stored real, with the library's bits in less time:
+// a reduction and polynomials of its own where their rounding is sure, the
+// library's sine elsewhere. Inline: the evaluation overlaps its arithmetic
+// with its neighbours' (as a call it saved a third as much).
 //
 // The error against sin a stays well within the midpoint check's margin of
 // 256 ulps, even with the library's own ulp added:
