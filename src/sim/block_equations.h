@@ -54,17 +54,28 @@ inline float normalDeviate(float r, float factor, double mean) {
   return toStored(double(r) * factor + mean);
 }
 
+// The second deviate of a pair drawn by a block of mean m0 left pending, with
+// the pair's factor, or 0 to leave it for when the deviate is taken.
+inline void keepSpare(NoiseMemory& memory, const PolarPoint& pair, float m0, float factor = 0) {
+  memory = {true, pair.r2, pair.s, factor, m0};
+}
+
+// The pending deviate's value.
+inline float spareDeviate(const NoiseMemory& memory) {
+  const float f = memory.spareFactor != 0 ? memory.spareFactor : polarFactor(memory.spareS);
+  return normalDeviate(memory.spareR2, f, memory.spareMean);
+}
+
 // One normal deviate of mean m0 by the polar method; the second deviate of
 // each pair is kept for the next type-22 block evaluated.
 inline float gaussian(float m0, NoiseSource& noise) {
   if (noise.memory.gaussPending) {
     noise.memory.gaussPending = false;
-    return noise.memory.gaussSpare;
+    return spareDeviate(noise.memory);
   }
   const PolarPoint pair = drawPairInDisc(noise.random);
   const float f = polarFactor(pair.s);
-  noise.memory.gaussSpare = normalDeviate(pair.r2, f, m0);
-  noise.memory.gaussPending = true;
+  keepSpare(noise.memory, pair, m0, f);
   return normalDeviate(pair.r1, f, m0);
 }
 

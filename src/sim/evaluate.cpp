@@ -107,14 +107,14 @@ constexpr int shortestNoiseBatch = 4;
 // for a batch of blocks are drawn first, in a loop without branches whose one
 // chain is the generator's, and then turned into deviates side by side.
 void normalNoiseRun(const OrderEntry* entries, int count, float* out, NoiseSource& noise) {
-  // In locals, so that they stay in registers: the outputs' stores cannot reach them.
+  // The generator in a local, so that it stays in a register: the outputs'
+  // stores cannot reach it. The memory is read first and written last.
   RandomGenerator random = noise.random;
-  NoiseMemory memory = noise.memory;
   int k = 0;
-  if (count > 0 && memory.gaussPending) {
-    out[entries[k++].block] = memory.gaussSpare;
-    memory.gaussPending = false;
+  if (count > 0 && noise.memory.gaussPending) {
+    out[entries[k++].block] = blockEquations::spareDeviate(noise.memory);
   }
+  noise.memory.gaussPending = false;
   while (k < count) {
     const int pairs = std::min(polarBatch, (count - k + 1) / 2);
     float r1[polarBatch], r2[polarBatch], s[polarBatch];
@@ -129,47 +129,39 @@ void normalNoiseRun(const OrderEntry* entries, int count, float* out, NoiseSourc
     float factors[polarBatch];
     polarFactors(s, pairs, factors);
     for (int i = 0; i < pairs; ++i) {
-      const double mean = entries[k].values[0];
+      const float mean = entries[k].values[0];
       out[entries[k++].block] = blockEquations::normalDeviate(r1[i], factors[i], mean);
-      memory.gaussSpare = blockEquations::normalDeviate(r2[i], factors[i], mean);
       if (k < count) {
-        out[entries[k++].block] = memory.gaussSpare;
+        out[entries[k++].block] = blockEquations::normalDeviate(r2[i], factors[i], mean);
       } else {
-        memory.gaussPending = true;
+        blockEquations::keepSpare(noise.memory, {r1[i], r2[i], s[i]}, mean, factors[i]);
       }
     }
   }
   noise.random = random;
-  noise.memory = memory;
 }
 
 // The draws of a run of random sources whose outputs the evaluation does not
 // need: the generator and the pending spare deviate end as the run would leave
-// them. The spare is computed only when it stays pending, the one case in which
-// anything reads it.
+// them. A spare left pending keeps its pair, whose factor waits until a block
+// takes it.
 void drawsOfRun(const EvalRun& run, const Pass& pass) {
   RandomGenerator random = pass.noise.random;
-  NoiseMemory memory = pass.noise.memory;
   if (run.type == 21) {
     for (int k = 0; k < run.count; ++k) nextRandomBits(random);
   } else {
     const OrderEntry* entries = pass.model.passEntries.data() + run.first;
-    int k = 0;
-    if (run.count > 0 && memory.gaussPending) {
-      memory.gaussPending = false;
-      k = 1;
-    }
+    NoiseMemory& memory = pass.noise.memory;
+    int k = run.count > 0 && memory.gaussPending ? 1 : 0;
+    memory.gaussPending = false;
     for (; k < run.count; k += 2) {
       const blockEquations::PolarPoint point = blockEquations::drawPairInDisc(random);
       if (k + 1 == run.count) {
-        memory.gaussSpare = blockEquations::normalDeviate(
-            point.r2, blockEquations::polarFactor(point.s), entries[k].values[0]);
-        memory.gaussPending = true;
+        blockEquations::keepSpare(memory, point, entries[k].values[0]);
       }
     }
   }
   pass.noise.random = random;
-  pass.noise.memory = memory;
 }
 
 template <int T>

@@ -7,10 +7,17 @@ namespace trox {
 struct Engine;
 
 // Memory of the polar-method noise source, shared by all type-22 blocks for
-// the whole program; never reset by a run.
+// the whole program; never reset by a run. The pending deviate is kept in its
+// parts until a block takes it (blockEquations::spareDeviate): the pair's
+// second coordinate and squared radius, the mean of the block that drew it,
+// and the pair's factor, or 0 (which no factor is) until known, so that an
+// evaluation that only draws need not take the logarithm.
 struct NoiseMemory {
   bool gaussPending = false;
-  float gaussSpare = 0;
+  float spareR2 = 0;
+  float spareS = 0;
+  float spareFactor = 0;
+  float spareMean = 0;
 };
 
 // Forgets the pending deviate (tests only).

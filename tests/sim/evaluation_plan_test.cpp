@@ -13,6 +13,7 @@
 #include "model/catalogue.h"
 #include "model/model_store.h"
 #include "session/program_engine.h"
+#include "sim/block_equations.h"
 #include "sim/evaluate.h"
 #include "sim/prepare.h"
 #include "sim/random.h"
@@ -181,8 +182,8 @@ TEST(EvaluationPlan, RunsGiveTheBitsOfThePlainOrderOnRandomModels) {
         ASSERT_EQ(engine.random.state, drawn.state) << where;
         ASSERT_EQ(engine.noiseMemory.gaussPending, spare.gaussPending) << where;
         // The spare counts only while pending: nothing reads it otherwise.
-        ASSERT_TRUE(!spare.gaussPending ||
-                    sameBits(engine.noiseMemory.gaussSpare, spare.gaussSpare))
+        ASSERT_TRUE(!spare.gaussPending || sameBits(blockEquations::spareDeviate(engine.noiseMemory),
+                                                    blockEquations::spareDeviate(spare)))
             << where;
         ASSERT_EQ(arrays(), memories) << where;
         for (std::size_t n = 1; n < out.size(); ++n) {
@@ -346,8 +347,12 @@ TEST(EvaluationPlan, NoiseCarriesItsGeneratorAndSpareToTheNextEvaluation) {
           std::to_string(noiseBlocks) + " blocks, evaluation " + std::to_string(evaluation);
       EXPECT_EQ(std::memcmp(out.data(), plainOut.data(), sizeof(float) * out.size()), 0) << where;
       EXPECT_EQ(planRandom.state, plainRandom.state) << where;
-      EXPECT_EQ(planMemory.gaussPending, plainMemory.gaussPending) << where;
-      EXPECT_EQ(planMemory.gaussSpare, plainMemory.gaussSpare) << where;
+      ASSERT_EQ(planMemory.gaussPending, plainMemory.gaussPending) << where;
+      if (planMemory.gaussPending) {
+        EXPECT_TRUE(sameBits(blockEquations::spareDeviate(planMemory),
+                             blockEquations::spareDeviate(plainMemory)))
+            << where;
+      }
     }
   }
 }
