@@ -86,7 +86,7 @@ TROX_VECTOR_CLONES void integrateFehlberg(Engine& engine, float tEnd) {
                 h / 20520 *
                     (-6080 * f0[i] + 41040 * f1[i] - 28352 * f2[i] + 9295 * f3[i] - 5643 * f4[i]);
       }
-      evaluateModel(engine, t + h / 2, f1, f5);
+      evaluateForCheck(engine, t + h / 2, f1, f5, false);
       for (int i = 0; i < n; ++i) {
         f1[i] = x[i] + h / 7618050 *
                            (902880 * f0[i] + 3953664 * f2[i] + 3855735 * f3[i] - 1371249 * f4[i] +
@@ -114,12 +114,12 @@ TROX_VECTOR_CLONES void integrateFehlberg(Engine& engine, float tEnd) {
         engine.runState.runError = -1;
         return;
       }
-      evaluateModel(engine, t, x, f0);
+      evaluateForCheck(engine, t, x, f0, false);
     }
 
     t = t + h;
     std::copy(f1, f1 + n, x);
-    evaluateModel(engine, t, x, f0);
+    evaluateForCheck(engine, t, x, f0, last);
     float s = q > 0.0001889568f ? 0.9f / std::pow(q, 0.2f) : 5.0f;
     if (failed) s = std::min(s, 1.0f);
     h = signOf(std::max(std::fabs(h) * s, hmin), h);

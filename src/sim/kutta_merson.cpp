@@ -71,7 +71,7 @@ TROX_VECTOR_CLONES void integrateKuttaMerson(Engine& engine, float tEnd) {
       for (int i = 0; i < n; ++i) s[i] = x[i] + h8 * (f0[i] + 3 * fb[i]);
       evaluateStage(engine, t + h2, s, fa);
       for (int i = 0; i < n; ++i) s4[i] = x[i] + h2 * (f0[i] - 3 * fb[i] + 4 * fa[i]);
-      evaluateModel(engine, t + h, s4, fb);
+      evaluateForCheck(engine, t + h, s4, fb, false);
       for (int i = 0; i < n; ++i) s[i] = x[i] + h6 * (f0[i] + 4 * fa[i] + fb[i]);
       runCheck(engine);
       if (engine.runState.runError != 0) return;
@@ -100,7 +100,7 @@ TROX_VECTOR_CLONES void integrateKuttaMerson(Engine& engine, float tEnd) {
       }
     }
 
-    evaluateModel(engine, t + h, s, f0);
+    evaluateForCheck(engine, t + h, s, f0, last);
     t = t + h;
     std::copy(s, s + n, x);
     if (allSmall) {

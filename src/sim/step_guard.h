@@ -37,14 +37,14 @@ inline bool stepStalls(Engine& engine, float t, float hs, float tEnd) {
 }
 
 // The end of a fixed step hs that has already advanced x: t := t + hs, snapped to
-// tEnd when within 1.0E-5 * t of it; dx := f(t, x); runCheck. False when the run
-// must stop (runError set).
+// tEnd when within 1.0E-5 * t of it; dx := f(t, x) (with every output at tEnd or
+// while the run checks); runCheck. False when the run must stop (runError set).
 inline bool endFixedStep(Engine& engine, float& t, float hs, float tEnd, const float* x,
                          float* dx) {
   const bool snaps = stepSnapsToEnd(t, hs, tEnd);
   t = t + hs;
   if (snaps) t = tEnd;
-  evaluateModel(engine, t, x, dx);
+  evaluateForCheck(engine, t, x, dx, t == tEnd);
   runCheck(engine);
   return engine.runState.runError == 0;
 }

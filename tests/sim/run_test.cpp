@@ -304,6 +304,49 @@ TEST_F(RunTest, FastRunIgnoresKeysAndRestoresChecks) {
   EXPECT_TRUE(programEngine().runState.runChecks);
 }
 
+TEST_F(RunTest, FastRunRecordsTheBitsOfACheckedRun) {
+  // A fast run's steps inside an interval compute only what the next steps
+  // need; every recorded point, the states and the random sources must come
+  // out as in a checked run, with every method. The model has what a step's
+  // end may skip: outputs nobody reads (a gain and a summer of noise, a
+  // table), random sources, blocks with memory, a sine and states.
+  const auto build = [] {
+    const int sine = addBlock(16, {3});
+    const int lag = addBlock(3, {1, 0.3f, 0}, sine);
+    const int noise = addBlock(22, {0.5f});
+    addBlock(24, {}, addBlock(43, {2}, noise), addBlock(21, {-1, 1}));
+    const int relay = addBlock(48, {-0.2f, 0.2f, 0}, lag);
+    addBlock(9, {1, 0.2f, 0.7f, 0, 0, 0}, addBlock(52, {-2, 0, 2, -1, 0.5f, 1}, relay));
+    addBlock(40, {0}, addBlock(23, {}, lag, noise));
+  };
+  for (const int method : {methodFehlberg, methodKuttaMerson, methodRungeKutta, methodEuler}) {
+    std::vector<std::vector<float>> recorded[2];
+    std::vector<float> states[2];
+    uint64_t generator[2] = {};
+    for (const bool fast : {false, true}) {
+      resetSimulationForTest();
+      build();
+      programEngine().simSettings.integrationMethod = uint8_t(method);
+      programEngine().simSettings.fixedStep = 0.002f;
+      programEngine().simSettings.errorTolerance = 1e-4f;
+      programEngine().simSettings.tK = 2;
+      programEngine().runState.graphLength = 21;
+      startRun(programEngine(), true, fast);
+      ASSERT_EQ(programEngine().runState.runError, 0) << "method " << method;
+      for (int block = 1; block <= blockCount(programEngine()); ++block) {
+        recorded[fast].push_back(series(block));
+        ASSERT_EQ(recorded[fast].back().size(), 21u) << "method " << method << " block " << block;
+      }
+      const float* x = workVector(programEngine(), 0);
+      states[fast].assign(x, x + programEngine().preparedModel.stateCount);
+      generator[fast] = programEngine().random.state;
+    }
+    EXPECT_EQ(recorded[1], recorded[0]) << "method " << method;
+    EXPECT_EQ(states[1], states[0]) << "method " << method;
+    EXPECT_EQ(generator[1], generator[0]) << "method " << method;
+  }
+}
+
 TEST_F(RunTest, FastContinueAfterEscapeRunsToTheEnd) {
   buildClock();
   testHost.keys = {keyEsc};
