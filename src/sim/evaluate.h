@@ -33,8 +33,8 @@ struct NoiseSource {
 };
 
 // Which outputs an evaluation must leave in out: every block's, or only those
-// the evaluation itself reads (a stage inside a step, whose outputs nobody
-// sees: the evaluation at the step's end gives them all). The second skips
+// the evaluation itself reads (a stage inside a step, or any evaluation whose
+// outputs nobody sees: a later one gives them all). The second skips
 // the blocks whose outputs reach no derivative or memory, and of the random
 // sources among them computes only the draws; the derivatives, the draws, the
 // pending spare deviate and the memories are the same either way.
@@ -56,7 +56,8 @@ void evaluatePlain(PreparedModel& model, NoiseSource noise, float* out, float t,
 // elements, 0-based: state k of the block list is x[k - 1].
 void evaluateModel(Engine& engine, float t, const float* x, float* dx);
 
-// evaluateModel for a stage inside a step: Outputs::read.
+// evaluateModel for an evaluation whose outputs nobody sees, a stage inside a
+// step above all: Outputs::read.
 void evaluateStage(Engine& engine, float t, const float* x, float* dx);
 
 }  // namespace trox

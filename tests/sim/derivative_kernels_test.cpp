@@ -3,19 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
 
+#include "sim_test_support.h"
+
 namespace trox::derivativeKernels {
 namespace {
-
-uint32_t bitsOf(float value) {
-  uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
 
 // a / d through the reciprocal's bounds; false when the product was unsure.
 bool quotientByReciprocal(double a, double d, float& quotient) {

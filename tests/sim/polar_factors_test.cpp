@@ -3,25 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "sim/block_equations.h"
+#include "sim_test_support.h"
 
 namespace trox {
 namespace {
-
-float floatOfBits(uint32_t bits) {
-  float value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
-uint32_t bitsOf(float value) {
-  uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
 
 // Every squared radius from first to last (bit patterns) at the given stride,
 // in batches: each factor must have the bits of the library's formula.

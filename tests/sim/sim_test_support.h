@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -106,5 +107,18 @@ double observedOrder(int method, const std::function<int()>& build, int steps, f
 float stateAt(int index);
 // The current output of block n.
 float outputOf(int block);
+
+// A float's bits and the float of given bits, for results compared bit for bit.
+inline uint32_t bitsOf(float value) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+inline float floatOfBits(uint32_t bits) {
+  float value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
 
 }  // namespace trox

@@ -4,20 +4,14 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 
 #include "model/numeric.h"
+#include "sim_test_support.h"
 
 namespace trox {
 namespace {
-
-uint32_t bitsOf(float value) {
-  uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
 
 // storedSine must give the library's bits; gives whether its polynomial was sure.
 bool expectLibraryBits(double a) {
