@@ -81,6 +81,7 @@ struct MultiplyExactly {
   float operator()(double a, double, int j, int k) const {
     return toStored(a * reciprocals.upper[j][k]);
   }
+  float storedReciprocal(int j, int k) const { return float(reciprocals.upper[j][k]); }
 };
 
 // The parameter columns of a run (those a type does not have are null).
@@ -96,6 +97,12 @@ enum LoopTraits : int {
   oneInput = 1,       // one input for every element
   writesOutputs = 2,  // the elements' outputs (their first states) too
   unitGains = 4,      // every gain (column 0) is 1, whose products are the inputs themselves
+  // lags of unit gains whose reciprocals are powers of two from 1 to 2^127,
+  // computed in float with the double formula's bits: a difference of floats
+  // rounds to the same float through double, and is exact when it rounds to
+  // a subnormal; a product by such a power of two is then exact or overflows
+  // exactly when the double one would
+  floatLags = 8,
 };
 
 // Element k of a run of type T: input u, states xs and derivatives dxs;
@@ -108,6 +115,8 @@ inline void derivatives(float u, int k, const Columns& c, const float* xs, float
   const auto gained = [&] { return Traits & unitGains ? double(u) : p0[k] * u; };
   if constexpr (T == 2) {
     dxs[0] = toStored(gained());
+  } else if constexpr (T == 3 && (Traits & floatLags) != 0) {
+    dxs[0] = (u - xs[0]) * quotient.storedReciprocal(0, k);
   } else if constexpr (T == 3) {
     dxs[0] = quotient(gained() - xs[0], divisor(T, 0, p1[k], 0), 0, k);
   } else if constexpr (T == 4) {
@@ -155,16 +164,18 @@ template <int T, int Traits = eachInput>
 TROX_VECTOR_CLONES void contiguous(int count, const float* __restrict u, const Columns& c,
                                    const Reciprocals& r, bool exact, const float* __restrict x,
                                    float* __restrict dx, float* __restrict out = nullptr) {
-  if (exact) {
+  if (exact) {  // as every run of floatLags is
     MultiplyExactly byReciprocal{r};
     contiguousLoop<T, Traits>(count, u, c, x, dx, byReciprocal, out);
     return;
   }
-  MultiplyByReciprocal byReciprocal{r};
-  contiguousLoop<T, Traits>(count, u, c, x, dx, byReciprocal, out);
-  if (byReciprocal.unsure == 0) return;
-  Divide divide;
-  contiguousLoop<T, Traits & ~writesOutputs>(count, u, c, x, dx, divide);
+  if constexpr ((Traits & floatLags) == 0) {
+    MultiplyByReciprocal byReciprocal{r};
+    contiguousLoop<T, Traits>(count, u, c, x, dx, byReciprocal, out);
+    if (byReciprocal.unsure == 0) return;
+    Divide divide;
+    contiguousLoop<T, Traits & ~writesOutputs>(count, u, c, x, dx, divide);
+  }
 }
 
 // A short run in its vector copies, dividing: four doubles divide in the

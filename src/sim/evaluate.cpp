@@ -232,11 +232,11 @@ inline void scalarPart(const EvalRun& run, const Pass& pass, int from, int count
   const int first = run.firstState + from * derivativeKernels::stateStride(T);
   float* out =
       Traits & derivativeKernels::writesOutputs ? pass.out + run.firstOutput + from : nullptr;
-  if (run.exactReciprocals) {
+  if (run.exactReciprocals) {  // as every run of floatLags has
     derivativeKernels::MultiplyExactly byReciprocal{reciprocals<T>(run, pass, from)};
     derivativeKernels::contiguousLoop<T, Traits>(
         count, u, columns<T>(run, pass, from), pass.x + first, pass.dx + first, byReciprocal, out);
-  } else {
+  } else if constexpr ((Traits & derivativeKernels::floatLags) == 0) {
     derivativeKernels::Divide divide;
     derivativeKernels::contiguousLoop<T, Traits>(count, u, columns<T>(run, pass, from),
                                                  pass.x + first, pass.dx + first, divide, out);
@@ -258,10 +258,12 @@ void contiguousPart(const EvalRun& run, const Pass& pass, int from, const float*
   const int first = run.firstState + from * derivativeKernels::stateStride(T);
   float* out =
       Traits & derivativeKernels::writesOutputs ? pass.out + run.firstOutput + from : nullptr;
-  if (count < shortestVectorRun) {
-    derivativeKernels::contiguousDividing<T, Traits>(count, u, columns<T>(run, pass, from),
-                                                     pass.x + first, pass.dx + first, out);
-    return;
+  if constexpr ((Traits & derivativeKernels::floatLags) == 0) {  // exact: never divides
+    if (count < shortestVectorRun) {
+      derivativeKernels::contiguousDividing<T, Traits>(count, u, columns<T>(run, pass, from),
+                                                       pass.x + first, pass.dx + first, out);
+      return;
+    }
   }
   derivativeKernels::contiguous<T, Traits>(count, u, columns<T>(run, pass, from),
                                            reciprocals<T>(run, pass, from), run.exactReciprocals,
@@ -305,7 +307,15 @@ void gatheredRun(const EvalRun& run, const Pass& pass) {
   if constexpr (gatheredParamCount(T) >= 0) {
     using derivativeKernels::unitGains;
     using derivativeKernels::writesOutputs;
+    using derivativeKernels::floatLags;
     const bool outputs = run.firstOutput != 0;
+    if constexpr (T == 3) {
+      if (run.floatLags) {
+        outputs ? gatheredRunWith<T, writesOutputs | unitGains | floatLags>(run, pass)
+                : gatheredRunWith<T, unitGains | floatLags>(run, pass);
+        return;
+      }
+    }
     if (run.unitGains) {
       outputs ? gatheredRunWith<T, writesOutputs | unitGains>(run, pass)
               : gatheredRunWith<T, unitGains>(run, pass);

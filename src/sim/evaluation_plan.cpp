@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "model/catalogue.h"
 #include "sim/block_equations.h"
@@ -444,6 +445,11 @@ void refreshRunParams(PreparedModel& model) {
         run.exactReciprocals = run.exactReciprocals && bounds.upper == bounds.lower;
       }
     }
+    const double* reciprocals = model.runReciprocals.data() + run.reciprocals;
+    run.floatLags = run.type == 3 && run.unitGains && run.exactReciprocals &&
+                    std::all_of(reciprocals, reciprocals + run.count, [](double r) {
+                      return std::fabs(r) >= 1 && std::fabs(r) <= 0x1p127;
+                    });
   }
 }
 

@@ -95,6 +95,7 @@ struct EvalRun {
   Inputs inputs = scattered;
   bool exactReciprocals = false;  // gathered: every divisor a power of two (none at all counts)
   bool unitGains = false;         // gathered: every gain (the first parameter) 1
+  bool floatLags = false;  // gathered lags: computed in float (derivativeKernels::floatLags)
   StageWork inStages = StageWork::all;  // perBlock: what the evaluations inside a step compute
   int32_t first = 0;  // perBlock: index into passEntries; else into runInputs and runStates
   int32_t count = 0;

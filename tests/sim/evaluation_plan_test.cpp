@@ -457,5 +457,49 @@ TEST(EvaluationPlan, BanksFollowTheirParameters) {
   }
 }
 
+TEST(EvaluationPlan, LagsOfUnitGainComputedInFloatGiveTheDivisionsBits) {
+  // Lags of gain 1 whose reciprocals are powers of two from 1 to 2^127 are
+  // computed in float. Their states and input take the values where float
+  // and double part: differences beyond the largest float, subnormals,
+  // zeros of either sign, infinities and NaN. Time constants of 2 and 4
+  // (a difference beyond the largest float halved is finite in double) and
+  // of 2^-128 (whose reciprocal is no float) must stay in double.
+  const float max = std::numeric_limits<float>::max();
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float states[] = {-max, max,       0,   -0.0f, 3 * tiny, -tiny, 0x1.000002p-126f,
+                          1.5f, 0x1p-125f, inf, -inf,  nan,      0.3f};
+  const float inputs[] = {max, -max, 0, -0.0f, 0x1.000006p-125f, 2 * tiny, 1, inf, nan};
+  const float timeConstants[] = {1, 0.5f, 0x1p-60f, 0x1p-127f, 0x1p-128f, 2, 4, 0.3f};
+  for (float timeConstant : timeConstants) {
+    for (int length : {40, 9}) {
+      resetSimulationForTest();
+      const int source = addBlock(13, {0});
+      std::vector<std::vector<float>> params{{0}};
+      for (int i = 0; i < length; ++i) {
+        params.push_back({1, timeConstant, 0});
+        addBlock(3, params.back(), source);
+      }
+      Engine& engine = programEngine();
+      ASSERT_TRUE(prepareModel(engine));
+      std::vector<float> x(engine.preparedModel.stateCount + 1);
+      for (std::size_t i = 0; i < x.size(); ++i) x[i] = states[i % std::size(states)];
+      for (float input : inputs) {
+        params[0][0] = input;
+        std::vector<float> plainOut, plainDx, out, dx;
+        evaluateWith(Way::prepared, params, 0, x, out, dx);
+        evaluateWith(Way::plain, params, 0, x, plainOut, plainDx);
+        for (std::size_t i = 0; i < dx.size(); ++i) {
+          ASSERT_TRUE(sameBits(dx[i], plainDx[i]))
+              << std::hexfloat << "time constant " << timeConstant << " length " << length
+              << " input " << input << " state " << x[i] << ": " << dx[i] << " for "
+              << plainDx[i];
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace trox
