@@ -124,6 +124,10 @@ inline float numeratorOutput(const float* b, int nb, const float* z) {
 // The first of those states.
 inline int numeratorState(const OrderEntry& e) { return e.na() - e.nb - 1; }
 
+// The outputs of the difference (type 23) and the sum (24) of two inputs.
+inline float difference(float u, float v) { return toStored(double(u) - v); }
+inline float sum(float u, float v) { return toStored(double(u) + v); }
+
 // True for the types whose blocks keep a memory in their own parameter
 // arrays: they read it there, and no copy may stand in for the array.
 constexpr bool keepsMemory(int type) {
@@ -189,9 +193,9 @@ inline void evaluateBlock(const OrderEntry& e, float t, const float* x, float* d
   } else if constexpr (T == 22) {
     y = gaussian(p[0], noise);
   } else if constexpr (T == 23) {
-    y = toStored(double(u) - second());
+    y = difference(u, second());
   } else if constexpr (T == 24) {
-    y = toStored(double(u) + second());
+    y = sum(u, second());
   } else if constexpr (T == 25) {
     y = toStored(double(u) * second());
   } else if constexpr (T == 26) {

@@ -1,11 +1,13 @@
 // evaluateModel: the outputs and state derivatives of the prepared model.
 //
 // A pre-pass first gives every block whose output depends on its states only
-// (the blocks that break loops) its output; the main pass then computes the
-// runs of the evaluation plan (sim/evaluation_plan.h), each a tight loop of
-// one type's equation chosen once per run. The runs of derivative-only types
-// come last and read inputs that are final by then, gathered into one array
-// where they are scattered, so that their equations run over contiguous arrays.
+// (the blocks that break loops) its output, and so it does to the constant
+// sources and to the differences and sums of first states and constants; the
+// main pass then computes the runs of the evaluation plan
+// (sim/evaluation_plan.h), each a tight loop of one type's equation chosen
+// once per run. The runs of derivative-only types come last and read inputs
+// that are final by then, gathered into one array where they are scattered,
+// so that their equations run over contiguous arrays.
 #include "sim/evaluate.h"
 
 #include <algorithm>
@@ -84,6 +86,11 @@ void copyEvery(int count, float* __restrict to, const float* __restrict from) {
       out[owner.block] =
           blockEquations::numeratorOutput(owner.numerator, owner.nb, x + owner.state);
     }
+  }
+  for (const PrePassSum& sum : outputs == Outputs::all ? model.prePassSums : model.stageSums) {
+    const float u = derivativeKernels::input(sum.first, out, x);
+    const float v = derivativeKernels::input(sum.second, out, x);
+    out[sum.block] = sum.difference ? blockEquations::difference(u, v) : blockEquations::sum(u, v);
   }
 }
 

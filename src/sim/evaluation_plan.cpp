@@ -10,7 +10,8 @@
 // gives one run per type and level. The random sources (types 21 and 22)
 // draw from one generator and share the spare deviate, so they keep their
 // order: their level never falls below the previous one's, and both types
-// sort as one. The constant sources depend on nothing: the pre-pass sets them.
+// sort as one. The constant sources depend on nothing: the pre-pass sets them,
+// and the differences and sums of first states and constants after them.
 // The evaluations inside a step skip the per-block runs that nothing the step
 // takes depends on, and compute only the draws of random sources whose
 // outputs it does not read, so those make runs of their own.
@@ -191,10 +192,53 @@ std::vector<StageWork> stageWork(const PreparedModel& model) {
   return work;
 }
 
+// Where the runs read each block's output: -1 - s for a block whose output
+// the pre-pass copies from its first state s, else the block number.
+std::vector<int32_t> inputCodes(const PreparedModel& model) {
+  std::vector<int32_t> codes(model.evalOrder.size() + 1);
+  for (std::size_t n = 0; n < codes.size(); ++n) codes[n] = static_cast<int32_t>(n);
+  for (const OrderEntry& e : model.evalOrder) {
+    if (gatheredParamCount(e.type) >= 0 && e.type != 11) codes[e.block] = -e.firstState;
+  }
+  return codes;
+}
+
+// By position, the differences and sums that the pre-pass computes: those
+// whose inputs are both first states or constant sources.
+std::vector<bool> sumsInPrePass(const PreparedModel& model, const std::vector<int32_t>& codes) {
+  const std::vector<OrderEntry>& order = model.evalOrder;
+  const int count = static_cast<int>(order.size());
+  const std::vector<int32_t> positionOf = positionsByBlock(model);
+  const auto setBefore = [&](int input) {
+    if (input < 1 || input > count || positionOf[input] < 0) return false;
+    return codes[input] < 0 || constantSource(order[positionOf[input]]);
+  };
+  std::vector<bool> sums(count, false);
+  for (int p = 0; p < count; ++p) {
+    const OrderEntry& e = order[p];
+    sums[p] = (e.type == 23 || e.type == 24) && setBefore(e.input1) && setBefore(e.input2);
+  }
+  return sums;
+}
+
+void appendPrePassSums(PreparedModel& model, const std::vector<bool>& inPrePass,
+                       const std::vector<int32_t>& codes, const std::vector<StageWork>& work) {
+  model.prePassSums.clear();
+  model.stageSums.clear();
+  for (std::size_t p = 0; p < inPrePass.size(); ++p) {
+    if (!inPrePass[p]) continue;
+    const OrderEntry& e = model.evalOrder[p];
+    const PrePassSum sum{e.block, codes[e.input1], codes[e.input2], e.type == 23};
+    model.prePassSums.push_back(sum);
+    if (work[p] == StageWork::all) model.stageSums.push_back(sum);
+  }
+}
+
 // Positions of the blocks that give outputs in the main pass, ordered by
 // (level, type), and within a type by what the stages need of them, most first
 // (the random sources' order stays: the stages draw for all of them).
-std::vector<int32_t> outputOrder(const PreparedModel& model, const std::vector<StageWork>& work) {
+std::vector<int32_t> outputOrder(const PreparedModel& model, const std::vector<StageWork>& work,
+                                 const std::vector<bool>& inPrePass) {
   const std::vector<OrderEntry>& order = model.evalOrder;
   const int count = static_cast<int>(order.size());
   const std::vector<int32_t> positionOf = positionsByBlock(model);
@@ -204,12 +248,12 @@ std::vector<int32_t> outputOrder(const PreparedModel& model, const std::vector<S
   const auto inputLevel = [&](int input, int32_t& into) {
     if (input < 1 || input > count) return;
     const int32_t m = positionOf[input];
-    if (m < 0 || derivativeOnly(order[m]) || constantSource(order[m])) return;
+    if (m < 0 || derivativeOnly(order[m]) || constantSource(order[m]) || inPrePass[m]) return;
     into = std::max(into, level[m] + 1);
   };
   for (int p = 0; p < count; ++p) {
     const OrderEntry& e = order[p];
-    if (derivativeOnly(e) || constantSource(e)) continue;
+    if (derivativeOnly(e) || constantSource(e) || inPrePass[p]) continue;
     int32_t own = 0;
     inputLevel(e.input1, own);
     if (isTwoInputType(e.type)) inputLevel(e.input2, own);
@@ -244,17 +288,6 @@ void appendPerBlock(PreparedModel& model, int32_t position, StageWork inStages) 
   ++model.evalRuns.back().count;
   model.passEntries.push_back(e);
   if (e.type == 16) model.sineMemos.emplace_back();
-}
-
-// Where the runs read each block's output: -1 - s for a block whose output
-// the pre-pass copies from its first state s, else the block number.
-std::vector<int32_t> inputCodes(const PreparedModel& model) {
-  std::vector<int32_t> codes(model.evalOrder.size() + 1);
-  for (std::size_t n = 0; n < codes.size(); ++n) codes[n] = static_cast<int32_t>(n);
-  for (const OrderEntry& e : model.evalOrder) {
-    if (gatheredParamCount(e.type) >= 0 && e.type != 11) codes[e.block] = -e.firstState;
-  }
-  return codes;
 }
 
 struct GatherPlan {
@@ -390,7 +423,9 @@ void buildEvaluationPlan(PreparedModel& model) {
   model.runPositions.clear();
   model.runStates.clear();
   const std::vector<StageWork> work = stageWork(model);
-  for (int32_t p : outputOrder(model, work)) appendPerBlock(model, p, work[p]);
+  const std::vector<int32_t> codes = inputCodes(model);
+  const std::vector<bool> sums = sumsInPrePass(model, codes);
+  for (int32_t p : outputOrder(model, work, sums)) appendPerBlock(model, p, work[p]);
 
   const std::vector<OrderEntry>& order = model.evalOrder;
   std::vector<std::vector<int32_t>> byType(blockTypeCount + 1);
@@ -403,11 +438,12 @@ void buildEvaluationPlan(PreparedModel& model) {
     }
   }
   GatherPlan plan;
-  plan.inputCodes = inputCodes(model);
+  plan.inputCodes = codes;
   for (const std::vector<int32_t>& positions : byType) appendGatheredType(model, positions, plan);
   const std::vector<const float*> copies = placePassValues(model);
   const std::vector<bool> read = readInMainPass(model, false);
   buildPrePass(model, readInMainPass(model, true), markRunsCopyingOutputs(model, read), copies);
+  appendPrePassSums(model, sums, codes, work);
   model.runParams.assign(plan.columns, 0.0);
   model.runReciprocals.assign(plan.reciprocals, 0.0);
   model.runScratch.assign(plan.scratch, 0.0f);

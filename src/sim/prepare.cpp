@@ -34,6 +34,8 @@ void resetPreparedModel(Engine& engine) {
   std::vector<StateCopySpan>().swap(engine.preparedModel.stageSpans);
   std::vector<PrePassEntry>().swap(engine.preparedModel.prePassOther);
   std::vector<std::pair<int32_t, const float*>>().swap(engine.preparedModel.prePassConstants);
+  std::vector<PrePassSum>().swap(engine.preparedModel.prePassSums);
+  std::vector<PrePassSum>().swap(engine.preparedModel.stageSums);
   std::vector<float>().swap(engine.preparedModel.paddedValues);
   std::vector<EvalRun>().swap(engine.preparedModel.evalRuns);
   std::vector<OrderEntry>().swap(engine.preparedModel.passEntries);

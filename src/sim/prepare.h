@@ -45,6 +45,16 @@ struct PrePassEntry {
   Kind kind = meanSquare;
 };
 
+// A difference (type 23) or sum (24) of two outputs that the pre-pass sets
+// before it: each input is a first state (-1 - s) or a constant source (its
+// block number), as the gathered runs code their inputs.
+struct PrePassSum {
+  int32_t block = 0;
+  int32_t first = 0;
+  int32_t second = 0;
+  bool difference = false;
+};
+
 // Outputs copied from states with constant strides:
 // out[to + k * toStride] := x[from + k * fromStride] for k < count.
 struct StateCopySpan {
@@ -123,6 +133,12 @@ struct PreparedModel {
   // The constant sources, which depend on nothing: their outputs and values
   // (in the block's own or padded array), set before the main pass too.
   std::vector<std::pair<int32_t, const float*>> prePassConstants;
+  // The differences and sums of first states and constants, after both (a
+  // loop's error, its setpoint less its plant's output): computed from the
+  // states themselves, they wait for no copy and no run. And those of them
+  // that an evaluation inside a step needs.
+  std::vector<PrePassSum> prePassSums;
+  std::vector<PrePassSum> stageSums;
   std::vector<float> paddedValues;  // 6 values per block with a short array
   // The main pass: the blocks that give outputs, ordered by dependency level
   // and, within a level, by type, so that blocks of one type make one run;
