@@ -21,7 +21,6 @@ inline constexpr double ln10 = 2.302585092994046;
 // radius s: a pair when it lies in the unit disc but for its centre.
 struct PolarPoint {
   float r1, r2, s;
-  bool inDisc() const { return s < 1 && s != 0; }
 };
 
 // The point of two uniform draws k1 2^-24 and k2 2^-24: r = 2 k 2^-24 - 1 =
@@ -32,17 +31,28 @@ inline PolarPoint polarPoint(uint32_t k1, uint32_t k2) {
   return {float(j1) * 0x1p-23f, float(j2) * 0x1p-23f, float(j1 * j1 + j2 * j2) * 0x1p-46f};
 }
 
-inline void drawPolarPoint(RandomGenerator& random, PolarPoint& point) {
-  const uint32_t k1 = nextRandomBits(random);
-  point = polarPoint(k1, nextRandomBits(random));
+// True when the point of draws k1 and k2 lies in the disc, s < 1 and s != 0:
+// s rounds to float from the exact sum n of the squares, so that the test
+// is n below the midpoint between 2^46 and the float below it, and not 0.
+// In integers, the branch on it need not wait for the conversion.
+inline bool inDisc(uint32_t k1, uint32_t k2) {
+  const int64_t j1 = int64_t(k1) - (1 << 23), j2 = int64_t(k2) - (1 << 23);
+  const int64_t n = j1 * j1 + j2 * j2;
+  return n != 0 && n < (int64_t(1) << 46) - (int64_t(1) << 21);
+}
+
+// The next point into `point`; true when it lies in the disc.
+inline bool drawPolarPoint(RandomGenerator& random, PolarPoint& point) {
+  const uint32_t k1 = nextRandomBits(random), k2 = nextRandomBits(random);
+  point = polarPoint(k1, k2);
+  return inDisc(k1, k2);
 }
 
 // The next pair: points are drawn until one lies in the disc.
 inline PolarPoint drawPairInDisc(RandomGenerator& random) {
   PolarPoint point;
-  do {
-    drawPolarPoint(random, point);
-  } while (!point.inDisc());
+  while (!drawPolarPoint(random, point)) {
+  }
   return point;
 }
 

@@ -127,11 +127,11 @@ void normalNoiseRun(const OrderEntry* entries, int count, float* out, NoiseSourc
     float r1[polarBatch], r2[polarBatch], s[polarBatch];
     for (int i = 0; i < pairs;) {
       blockEquations::PolarPoint point;
-      blockEquations::drawPolarPoint(random, point);
+      const bool inDisc = blockEquations::drawPolarPoint(random, point);
       r1[i] = point.r1;
       r2[i] = point.r2;
       s[i] = point.s;
-      i += point.inDisc();
+      i += inDisc;
     }
     float factors[polarBatch];
     polarFactors(s, pairs, factors);

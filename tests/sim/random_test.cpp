@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -49,7 +50,33 @@ TEST(Random, PolarPointInIntegersIsTheFormulaInDouble) {
     const blockEquations::PolarPoint point = blockEquations::polarPoint(k1, k2);
     ASSERT_TRUE(same(point.r1, r1) && same(point.r2, r2) && same(point.s, s))
         << k1 << ", " << k2 << ": " << point.s << " against " << s;
+    ASSERT_EQ(blockEquations::inDisc(k1, k2), s < 1 && s != 0) << k1 << ", " << k2;
   }
+}
+
+TEST(Random, DiscTestInIntegersIsTheTestOfTheRoundedRadius) {
+  // Points whose squared radius rounds to just below 1 or to 1 itself, on
+  // either side of the midpoint below 2^46 (where the sum of the squares is
+  // n = j1^2 + j2^2 for j = k - 2^23), the centre and the far corner.
+  const auto expectSame = [](uint32_t k1, uint32_t k2) {
+    const float s = blockEquations::polarPoint(k1, k2).s;
+    ASSERT_EQ(blockEquations::inDisc(k1, k2), s < 1 && s != 0) << k1 << ", " << k2 << ": " << s;
+  };
+  constexpr int64_t middle = int64_t(1) << 23, midpoint = (int64_t(1) << 46) - (int64_t(1) << 21);
+  int below = 0, above = 0;
+  for (int64_t j1 = middle - 1; j1 > middle - 3000; --j1) {
+    const int64_t j2 = int64_t(std::sqrt(double(midpoint - j1 * j1)));
+    for (int64_t j = j2 - 2; j <= j2 + 2; ++j) {
+      expectSame(uint32_t(middle + j1), uint32_t(middle + j));
+      expectSame(uint32_t(middle - j), uint32_t(middle - j1));
+      (j1 * j1 + j * j < midpoint ? below : above) += 1;
+    }
+  }
+  EXPECT_GT(below, 0);
+  EXPECT_GT(above, 0);
+  expectSame(middle, middle);
+  expectSame(0, 0);
+  expectSame(0, middle);
 }
 
 }  // namespace
