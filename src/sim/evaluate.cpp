@@ -28,10 +28,8 @@ namespace trox {
 
 void resetNoiseMemory(Engine& engine) { engine.noiseMemory = NoiseMemory{}; }
 
-namespace {
-
 // What one evaluation reads and writes.
-struct Pass {
+struct EvaluationPass {
   PreparedModel& model;
   NoiseSource& noise;
   float t;
@@ -39,6 +37,8 @@ struct Pass {
   float* dx;
   float* out;
 };
+
+namespace {
 
 // Spans from this length are copied by the library: shorter ones cost less as a
 // loop, whose element stores also let the main pass read them back at once.
@@ -73,7 +73,7 @@ void copyEvery(int count, float* __restrict to, const float* __restrict from) {
 
 // Inlined into the evaluation: for a small model, a call of its own costs as
 // much as its copies.
-[[gnu::always_inline]] inline void prePass(const Pass& pass, Outputs outputs) {
+[[gnu::always_inline]] inline void prePass(const EvaluationPass& pass, Outputs outputs) {
   const PreparedModel& model = pass.model;
   float* __restrict out = pass.out;
   const float* __restrict x = pass.x;
@@ -97,7 +97,7 @@ void copyEvery(int count, float* __restrict to, const float* __restrict from) {
 bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // A sine's output, from its memo when its time and frequency are the last ones.
-void sine(const OrderEntry& e, const Pass& pass, SineMemo& memo) {
+void sine(const OrderEntry& e, const EvaluationPass& pass, SineMemo& memo) {
   const float frequency = e.values[0];
   if (!sameBits(pass.t, memo.t) || !sameBits(frequency, memo.frequency)) {
     blockEquations::evaluateBlock<16>(e, pass.t, pass.x, pass.dx, pass.out, pass.noise);
@@ -152,7 +152,7 @@ void normalNoiseRun(const OrderEntry* entries, int count, float* out, NoiseSourc
 // need: the generator and the pending spare deviate end as the run would leave
 // them. A spare left pending keeps its pair, whose factor waits until a block
 // takes it.
-void drawsOfRun(const EvalRun& run, const Pass& pass) {
+void drawsOfRun(const EvalRun& run, const EvaluationPass& pass) {
   RandomGenerator random = pass.noise.random;
   if (run.type == 21) {
     for (int k = 0; k < run.count; ++k) nextRandomBits(random);
@@ -172,7 +172,7 @@ void drawsOfRun(const EvalRun& run, const Pass& pass) {
 }
 
 template <int T>
-void perBlockRun(const EvalRun& run, const Pass& pass) {
+void perBlockRun(const EvalRun& run, const EvaluationPass& pass) {
   const OrderEntry* first = pass.model.passEntries.data() + run.first;
   if constexpr (T == 16) {
     SineMemo* memos = pass.model.sineMemos.data() + run.memos;
@@ -202,7 +202,8 @@ void perBlockRun(const EvalRun& run, const Pass& pass) {
 // The parameter columns of a gathered run of type T from its element `from`
 // on; null for the columns the type does not have.
 template <int T>
-inline derivativeKernels::Columns columns(const EvalRun& run, const Pass& pass, int from) {
+inline derivativeKernels::Columns columns(const EvalRun& run, const EvaluationPass& pass,
+                                          int from) {
   const auto column = [&](int j) -> const double* {
     return j < gatheredParamCount(T)
                ? pass.model.runParams.data() + run.columns + std::size_t(j) * run.count + from
@@ -213,7 +214,8 @@ inline derivativeKernels::Columns columns(const EvalRun& run, const Pass& pass, 
 
 // The bounds of the reciprocals of its divisors from element `from` on.
 template <int T>
-inline derivativeKernels::Reciprocals reciprocals(const EvalRun& run, const Pass& pass, int from) {
+inline derivativeKernels::Reciprocals reciprocals(const EvalRun& run, const EvaluationPass& pass,
+                                                  int from) {
   derivativeKernels::Reciprocals r{};
   for (int j = 0; j < derivativeKernels::divisorCount(T); ++j) {
     r.upper[j] = pass.model.runReciprocals.data() + run.reciprocals + 2 * j * run.count + from;
@@ -235,7 +237,8 @@ constexpr int shortestDividingRun = 8;
 // dividing (here the check of the reciprocals' products costs more than the
 // division saves).
 template <int T, int Traits>
-inline void scalarPart(const EvalRun& run, const Pass& pass, int from, int count, const float* u) {
+inline void scalarPart(const EvalRun& run, const EvaluationPass& pass, int from, int count,
+                       const float* u) {
   const int first = run.firstState + from * derivativeKernels::stateStride(T);
   float* out =
       Traits & derivativeKernels::writesOutputs ? pass.out + run.firstOutput + from : nullptr;
@@ -255,7 +258,7 @@ inline void scalarPart(const EvalRun& run, const Pass& pass, int from, int count
 // loop here than as a call of the vector copy, but for enough lags that
 // divide: there four doubles divide in the time of one.
 template <int T, int Traits>
-void contiguousPart(const EvalRun& run, const Pass& pass, int from, const float* u) {
+void contiguousPart(const EvalRun& run, const EvaluationPass& pass, int from, const float* u) {
   const int count = run.count - from;
   const bool dividesLags = T == 3 && count >= shortestDividingRun && !run.exactReciprocals;
   if (count < shortestVectorRun && !dividesLags) {
@@ -278,7 +281,7 @@ void contiguousPart(const EvalRun& run, const Pass& pass, int from, const float*
 }
 
 template <int T, int Traits>
-void gatheredRunWith(const EvalRun& run, const Pass& pass) {
+void gatheredRunWith(const EvalRun& run, const EvaluationPass& pass) {
   PreparedModel& model = pass.model;
   const int32_t* inputs = model.runInputs.data() + run.first;
   float* gathered = model.runScratch.data();
@@ -310,11 +313,11 @@ void gatheredRunWith(const EvalRun& run, const Pass& pass) {
 }
 
 template <int T>
-void gatheredRun(const EvalRun& run, const Pass& pass) {
+void gatheredRun(const EvalRun& run, const EvaluationPass& pass) {
   if constexpr (gatheredParamCount(T) >= 0) {
+    using derivativeKernels::floatLags;
     using derivativeKernels::unitGains;
     using derivativeKernels::writesOutputs;
-    using derivativeKernels::floatLags;
     const bool outputs = run.firstOutput != 0;
     if constexpr (T == 3) {
       if (run.floatLags) {
@@ -334,7 +337,7 @@ void gatheredRun(const EvalRun& run, const Pass& pass) {
 }
 
 template <int T>
-void indexedRun(const EvalRun& run, const Pass& pass) {
+void indexedRun(const EvalRun& run, const EvaluationPass& pass) {
   if constexpr (gatheredParamCount(T) >= 0) {
     const PreparedModel& model = pass.model;
     derivativeKernels::indexed<T>(run.count, model.runInputs.data() + run.first,
@@ -345,7 +348,7 @@ void indexedRun(const EvalRun& run, const Pass& pass) {
 
 // One block on its own, as the plain evaluation order computes it.
 template <int T>
-void plainBlock(const OrderEntry& e, const Pass& pass) {
+void plainBlock(const OrderEntry& e, const EvaluationPass& pass) {
   if constexpr (gatheredParamCount(T) >= 0) {
     double v[3] = {};
     for (int j = 0; j < gatheredParamCount(T); ++j) v[j] = e.values[j];
@@ -358,8 +361,8 @@ void plainBlock(const OrderEntry& e, const Pass& pass) {
   }
 }
 
-using RunFunction = void (*)(const EvalRun&, const Pass&);
-using BlockFunction = void (*)(const OrderEntry&, const Pass&);
+using RunFunction = decltype(RunCall::function);
+using BlockFunction = void (*)(const OrderEntry&, const EvaluationPass&);
 constexpr int typeSlots = 53;  // types 1 to 52, 0 for an unknown type
 
 template <std::size_t... T>
@@ -386,14 +389,10 @@ namespace {
 [[gnu::always_inline]] inline void evaluateWith(PreparedModel& model, NoiseSource noise, float* out,
                                                 float t, const float* x, float* dx,
                                                 Outputs outputs) {
-  const Pass pass{model, noise, t, x, dx, out};
+  const EvaluationPass pass{model, noise, t, x, dx, out};
   prePass(pass, outputs);
-  for (const EvalRun& run : model.evalRuns) {
-    if (outputs == Outputs::read && run.inStages != StageWork::all) {
-      if (run.inStages == StageWork::draws) drawsOfRun(run, pass);
-      continue;
-    }
-    runFunctions[run.kind][run.type](run, pass);
+  for (const RunCall& call : outputs == Outputs::all ? model.runCalls : model.stageCalls) {
+    call.function(*call.run, pass);
   }
 }
 
@@ -407,6 +406,17 @@ namespace {
 
 }  // namespace
 
+void bindRunCalls(PreparedModel& model) {
+  model.runCalls.clear();
+  model.stageCalls.clear();
+  for (const EvalRun& run : model.evalRuns) {
+    const RunCall call{runFunctions[run.kind][run.type], &run};
+    model.runCalls.push_back(call);
+    if (run.inStages == StageWork::all) model.stageCalls.push_back(call);
+    if (run.inStages == StageWork::draws) model.stageCalls.push_back({&drawsOfRun, &run});
+  }
+}
+
 void evaluatePrepared(PreparedModel& model, NoiseSource noise, float* out, float t, const float* x,
                       float* dx, Outputs outputs) {
   evaluateWith(model, noise, out, t, x, dx, outputs);
@@ -414,7 +424,7 @@ void evaluatePrepared(PreparedModel& model, NoiseSource noise, float* out, float
 
 void evaluatePlain(PreparedModel& model, NoiseSource noise, float* out, float t, const float* x,
                    float* dx) {
-  const Pass pass{model, noise, t, x, dx, out};
+  const EvaluationPass pass{model, noise, t, x, dx, out};
   for (const StateBlockEntry& owner : model.stateBlockList) {
     const OrderEntry& e = model.evalOrder[owner.position - 1];
     const int s = e.firstState - 1;

@@ -40,6 +40,10 @@ struct NoiseSource {
 // pending spare deviate and the memories are the same either way.
 enum class Outputs { all, read };
 
+// Chooses the functions the main pass calls for the runs of model.evalRuns;
+// buildEvaluationPlan calls it as it lays the runs out.
+void bindRunCalls(PreparedModel& model);
+
 // The outputs of every block into out (indexed by block number) and the
 // derivatives of every state into dx for the prepared model at time t.
 void evaluatePrepared(PreparedModel& model, NoiseSource noise, float* out, float t, const float* x,

@@ -24,6 +24,7 @@
 #include "model/catalogue.h"
 #include "sim/block_equations.h"
 #include "sim/derivative_kernels.h"
+#include "sim/evaluate.h"
 
 namespace trox {
 
@@ -444,6 +445,7 @@ void buildEvaluationPlan(PreparedModel& model) {
   const std::vector<bool> read = readInMainPass(model, false);
   buildPrePass(model, readInMainPass(model, true), markRunsCopyingOutputs(model, read), copies);
   appendPrePassSums(model, sums, codes, work);
+  bindRunCalls(model);
   model.runParams.assign(plan.columns, 0.0);
   model.runReciprocals.assign(plan.reciprocals, 0.0);
   model.runScratch.assign(plan.scratch, 0.0f);

@@ -39,6 +39,8 @@ void resetPreparedModel(Engine& engine) {
   std::vector<float>().swap(engine.preparedModel.paddedValues);
   std::vector<EvalRun>().swap(engine.preparedModel.evalRuns);
   std::vector<OrderEntry>().swap(engine.preparedModel.passEntries);
+  std::vector<RunCall>().swap(engine.preparedModel.runCalls);
+  std::vector<RunCall>().swap(engine.preparedModel.stageCalls);
   std::vector<float>().swap(engine.preparedModel.passValues);
   std::vector<SineMemo>().swap(engine.preparedModel.sineMemos);
   std::vector<int32_t>().swap(engine.preparedModel.runInputs);

@@ -90,6 +90,16 @@ struct SineMemo {
 // of it.
 enum class StageWork : uint8_t { none, draws, all };
 
+struct EvalRun;
+struct EvaluationPass;  // what one evaluation reads and writes (sim/evaluate.cpp)
+
+// A run as the main pass calls it: its function, chosen for its kind and
+// type once with the plan rather than at every evaluation.
+struct RunCall {
+  void (*function)(const EvalRun&, const EvaluationPass&) = nullptr;
+  const EvalRun* run = nullptr;
+};
+
 // Blocks of one type evaluated as one tight loop. A per-block run evaluates
 // entries of passEntries; a gathered run computes the derivatives of a type
 // with a gatheredParamCount over parameter columns, its inputs read through
@@ -105,7 +115,7 @@ struct EvalRun {
   Inputs inputs = scattered;
   bool exactReciprocals = false;  // gathered: every divisor a power of two (none at all counts)
   bool unitGains = false;         // gathered: every gain (the first parameter) 1
-  bool floatLags = false;  // gathered lags: computed in float (derivativeKernels::floatLags)
+  bool floatLags = false;         // gathered lags: computed in float (derivativeKernels::floatLags)
   StageWork inStages = StageWork::all;  // perBlock: what the evaluations inside a step compute
   int32_t first = 0;  // perBlock: index into passEntries; else into runInputs and runStates
   int32_t count = 0;
@@ -145,6 +155,11 @@ struct PreparedModel {
   // then the blocks whose main pass writes derivatives only, by type.
   std::vector<EvalRun> evalRuns;
   std::vector<OrderEntry> passEntries;  // the entries of the per-block runs, in run order
+  // The calls of the runs in order (sim/evaluate.h, bindRunCalls), and of
+  // those that an evaluation inside a step computes, some of them only
+  // their draws.
+  std::vector<RunCall> runCalls;
+  std::vector<RunCall> stageCalls;
   // Copies of the per-block entries' values, one after another in run order,
   // so that the runs sweep one array instead of the blocks' own (refreshed
   // with the padded values); a block that keeps a memory in its array reads that.

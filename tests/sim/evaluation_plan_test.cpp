@@ -493,8 +493,7 @@ TEST(EvaluationPlan, LagsOfUnitGainComputedInFloatGiveTheDivisionsBits) {
         for (std::size_t i = 0; i < dx.size(); ++i) {
           ASSERT_TRUE(sameBits(dx[i], plainDx[i]))
               << std::hexfloat << "time constant " << timeConstant << " length " << length
-              << " input " << input << " state " << x[i] << ": " << dx[i] << " for "
-              << plainDx[i];
+              << " input " << input << " state " << x[i] << ": " << dx[i] << " for " << plainDx[i];
         }
       }
     }
