@@ -57,7 +57,9 @@ void copyEvery(int count, float* __restrict to, const float* __restrict from) {
   for (const StateCopySpan& span : spans) {
     float* to = out + span.to;
     const float* from = x + span.from;
-    if (span.toStride == 1 && span.fromStride == 2) {
+    if (span.count == 1) {  // a block of its own: small models have mostly these
+      *to = *from;
+    } else if (span.toStride == 1 && span.fromStride == 2) {
       copyEvery<2>(span.count, to, from);
     } else if (span.toStride == 1 && span.fromStride == 3) {
       copyEvery<3>(span.count, to, from);
