@@ -193,10 +193,11 @@ inline float input(int32_t code, const float* out, const float* x) {
   return code >= 0 ? out[code] : x[-1 - code];
 }
 
-// A run whose inputs and first states are listed: a scalar loop.
+// A run whose inputs and first states are listed: a scalar loop. Inline in
+// its callers: as a call of its own it would copy the columns by value.
 template <int T>
-void indexed(int count, const int32_t* inputs, const int32_t* states, Columns c, const float* out,
-             const float* x, float* dx) {
+[[gnu::always_inline]] inline void indexed(int count, const int32_t* inputs, const int32_t* states,
+                                           Columns c, const float* out, const float* x, float* dx) {
   Divide divide;
   for (int k = 0; k < count; ++k) {
     derivatives<T>(input(inputs[k], out, x), k, c, x + states[k], dx + states[k], divide);

@@ -99,7 +99,10 @@ void copyEvery(int count, float* __restrict to, const float* __restrict from) {
 bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // A sine's output, from its memo when its time and frequency are the last ones.
-void sine(const OrderEntry& e, const EvaluationPass& pass, SineMemo& memo) {
+// Inline in both copies of its run (of any length, of one block), which
+// would otherwise share it as a call.
+[[gnu::always_inline]] inline void sine(const OrderEntry& e, const EvaluationPass& pass,
+                                        SineMemo& memo) {
   const float frequency = e.values[0];
   if (!sameBits(pass.t, memo.t) || !sameBits(frequency, memo.frequency)) {
     blockEquations::evaluateBlock<16>(e, pass.t, pass.x, pass.dx, pass.out, pass.noise);
@@ -173,15 +176,18 @@ void drawsOfRun(const EvalRun& run, const EvaluationPass& pass) {
   pass.noise.random = random;
 }
 
-template <int T>
+// Runs of one block, most of a small model's, are compiled for it (Count
+// 1): without the loop, whose setting up costs as much as a short block.
+template <int T, int Count = 0>
 void perBlockRun(const EvalRun& run, const EvaluationPass& pass) {
   const OrderEntry* first = pass.model.passEntries.data() + run.first;
+  const int count = Count > 0 ? Count : run.count;
   if constexpr (T == 16) {
     SineMemo* memos = pass.model.sineMemos.data() + run.memos;
-    for (int k = 0; k < run.count; ++k) sine(first[k], pass, memos[k]);
+    for (int k = 0; k < count; ++k) sine(first[k], pass, memos[k]);
   } else if constexpr (T == 21 || T == 22) {
-    if (T == 22 && run.count >= shortestNoiseBatch) {
-      normalNoiseRun(first, run.count, pass.out, pass.noise);
+    if (T == 22 && count >= shortestNoiseBatch) {
+      normalNoiseRun(first, count, pass.out, pass.noise);
       return;
     }
     // The generator and the spare deviate in locals for the run, so that
@@ -189,13 +195,13 @@ void perBlockRun(const EvalRun& run, const EvaluationPass& pass) {
     RandomGenerator random = pass.noise.random;
     NoiseMemory memory = pass.noise.memory;
     NoiseSource local{random, memory};
-    for (int k = 0; k < run.count; ++k) {
+    for (int k = 0; k < count; ++k) {
       blockEquations::evaluateBlock<T>(first[k], pass.t, pass.x, pass.dx, pass.out, local);
     }
     pass.noise.random = random;
     pass.noise.memory = memory;
   } else {
-    for (int k = 0; k < run.count; ++k) {
+    for (int k = 0; k < count; ++k) {
       blockEquations::evaluateBlock<T>(first[k], pass.t, pass.x, pass.dx, pass.out, pass.noise);
     }
   }
@@ -338,11 +344,11 @@ void gatheredRun(const EvalRun& run, const EvaluationPass& pass) {
   }
 }
 
-template <int T>
+template <int T, int Count = 0>
 void indexedRun(const EvalRun& run, const EvaluationPass& pass) {
   if constexpr (gatheredParamCount(T) >= 0) {
     const PreparedModel& model = pass.model;
-    derivativeKernels::indexed<T>(run.count, model.runInputs.data() + run.first,
+    derivativeKernels::indexed<T>(Count > 0 ? Count : run.count, model.runInputs.data() + run.first,
                                   model.runStates.data() + run.first, columns<T>(run, pass, 0),
                                   pass.out, pass.x, pass.dx);
   }
@@ -367,13 +373,15 @@ using RunFunction = decltype(RunCall::function);
 using BlockFunction = void (*)(const OrderEntry&, const EvaluationPass&);
 constexpr int typeSlots = 53;  // types 1 to 52, 0 for an unknown type
 
-template <std::size_t... T>
+// Count 0 for runs of any length, 1 for runs of one block.
+template <int Count, std::size_t... T>
 constexpr std::array<std::array<RunFunction, typeSlots>, 3> runTable(std::index_sequence<T...>) {
-  return {{{&perBlockRun<T>...}, {&gatheredRun<T>...}, {&indexedRun<T>...}}};
+  return {{{&perBlockRun<T, Count>...}, {&gatheredRun<T>...}, {&indexedRun<T, Count>...}}};
 }
 
 // Indexed by the run's kind, then its type.
-constexpr auto runFunctions = runTable(std::make_index_sequence<typeSlots>{});
+constexpr auto runFunctions = runTable<0>(std::make_index_sequence<typeSlots>{});
+constexpr auto oneBlockRunFunctions = runTable<1>(std::make_index_sequence<typeSlots>{});
 
 template <std::size_t... T>
 constexpr std::array<BlockFunction, typeSlots> blockTable(std::index_sequence<T...>) {
@@ -412,7 +420,8 @@ void bindRunCalls(PreparedModel& model) {
   model.runCalls.clear();
   model.stageCalls.clear();
   for (const EvalRun& run : model.evalRuns) {
-    const RunCall call{runFunctions[run.kind][run.type], &run};
+    const auto& functions = run.count == 1 ? oneBlockRunFunctions : runFunctions;
+    const RunCall call{functions[run.kind][run.type], &run};
     model.runCalls.push_back(call);
     if (run.inStages == StageWork::all) model.stageCalls.push_back(call);
     if (run.inStages == StageWork::draws) model.stageCalls.push_back({&drawsOfRun, &run});
