@@ -1,4 +1,4 @@
-// runCheck: overflow of a block output, the stop request and the step budget, once per
+// checkRunState: overflow of a block output, the stop request and the step budget, once per
 // integration step.
 #include "sim/run_check.h"
 
@@ -8,9 +8,8 @@
 
 namespace trox {
 
-void runCheck(Engine& engine) {
+void checkRunState(Engine& engine) {
   RunState& run = engine.runState;
-  if (!run.runChecks) return;
   run.runError = 0;
   const float* out = run.blockOutputs.data();
   const int count = static_cast<int>(run.blockOutputs.size()) - 1;

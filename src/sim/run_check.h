@@ -7,10 +7,15 @@
 
 namespace trox {
 
+// The check of runCheck, made while runChecks is true.
+void checkRunState(Engine& engine);
+
 // Sets runState.runError: the highest-numbered block whose output is above overflowLimit in
 // magnitude (or NaN); else -1 when the host asks to stop or the step budget is spent; else 0.
-// Does nothing while runChecks is false.
-void runCheck(Engine& engine);
+// Does nothing while runChecks is false, inline, so that a fast run's steps make no call.
+inline void runCheck(Engine& engine) {
+  if (engine.runState.runChecks) checkRunState(engine);
+}
 
 // An evaluation whose outputs nothing reads but the run check and the point
 // shown when the evaluation ends the interval (`shown`): a step's end, an
