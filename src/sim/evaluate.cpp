@@ -156,19 +156,22 @@ void normalNoiseRun(const OrderEntry* entries, int count, float* out, NoiseSourc
 // The draws of a run of random sources whose outputs the evaluation does not
 // need: the generator and the pending spare deviate end as the run would leave
 // them. A spare left pending keeps its pair, whose factor waits until a block
-// takes it.
+// takes it. Of type T, compiled for one block as the per-block runs are
+// (Count 1).
+template <int T, int Count = 0>
 void drawsOfRun(const EvalRun& run, const EvaluationPass& pass) {
+  const int count = Count > 0 ? Count : run.count;
   RandomGenerator random = pass.noise.random;
-  if (run.type == 21) {
-    for (int k = 0; k < run.count; ++k) nextRandomBits(random);
+  if constexpr (T == 21) {
+    for (int k = 0; k < count; ++k) nextRandomBits(random);
   } else {
     const OrderEntry* entries = pass.model.passEntries.data() + run.first;
     NoiseMemory& memory = pass.noise.memory;
-    int k = run.count > 0 && memory.gaussPending ? 1 : 0;
+    int k = count > 0 && memory.gaussPending ? 1 : 0;
     memory.gaussPending = false;
-    for (; k < run.count; k += 2) {
+    for (; k < count; k += 2) {
       const blockEquations::PolarPoint point = blockEquations::drawPairInDisc(random);
-      if (k + 1 == run.count) {
+      if (k + 1 == count) {
         blockEquations::keepSpare(memory, point, entries[k].values[0]);
       }
     }
@@ -383,6 +386,10 @@ constexpr std::array<std::array<RunFunction, typeSlots>, 3> runTable(std::index_
 constexpr auto runFunctions = runTable<0>(std::make_index_sequence<typeSlots>{});
 constexpr auto oneBlockRunFunctions = runTable<1>(std::make_index_sequence<typeSlots>{});
 
+// The draws of the stages' random runs, by type 21 and by one block.
+constexpr RunFunction drawFunctions[2][2] = {{&drawsOfRun<22>, &drawsOfRun<22, 1>},
+                                             {&drawsOfRun<21>, &drawsOfRun<21, 1>}};
+
 template <std::size_t... T>
 constexpr std::array<BlockFunction, typeSlots> blockTable(std::index_sequence<T...>) {
   return {&plainBlock<T>...};
@@ -424,7 +431,9 @@ void bindRunCalls(PreparedModel& model) {
     const RunCall call{functions[run.kind][run.type], &run};
     model.runCalls.push_back(call);
     if (run.inStages == StageWork::all) model.stageCalls.push_back(call);
-    if (run.inStages == StageWork::draws) model.stageCalls.push_back({&drawsOfRun, &run});
+    if (run.inStages == StageWork::draws) {
+      model.stageCalls.push_back({drawFunctions[run.type == 21][run.count == 1], &run});
+    }
   }
 }
 
