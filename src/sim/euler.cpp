@@ -17,7 +17,7 @@ namespace trox {
 
 // Cloned: the stage loops run twice as wide on AVX2.
 TROX_VECTOR_CLONES void integrateEuler(Engine& engine, float tEnd) {
-  const int n = engine.preparedModel.stateCount;
+  const int n = workStride(engine);  // the states and their padding
   float* __restrict x = workVector(engine, 0);
   float* __restrict dx = workVector(engine, 1);
   float* __restrict p = workVector(engine, 2);

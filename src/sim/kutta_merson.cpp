@@ -21,7 +21,7 @@ namespace trox {
 
 // Cloned: the stage loops run twice as wide on AVX2.
 TROX_VECTOR_CLONES void integrateKuttaMerson(Engine& engine, float tEnd) {
-  const int n = engine.preparedModel.stateCount;
+  const int n = workStride(engine);  // the states and their padding
   float* __restrict x = workVector(engine, 0);
   float* __restrict f0 = workVector(engine, 1);
   float* __restrict s = workVector(engine, 2);   // stage states, then the fifth-order estimate x5

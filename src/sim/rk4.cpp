@@ -18,7 +18,7 @@ namespace trox {
 
 // Cloned: the stage loops run twice as wide on AVX2.
 TROX_VECTOR_CLONES void integrateRungeKutta(Engine& engine, float tEnd) {
-  const int n = engine.preparedModel.stateCount;
+  const int n = workStride(engine);  // the states and their padding
   // Distinct vectors of the work area: the stage loops may be vectorised.
   float* __restrict x = workVector(engine, 0);
   float* __restrict dx = workVector(engine, 1);

@@ -22,8 +22,13 @@ void resetRunState(Engine& engine) {
   engine.runState = RunState{};
 }
 
+int workStride(const Engine& engine) {
+  const int n = engine.preparedModel.stateCount;
+  return n % 8 >= 4 ? (n + 7) / 8 * 8 : n;
+}
+
 float* workVector(Engine& engine, int k) {
-  return engine.runState.workArea.data() + std::size_t(k) * engine.preparedModel.stateCount;
+  return engine.runState.workArea.data() + std::size_t(k) * workStride(engine);
 }
 
 void releaseRunBuffers(Engine& engine) {
@@ -36,7 +41,7 @@ void releaseRunBuffers(Engine& engine) {
 namespace {
 
 void allocateWorkArea(Engine& engine, int vectors) {
-  engine.runState.workArea.assign(std::size_t(vectors) * engine.preparedModel.stateCount, 0.0f);
+  engine.runState.workArea.assign(std::size_t(vectors) * workStride(engine), 0.0f);
   engine.runState.workVectors = vectors;
 }
 
@@ -44,9 +49,8 @@ void allocateWorkArea(Engine& engine, int vectors) {
 // run started with; the state and its derivative carry over.
 void growWorkArea(Engine& engine, int vectors) {
   if (engine.runState.workVectors >= vectors) return;
-  std::vector<float> kept(
-      engine.runState.workArea.begin(),
-      engine.runState.workArea.begin() + 2 * std::size_t(engine.preparedModel.stateCount));
+  std::vector<float> kept(engine.runState.workArea.begin(),
+                          engine.runState.workArea.begin() + 2 * std::size_t(workStride(engine)));
   allocateWorkArea(engine, vectors);
   std::copy(kept.begin(), kept.end(), engine.runState.workArea.begin());
 }
@@ -108,7 +112,7 @@ bool initRun(Engine& engine, bool graphMode) {
   }
   if (!engine.runState.runStarted) {
     const uint64_t bytes =
-        (uint64_t(vectors) * engine.preparedModel.stateCount + blockCount(engine)) * sizeof(float);
+        (uint64_t(vectors) * workStride(engine) + blockCount(engine)) * sizeof(float);
     if (bytes >= engine.host.largestFreeBlock()) {
       engine.host.reportError(20);
       return false;

@@ -34,7 +34,7 @@ struct RunState {
   int64_t stepBudget = -1;
   bool stepBudgetSpent = false;     // the budget stopped a run
   std::vector<float> blockOutputs;  // indexed by block number, element 0 unused
-  std::vector<float> workArea;      // V vectors of stateCount reals: x, dx, scratch
+  std::vector<float> workArea;      // V vectors of workStride reals: x, dx, scratch
   int workVectors = 0;              // V the work area was made for
   ResultStore resultStore;
 };
@@ -44,6 +44,12 @@ void resetRunState(Engine& engine);
 
 // Work vector k (0 = state vector x, 1 = derivative vector dx) of the work area.
 float* workVector(Engine& engine, int k);
+
+// The length of a work vector: the state count, rounded up to a multiple of 8
+// where that spares the methods' vector loops a scalar tail of 4 to 7 states
+// (eight to a vector on AVX2). The padding stays 0: the evaluation neither
+// reads nor writes it, and the loops over it add products of zeros.
+int workStride(const Engine& engine);
 
 // Frees the outputs, the work area and the result store (sizes become 0).
 void releaseRunBuffers(Engine& engine);

@@ -347,6 +347,49 @@ TEST_F(RunTest, FastRunRecordsTheBitsOfACheckedRun) {
   }
 }
 
+TEST_F(RunTest, PaddedWorkVectorsKeepTheirStatesApart) {
+  // Five states take work vectors of eight, whose padding the vector loops
+  // run over: it must stay 0 with every method, and with the fixed-step
+  // methods, whose arithmetic is element by element, the five states' blocks
+  // must record what they do beside four more lags (nine states, no padding).
+  const auto build = [](bool extraLags) {
+    resetSimulationForTest();
+    const int source = addBlock(16, {3});
+    const int lag = addBlock(3, {1, 0.3f, 0}, source);
+    addBlock(4, {1, 0.2f, 0.5f, 0, 0}, lag);
+    addBlock(8, {1, 0.4f, 0, 0}, source);
+    if (extraLags) {
+      for (int k = 0; k < 4; ++k) addBlock(3, {1, 0.7f, 0}, source);
+    }
+  };
+  for (const int method : {methodFehlberg, methodKuttaMerson, methodRungeKutta, methodEuler}) {
+    std::vector<std::vector<float>> recorded[2];
+    for (const bool extraLags : {false, true}) {
+      build(extraLags);
+      Engine& engine = programEngine();
+      engine.simSettings.integrationMethod = uint8_t(method);
+      engine.simSettings.fixedStep = 0.01f;
+      engine.simSettings.errorTolerance = 1e-4f;
+      engine.simSettings.tK = 2;
+      engine.runState.graphLength = 21;
+      startRun(engine, true, true);
+      ASSERT_EQ(engine.runState.runError, 0) << "method " << method;
+      for (int block = 1; block <= 4; ++block) recorded[extraLags].push_back(series(block));
+      const int n = engine.preparedModel.stateCount, stride = workStride(engine);
+      ASSERT_EQ(stride, extraLags ? 9 : 8) << "method " << method;
+      for (int k = 0; k < engine.runState.workVectors; ++k) {
+        const float* v = workVector(engine, k);
+        for (int i = n; i < stride; ++i) {
+          EXPECT_EQ(v[i], 0.0f) << "method " << method << " vector " << k << " element " << i;
+        }
+      }
+    }
+    if (method == methodRungeKutta || method == methodEuler) {
+      EXPECT_EQ(recorded[1], recorded[0]) << "method " << method;
+    }
+  }
+}
+
 TEST_F(RunTest, FastContinueAfterEscapeRunsToTheEnd) {
   buildClock();
   testHost.keys = {keyEsc};
