@@ -44,8 +44,12 @@ struct ReciprocalBounds {
 
 inline ReciprocalBounds reciprocalBounds(double d) {
   const double r = 1 / d;
-  int exponent;
-  if (std::fabs(std::frexp(d, &exponent)) == 0.5) return {r, r};
+  // A power of two: no mantissa bits, a normal exponent (the divisors, floats
+  // or their squares, are never subnormal doubles).
+  uint64_t bits;
+  std::memcpy(&bits, &d, sizeof bits);
+  const uint64_t exponent = (bits >> 52) & 0x7FF;
+  if ((bits & ((uint64_t(1) << 52) - 1)) == 0 && exponent != 0 && exponent != 0x7FF) return {r, r};
   constexpr double widening = 0x1p-49;
   return {r * (1 + widening), r * (1 - widening)};
 }
