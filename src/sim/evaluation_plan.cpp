@@ -235,16 +235,16 @@ void appendPrePassSums(PreparedModel& model, const std::vector<bool>& inPrePass,
   }
 }
 
-// Positions of the blocks that give outputs in the main pass, ordered by
-// (level, type), and within a type by what the stages need of them, most first
-// (the random sources' order stays: the stages draw for all of them).
-std::vector<int32_t> outputOrder(const PreparedModel& model, const std::vector<StageWork>& work,
-                                 const std::vector<bool>& inPrePass) {
+// The level of every block: one more than the highest level among its inputs
+// computed in the main pass, 0 when it reads none of them; the random sources'
+// never below the one before. Of a block that writes derivatives only, the
+// level at which its inputs are ready.
+std::vector<int32_t> mainPassLevels(const PreparedModel& model,
+                                    const std::vector<bool>& inPrePass) {
   const std::vector<OrderEntry>& order = model.evalOrder;
   const int count = static_cast<int>(order.size());
   const std::vector<int32_t> positionOf = positionsByBlock(model);
   std::vector<int32_t> level(count, 0);
-  std::vector<int32_t> positions;
   int32_t randomLevel = 0;
   const auto inputLevel = [&](int input, int32_t& into) {
     if (input < 1 || input > count) return;
@@ -254,7 +254,7 @@ std::vector<int32_t> outputOrder(const PreparedModel& model, const std::vector<S
   };
   for (int p = 0; p < count; ++p) {
     const OrderEntry& e = order[p];
-    if (derivativeOnly(e) || constantSource(e) || inPrePass[p]) continue;
+    if (constantSource(e) || inPrePass[p]) continue;
     int32_t own = 0;
     inputLevel(e.input1, own);
     if (isTwoInputType(e.type)) inputLevel(e.input2, own);
@@ -263,7 +263,22 @@ std::vector<int32_t> outputOrder(const PreparedModel& model, const std::vector<S
       randomLevel = own;
     }
     level[p] = own;
-    positions.push_back(p);
+  }
+  return level;
+}
+
+// Positions of the blocks that give outputs in the main pass, ordered by
+// (level, type), and within a type by what the stages need of them, most first
+// (the random sources' order stays: the stages draw for all of them).
+std::vector<int32_t> outputOrder(const PreparedModel& model, const std::vector<StageWork>& work,
+                                 const std::vector<bool>& inPrePass,
+                                 const std::vector<int32_t>& level) {
+  const std::vector<OrderEntry>& order = model.evalOrder;
+  std::vector<int32_t> positions;
+  for (int32_t p = 0; p < static_cast<int32_t>(order.size()); ++p) {
+    if (!derivativeOnly(order[p]) && !constantSource(order[p]) && !inPrePass[p]) {
+      positions.push_back(p);
+    }
   }
   const auto typeKey = [&](int32_t p) { return randomType(order[p].type) ? 21 : order[p].type; };
   std::sort(positions.begin(), positions.end(), [&](int32_t a, int32_t b) {
@@ -273,6 +288,26 @@ std::vector<int32_t> outputOrder(const PreparedModel& model, const std::vector<S
     return a < b;
   });
   return positions;
+}
+
+// The types of the blocks that write derivatives only, in the order their
+// inputs are ready: the highest level among a type's blocks, then the type.
+// A step's vector loop reads the derivatives once all are stored, so the
+// types that wait for the longest chains of outputs go last and the others
+// are computed meanwhile.
+std::vector<int> derivativeTypeOrder(const std::vector<std::vector<int32_t>>& byType,
+                                     const std::vector<int32_t>& level) {
+  std::vector<int> types;
+  std::vector<int32_t> typeLevel(byType.size(), 0);
+  for (std::size_t type = 0; type < byType.size(); ++type) {
+    if (byType[type].empty()) continue;
+    types.push_back(static_cast<int>(type));
+    for (int32_t p : byType[type]) typeLevel[type] = std::max(typeLevel[type], level[p]);
+  }
+  std::sort(types.begin(), types.end(), [&](int a, int b) {
+    return typeLevel[a] != typeLevel[b] ? typeLevel[a] < typeLevel[b] : a < b;
+  });
+  return types;
 }
 
 void appendPerBlock(PreparedModel& model, int32_t position, StageWork inStages) {
@@ -426,21 +461,23 @@ void buildEvaluationPlan(PreparedModel& model) {
   const std::vector<StageWork> work = stageWork(model);
   const std::vector<int32_t> codes = inputCodes(model);
   const std::vector<bool> sums = sumsInPrePass(model, codes);
-  for (int32_t p : outputOrder(model, work, sums)) appendPerBlock(model, p, work[p]);
+  const std::vector<int32_t> level = mainPassLevels(model, sums);
+  for (int32_t p : outputOrder(model, work, sums, level)) appendPerBlock(model, p, work[p]);
 
   const std::vector<OrderEntry>& order = model.evalOrder;
   std::vector<std::vector<int32_t>> byType(blockTypeCount + 1);
   for (int32_t p = 0; p < static_cast<int32_t>(order.size()); ++p) {
-    if (!derivativeOnly(order[p])) continue;
-    if (order[p].type == 1) {
-      appendPerBlock(model, p, StageWork::all);
-    } else {
-      byType[order[p].type].push_back(p);
-    }
+    if (derivativeOnly(order[p])) byType[order[p].type].push_back(p);
   }
   GatherPlan plan;
   plan.inputCodes = codes;
-  for (const std::vector<int32_t>& positions : byType) appendGatheredType(model, positions, plan);
+  for (int type : derivativeTypeOrder(byType, level)) {
+    if (type == 1) {  // transfer functions without feed-through: one by one
+      for (int32_t p : byType[type]) appendPerBlock(model, p, StageWork::all);
+    } else {
+      appendGatheredType(model, byType[type], plan);
+    }
+  }
   const std::vector<const float*> copies = placePassValues(model);
   const std::vector<bool> read = readInMainPass(model, false);
   buildPrePass(model, readInMainPass(model, true), markRunsCopyingOutputs(model, read), copies);
