@@ -3,7 +3,8 @@
 // A block whose main pass writes derivatives only is read by nobody in the
 // main pass (its readers take its output from the pre-pass), so all such
 // blocks go to the end, grouped by type: the blocks of one type anywhere in
-// the model make one loop over gathered inputs and parameter columns. The
+// the model make one loop over gathered inputs and parameter columns, the
+// types in the order their inputs are ready. The
 // other blocks are ordered by level (one more than their highest input
 // computed in the main pass) and by type within a level: the blocks of a
 // level read nothing of each other, so a motif repeated through the model
@@ -236,8 +237,8 @@ void appendPrePassSums(PreparedModel& model, const std::vector<bool>& inPrePass,
 }
 
 // The level of every block: one more than the highest level among its inputs
-// computed in the main pass, 0 when it reads none of them; the random sources'
-// never below the one before. Of a block that writes derivatives only, the
+// computed in the main pass, 0 when it reads none of them; a random source's
+// never below the one before it. Of a block that writes derivatives only, the
 // level at which its inputs are ready.
 std::vector<int32_t> mainPassLevels(const PreparedModel& model,
                                     const std::vector<bool>& inPrePass) {
