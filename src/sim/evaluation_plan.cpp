@@ -4,11 +4,10 @@
 // main pass (its readers take its output from the pre-pass), so all such
 // blocks go to the end, grouped by type: the blocks of one type anywhere in
 // the model make one loop over gathered inputs and parameter columns, the
-// types in the order their inputs are ready. The
-// other blocks are ordered by level (one more than their highest input
-// computed in the main pass) and by type within a level: the blocks of a
-// level read nothing of each other, so a motif repeated through the model
-// gives one run per type and level. The random sources (types 21 and 22)
+// types in the order their inputs are ready. The other blocks are ordered by
+// level (one more than their highest input computed in the main pass) and by
+// type within a level: the blocks of a level read nothing of each other, so a
+// motif repeated through the model gives one run per type and level. The random sources (types 21 and 22)
 // draw from one generator and share the spare deviate, so they keep their
 // order: their level never falls below the previous one's, and both types
 // sort as one. The constant sources depend on nothing: the pre-pass sets them,
