@@ -144,6 +144,10 @@ constexpr bool keepsMemory(int type) {
   return type == 40 || type == 41 || (type >= 48 && type <= 50);
 }
 
+// True for the random sources (types 21 and 22): they draw from one generator
+// and share the spare deviate, so their order is part of their results.
+constexpr bool randomType(int type) { return type == 21 || type == 22; }
+
 // One block of type T (0 for an unknown type, which outputs 0). A template per
 // type, so that a run of blocks of one type is a tight loop without dispatch.
 // The types with a gatheredParamCount are computed by the gathered kernels instead.

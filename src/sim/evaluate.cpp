@@ -423,18 +423,34 @@ namespace {
 
 }  // namespace
 
+// The stages draw for the random sources after the last one whose outputs
+// they read at their very end: nothing in them reads those draws, and a
+// rejection in the polar method's test, which it guesses wrong a fifth of the
+// time, then throws away none of the work on the evaluation's chains (the
+// motif of ten with Kutta-Merson: 1-4 %). The random sources keep their order.
 void bindRunCalls(PreparedModel& model) {
   model.runCalls.clear();
   model.stageCalls.clear();
-  for (const EvalRun& run : model.evalRuns) {
+  std::size_t firstLastDraws = 0;  // after the last random run whose outputs the stages read
+  for (std::size_t r = 0; r < model.evalRuns.size(); ++r) {
+    const EvalRun& run = model.evalRuns[r];
+    if (blockEquations::randomType(run.type) && run.inStages == StageWork::all) {
+      firstLastDraws = r + 1;
+    }
+  }
+  std::vector<RunCall> lastDraws;
+  for (std::size_t r = 0; r < model.evalRuns.size(); ++r) {
+    const EvalRun& run = model.evalRuns[r];
     const auto& functions = run.count == 1 ? oneBlockRunFunctions : runFunctions;
     const RunCall call{functions[run.kind][run.type], &run};
     model.runCalls.push_back(call);
     if (run.inStages == StageWork::all) model.stageCalls.push_back(call);
     if (run.inStages == StageWork::draws) {
-      model.stageCalls.push_back({drawFunctions[run.type == 21][run.count == 1], &run});
+      const RunCall draws{drawFunctions[run.type == 21][run.count == 1], &run};
+      (r >= firstLastDraws ? lastDraws : model.stageCalls).push_back(draws);
     }
   }
+  model.stageCalls.insert(model.stageCalls.end(), lastDraws.begin(), lastDraws.end());
 }
 
 void evaluatePrepared(PreparedModel& model, NoiseSource noise, float* out, float t, const float* x,

@@ -41,8 +41,6 @@ constexpr int shortestContiguousRun = 8;
 // Runs from this length write the outputs of their blocks themselves.
 constexpr int shortestRunCopyingOutputs = 16;
 
-bool randomType(int type) { return type == 21 || type == 22; }
-
 // A constant source has no part in the main pass: the pre-pass sets it.
 bool constantSource(const OrderEntry& e) { return e.type == 13; }
 
@@ -186,9 +184,9 @@ std::vector<StageWork> stageWork(const PreparedModel& model) {
   }
   std::vector<StageWork> work(count);
   for (int p = 0; p < count; ++p) {
-    work[p] = needed[p]                   ? StageWork::all
-              : randomType(order[p].type) ? StageWork::draws
-                                          : StageWork::none;
+    work[p] = needed[p]                                   ? StageWork::all
+              : blockEquations::randomType(order[p].type) ? StageWork::draws
+                                                          : StageWork::none;
   }
   return work;
 }
@@ -258,7 +256,7 @@ std::vector<int32_t> mainPassLevels(const PreparedModel& model,
     int32_t own = 0;
     inputLevel(e.input1, own);
     if (isTwoInputType(e.type)) inputLevel(e.input2, own);
-    if (randomType(e.type)) {
+    if (blockEquations::randomType(e.type)) {
       own = std::max(own, randomLevel);
       randomLevel = own;
     }
@@ -280,11 +278,13 @@ std::vector<int32_t> outputOrder(const PreparedModel& model, const std::vector<S
       positions.push_back(p);
     }
   }
-  const auto typeKey = [&](int32_t p) { return randomType(order[p].type) ? 21 : order[p].type; };
+  const auto typeKey = [&](int32_t p) {
+    return blockEquations::randomType(order[p].type) ? 21 : order[p].type;
+  };
   std::sort(positions.begin(), positions.end(), [&](int32_t a, int32_t b) {
     if (level[a] != level[b]) return level[a] < level[b];
     if (typeKey(a) != typeKey(b)) return typeKey(a) < typeKey(b);
-    if (!randomType(order[a].type) && work[a] != work[b]) return work[a] > work[b];
+    if (!blockEquations::randomType(order[a].type) && work[a] != work[b]) return work[a] > work[b];
     return a < b;
   });
   return positions;

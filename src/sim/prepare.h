@@ -157,7 +157,8 @@ struct PreparedModel {
   std::vector<OrderEntry> passEntries;  // the entries of the per-block runs, in run order
   // The calls of the runs in order (sim/evaluate.h, bindRunCalls), and of
   // those that an evaluation inside a step computes, some of them only
-  // their draws.
+  // their draws (at the end, those after the last random source whose
+  // output they read).
   std::vector<RunCall> runCalls;
   std::vector<RunCall> stageCalls;
   // Copies of the per-block entries' values, one after another in run order,
