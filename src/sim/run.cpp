@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/engine.h"
 #include "model/catalogue.h"
@@ -28,31 +29,46 @@ int workStride(const Engine& engine) {
 }
 
 float* workVector(Engine& engine, int k) {
-  return engine.runState.workArea.data() + std::size_t(k) * workStride(engine);
+  return engine.runState.workArea.data() + engine.runState.workOffset +
+         std::size_t(k) * workStride(engine);
 }
 
 void releaseRunBuffers(Engine& engine) {
   std::vector<float>().swap(engine.runState.blockOutputs);
   std::vector<float>().swap(engine.runState.workArea);
+  engine.runState.workOffset = 0;
   engine.runState.workVectors = 0;
   releaseResultStore(engine.runState.resultStore);
 }
 
 namespace {
 
+// The work vectors start on a multiple of the smallest power of two from 64
+// bytes that holds them all, or of a page: a small model's vectors then lie
+// within one page. A vector store that straddles two pages hands nothing on
+// to the loads that read it back, and the methods' loops store every stage's
+// states so: a short run took up to a quarter longer where its vectors
+// happened to fall across a page boundary.
 void allocateWorkArea(Engine& engine, int vectors) {
-  engine.runState.workArea.assign(std::size_t(vectors) * workStride(engine), 0.0f);
-  engine.runState.workVectors = vectors;
+  constexpr std::size_t page = 4096;
+  RunState& run = engine.runState;
+  const std::size_t count = std::size_t(vectors) * workStride(engine);
+  std::size_t alignment = 64;
+  while (alignment < page && alignment < count * sizeof(float)) alignment *= 2;
+  run.workArea.assign(count + alignment / sizeof(float), 0.0f);
+  const std::size_t start = reinterpret_cast<uintptr_t>(run.workArea.data()) % alignment;
+  run.workOffset = (alignment - start) % alignment / sizeof(float);
+  run.workVectors = vectors;
 }
 
 // A continued run may use a method that needs more vectors than the one the
 // run started with; the state and its derivative carry over.
 void growWorkArea(Engine& engine, int vectors) {
   if (engine.runState.workVectors >= vectors) return;
-  std::vector<float> kept(engine.runState.workArea.begin(),
-                          engine.runState.workArea.begin() + 2 * std::size_t(workStride(engine)));
+  const float* x = workVector(engine, 0);
+  const std::vector<float> kept(x, x + 2 * std::size_t(workStride(engine)));
   allocateWorkArea(engine, vectors);
-  std::copy(kept.begin(), kept.end(), engine.runState.workArea.begin());
+  std::copy(kept.begin(), kept.end(), workVector(engine, 0));
 }
 
 void setStartingStates(Engine& engine) {

@@ -34,8 +34,11 @@ struct RunState {
   int64_t stepBudget = -1;
   bool stepBudgetSpent = false;     // the budget stopped a run
   std::vector<float> blockOutputs;  // indexed by block number, element 0 unused
-  std::vector<float> workArea;      // V vectors of workStride reals: x, dx, scratch
-  int workVectors = 0;              // V the work area was made for
+  // V vectors of workStride reals (x, dx, scratch) from workArea[workOffset],
+  // which allocateWorkArea aligns
+  std::vector<float> workArea;
+  std::size_t workOffset = 0;
+  int workVectors = 0;  // V the work area was made for
   ResultStore resultStore;
 };
 

@@ -390,6 +390,35 @@ TEST_F(RunTest, PaddedWorkVectorsKeepTheirStatesApart) {
   }
 }
 
+TEST_F(RunTest, SmallModelsWorkVectorsLieWithinOnePage) {
+  // Lags with the initial states 1, 2, ...: the work vectors start on a cache
+  // line and, where they fit in a page, lie within one, also after a continued
+  // run that needs more of them, which keeps the states it had.
+  for (const int lags : {1, 9, 10, 40, 150}) {
+    for (const auto& [first, then] : {std::pair{methodEuler, methodFehlberg},
+                                     std::pair{methodRungeKutta, methodKuttaMerson}}) {
+      resetSimulationForTest();
+      const int source = addBlock(13, {0});
+      for (int k = 1; k <= lags; ++k) addBlock(3, {1, 1, float(k)}, source);
+      Engine& engine = programEngine();
+      engine.simSettings.integrationMethod = uint8_t(first);
+      engine.simSettings.tK = 0;
+      for (const int method : {first, then}) {
+        engine.simSettings.integrationMethod = uint8_t(method);
+        startRun(engine, method == first, true);
+        const float* x = workVector(engine, 0);
+        const uintptr_t start = reinterpret_cast<uintptr_t>(x);
+        const std::size_t bytes = std::size_t(engine.runState.workVectors) * workStride(engine) * 4;
+        EXPECT_EQ(start % 64, 0u) << lags << " lags, method " << method;
+        if (bytes <= 4096) {
+          EXPECT_EQ(start / 4096, (start + bytes - 1) / 4096) << lags << " lags, method " << method;
+        }
+        for (int k = 0; k < lags; ++k) ASSERT_EQ(x[k], float(k + 1)) << "method " << method;
+      }
+    }
+  }
+}
+
 TEST_F(RunTest, FastContinueAfterEscapeRunsToTheEnd) {
   buildClock();
   testHost.keys = {keyEsc};
