@@ -25,7 +25,7 @@ void resetRunState(Engine& engine) {
 
 int workStride(const Engine& engine) {
   const int n = engine.preparedModel.stateCount;
-  return n % 8 >= 4 ? (n + 7) / 8 * 8 : n;
+  return n % 8 >= 2 ? (n + 7) / 8 * 8 : n;
 }
 
 float* workVector(Engine& engine, int k) {
@@ -127,8 +127,10 @@ bool initRun(Engine& engine, bool graphMode) {
     engine.runState.runStarted = false;
   }
   if (!engine.runState.runStarted) {
+    // The work vectors and outputs the model needs; not the padding and the
+    // alignment of the vectors, which are this program's own.
     const uint64_t bytes =
-        (uint64_t(vectors) * workStride(engine) + blockCount(engine)) * sizeof(float);
+        (uint64_t(vectors) * engine.preparedModel.stateCount + blockCount(engine)) * sizeof(float);
     if (bytes >= engine.host.largestFreeBlock()) {
       engine.host.reportError(20);
       return false;

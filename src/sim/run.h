@@ -49,9 +49,10 @@ void resetRunState(Engine& engine);
 float* workVector(Engine& engine, int k);
 
 // The length of a work vector: the state count, rounded up to a multiple of 8
-// where that spares the methods' vector loops a scalar tail of 4 to 7 states
-// (eight to a vector on AVX2). The padding stays 0: the evaluation neither
-// reads nor writes it, and the loops over it add products of zeros.
+// where that spares the methods' vector loops a scalar tail of 2 to 7 states
+// (eight to a vector on AVX2; a tail of one costs less than a second vector).
+// The padding stays 0: the evaluation neither reads nor writes it, and the
+// loops over it add products of zeros.
 int workStride(const Engine& engine);
 
 // Frees the outputs, the work area and the result store (sizes become 0).
