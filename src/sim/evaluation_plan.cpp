@@ -7,10 +7,10 @@
 // types in the order their inputs are ready. The other blocks are ordered by
 // level (one more than their highest input computed in the main pass) and by
 // type within a level: the blocks of a level read nothing of each other, so a
-// motif repeated through the model gives one run per type and level. The random sources (types 21 and 22)
-// draw from one generator and share the spare deviate, so they keep their
-// order: their level never falls below the previous one's, and both types
-// sort as one. The constant sources depend on nothing: the pre-pass sets them,
+// motif repeated through the model gives one run per type and level. The
+// random sources (types 21 and 22) draw from one generator and share the spare
+// deviate, so they keep their order: their level never falls below the
+// previous one's, and both types sort as one. The constant sources depend on nothing: the pre-pass sets them,
 // and the differences and sums of first states and constants after them.
 // The evaluations inside a step skip the per-block runs that nothing the step
 // takes depends on, and compute only the draws of random sources whose

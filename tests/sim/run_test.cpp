@@ -401,7 +401,6 @@ TEST_F(RunTest, SmallModelsWorkVectorsLieWithinOnePage) {
       const int source = addBlock(13, {0});
       for (int k = 1; k <= lags; ++k) addBlock(3, {1, 1, float(k)}, source);
       Engine& engine = programEngine();
-      engine.simSettings.integrationMethod = uint8_t(first);
       engine.simSettings.tK = 0;
       for (const int method : {first, then}) {
         engine.simSettings.integrationMethod = uint8_t(method);
